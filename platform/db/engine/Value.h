@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/db/oracle/DataType.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::db::engine {
+
+using oracle::DataType;
+
+// A value as the engine passes it: binds in, columns out, routine arguments and results.
+// A date is held as canonical text "YYYY-MM-DD HH:MM:SS". A NULL keeps its type when it has
+// one (a NULL bound as a number is still a number for the translator).
+struct Value
+{
+    DataType type = DataType::Unknown;
+    bool isNull = true;
+    double number = 0;                // Number
+    std::string text;                 // Varchar2 (UTF-8), Date (canonical)
+    std::vector<std::uint8_t> bytes;  // Blob
+
+    static Value null(DataType type = DataType::Unknown);
+    static Value fromNumber(double number);
+    static Value fromText(std::string text); // an empty text is NULL, as in Oracle
+    static Value fromDate(std::string canonical);
+    static Value fromBlob(std::vector<std::uint8_t> bytes);
+};
+
+// Canonical date text helpers.
+struct CivilDateTime
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+std::string toCanonical(const CivilDateTime &dt);
+bool fromCanonical(const std::string &text, CivilDateTime &dt); // false when not canonical
+
+} // namespace platform::db::engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/db/oracle/DataType.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::db::oracle {
+
+struct ColumnDef
+{
+    std::string name; // upper case
+    DataType type = DataType::Varchar2;
+    bool nullable = true;
+};
+
+struct TableDef
+{
+    std::string schema; // upper case, e.g. TALMO_FIN
+    std::string name;   // upper case, e.g. TITULO_PAGAR
+    std::vector<ColumnDef> columns;
+    // Per-session tables live in each connection's temporary schema.
+    bool sessionScoped = false;
+    // Views are created by the database's own set-up; the catalog only describes them.
+    bool view = false;
+
+    // Name of the table in the SQLite file: "SCHEMA.NAME" (a quoted identifier).
+    std::string storageName() const { return schema + "." + name; }
+    const ColumnDef *findColumn(std::string_view name) const; // case-insensitive
+};
+
+// A stored function or procedure, called as schema.package.name or schema.name.
+struct RoutineDef
+{
+    std::string schema;  // upper case
+    std::string package; // upper case; empty for a standalone routine
+    std::string name;    // upper case
+    std::vector<DataType> argumentTypes;
+    int requiredArguments = 0; // the rest are optional
+    DataType returnType = DataType::Unknown;
+    bool procedure = false;
+
+    std::string qualifiedName() const; // SCHEMA.PACKAGE.NAME
+    // Name of the SQLite function that implements a stored function: SCHEMA__PACKAGE__NAME.
+    std::string sqliteName() const;
+};
+
+// What the translator knows of the database: its tables, views and stored routines.
+class Catalog
+{
+public:
+    void addTable(TableDef table);
+    void addRoutine(RoutineDef routine);
+
+    // Lookups ignore case. An empty schema finds a table by its bare name when exactly one
+    // schema holds a table of that name.
+    const TableDef *findTable(std::string_view schema, std::string_view name) const;
+    const RoutineDef *findRoutine(std::string_view schema, std::string_view package,
+                                  std::string_view name) const;
+
+    const std::vector<TableDef> &tables() const { return m_tables; }
+    const std::vector<RoutineDef> &routines() const { return m_routines; }
+
+private:
+    std::vector<TableDef> m_tables;
+    std::vector<RoutineDef> m_routines;
+};
+
+} // namespace platform::db::oracle

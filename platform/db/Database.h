@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform::db {
+
+namespace engine {
+class Session;
+}
+class Query;
+
+// A database reached by an alias. It either adopts a session opened by someone else (the
+// host's), without ever owning it, or logs in by itself with its parameters when a query needs
+// a connection and it has none, and then runs its after-connect hook.
+class Database
+{
+public:
+    // Registers the alias (matched without regard to case) for the object's lifetime.
+    explicit Database(QString databaseName);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    const QString &databaseName() const { return m_databaseName; }
+
+    // Parameters as "NAME=value" lines, in order.
+    const QStringList &params() const { return m_params; }
+    void setParams(const QStringList &lines) { m_params = lines; }
+    void setParamsText(const QString &text); // one parameter per line
+    // Value of a parameter (name matched without regard to case); empty when missing.
+    QString paramValue(const QString &name) const;
+    bool hasParam(const QString &name) const;
+
+    // Adopts a session without taking ownership; nullptr lets go of it (closing the datasets,
+    // never the session itself).
+    void setHandle(engine::Session *session);
+    engine::Session *handle() const { return m_session; }
+    bool isConnected() const { return m_session != nullptr; }
+
+    // Logs in by itself when it has no session: the embedded server's database file from
+    // "SERVER NAME", the user from "USER NAME"; then the after-connect hook runs.
+    void open();
+    // Closes every dataset open on it, then lets go of the session (an own session ends).
+    void close();
+    void closeDataSets();
+
+    // The session, logging in first when needed.
+    engine::Session &session();
+
+    std::function<void(Database &)> afterConnect;
+
+private:
+    friend class Query;
+    void attach(Query *query);
+    void detach(Query *query);
+
+    QString m_databaseName;
+    QStringList m_params;
+    engine::Session *m_session = nullptr;
+    std::unique_ptr<engine::Session> m_ownSession;
+    std::vector<Query *> m_openQueries;
+};
+
+// The alias registry of the process (shared by the host and the module).
+namespace DatabaseRegistry {
+Database *find(const QString &databaseName);
+// Throws DatabaseError naming the alias when nothing is registered under it.
+Database &get(const QString &databaseName);
+} // namespace DatabaseRegistry
+
+} // namespace platform::db

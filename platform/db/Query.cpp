@@ -1,0 +1,333 @@
+#include "platform/db/Query.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/RowSource.h"
+#include "platform/db/engine/Session.h"
+#include "platform/db/oracle/Translator.h"
+
+namespace platform::db {
+
+namespace {
+
+std::string canonicalOf(const QDateTime &dateTime)
+{
+    const QDate d = dateTime.date();
+    const QTime t = dateTime.time();
+    return engine::toCanonical({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
+}
+
+// What the engine receives for a parameter: its data type decides the Oracle type, also for
+// a NULL, so that "empresa" bound as a number compares as a number.
+engine::Value engineValueOf(const Param &param)
+{
+    const Variant &value = param.value();
+    switch (param.dataType()) {
+    case FieldType::Float:
+    case FieldType::Integer:
+    case FieldType::Boolean:
+        return value.isNull() ? engine::Value::null(oracle::DataType::Number)
+                              : engine::Value::fromNumber(value.toDouble());
+    case FieldType::Date:
+    case FieldType::DateTime:
+        return value.isNull() || !value.toDateTime().isValid()
+            ? engine::Value::null(oracle::DataType::Date)
+            : engine::Value::fromDate(canonicalOf(value.toDateTime()));
+    case FieldType::Blob: {
+        const QByteArray bytes = value.toBytes();
+        return value.isNull() ? engine::Value::null(oracle::DataType::Blob)
+                              : engine::Value::fromBlob({bytes.begin(), bytes.end()});
+    }
+    case FieldType::String:
+        return value.isNull() ? engine::Value::null(oracle::DataType::Varchar2)
+                              : engine::Value::fromText(value.toString().toStdString());
+    case FieldType::Unknown:
+        break;
+    }
+    return engine::Value::null();
+}
+
+engine::Binds bindsOf(const Params &params)
+{
+    engine::Binds binds;
+    binds.reserve(std::size_t(params.count()));
+    for (int i = 0; i < params.count(); ++i)
+        binds.push_back({params.at(i).name().toStdString(), engineValueOf(params.at(i))});
+    return binds;
+}
+
+} // namespace
+
+Query::Query(QObject *parent)
+    : QObject(parent)
+    , m_databaseName(QStringLiteral("Data_Base"))
+    , m_sql([this] { sqlChanged(); })
+{
+}
+
+Query::~Query()
+{
+    if (m_openOn)
+        m_openOn->detach(this);
+}
+
+void Query::setDatabaseName(const QString &alias)
+{
+    close();
+    m_databaseName = alias;
+}
+
+Database &Query::database() const
+{
+    return DatabaseRegistry::get(m_databaseName);
+}
+
+void Query::sqlChanged()
+{
+    close();
+    QStringList names;
+    for (const std::string &name : oracle::bindNames(m_sql.text().toStdString()))
+        names.append(QString::fromStdString(name));
+    m_params.rebuild(names);
+}
+
+void Query::open()
+{
+    if (isActive())
+        return;
+    if (beforeOpen)
+        beforeOpen(*this);
+    Database &db = database();
+    engine::Session &session = db.session();
+    auto cursor = session.execute(m_sql.text().toStdString(), bindsOf(m_params));
+    if (cursor->columns().empty())
+        throw DatabaseError("The statement returned no result set");
+    m_source = std::make_unique<RowSource>(std::move(cursor));
+    m_fields.clear();
+    int index = 0;
+    for (const RowSource::Column &column : m_source->columns())
+        m_fields.emplace_back(*this, index++, column.name, column.type);
+    m_rows.clear();
+    m_state = State::Browse;
+    m_openOn = &db;
+    db.attach(this);
+    try {
+        fetchRow();
+        m_current = m_rows.empty() ? -1 : 0;
+        m_eof = m_rows.empty();
+        m_bof = true;
+        if (afterOpen)
+            afterOpen(*this);
+    } catch (...) {
+        close();
+        throw;
+    }
+    emit opened();
+    emit currentRowChanged(m_current);
+}
+
+void Query::close()
+{
+    if (!isActive())
+        return;
+    m_source.reset();
+    m_rows.clear();
+    m_fields.clear();
+    m_editBuffer.clear();
+    m_current = -1;
+    m_eof = m_bof = true;
+    m_state = State::Inactive;
+    if (m_openOn) {
+        m_openOn->detach(this);
+        m_openOn = nullptr;
+    }
+    emit closed();
+}
+
+void Query::execSQL()
+{
+    close();
+    engine::Session &session = database().session();
+    auto cursor = session.execute(m_sql.text().toStdString(), bindsOf(m_params));
+    m_rowsAffected = cursor->rowsAffected();
+}
+
+bool Query::fetchRow()
+{
+    if (!m_source)
+        return false;
+    std::vector<Variant> row;
+    if (!m_source->fetch(row)) {
+        m_source.reset(); // the whole result is here now
+        return false;
+    }
+    m_rows.push_back(std::move(row));
+    return true;
+}
+
+int Query::fetchMore(int count)
+{
+    int fetched = 0;
+    while (fetched < count && fetchRow())
+        ++fetched;
+    return fetched;
+}
+
+void Query::moveTo(int row)
+{
+    if (m_state == State::Edit)
+        post();
+    m_current = row;
+    emit currentRowChanged(row);
+}
+
+void Query::first()
+{
+    m_bof = true;
+    m_eof = m_rows.empty();
+    if (!m_rows.empty())
+        moveTo(0);
+}
+
+void Query::next()
+{
+    if (!isActive())
+        return;
+    m_bof = false;
+    if (m_current + 1 < int(m_rows.size()) || fetchRow())
+        moveTo(m_current + 1);
+    else
+        m_eof = true;
+}
+
+void Query::prior()
+{
+    if (!isActive())
+        return;
+    m_eof = false;
+    if (m_current > 0)
+        moveTo(m_current - 1);
+    else
+        m_bof = true;
+}
+
+void Query::last()
+{
+    while (fetchRow()) {
+    }
+    m_eof = true;
+    m_bof = m_rows.empty();
+    if (!m_rows.empty())
+        moveTo(int(m_rows.size()) - 1);
+}
+
+int Query::recNo() const
+{
+    return m_current + 1;
+}
+
+int Query::recordCount()
+{
+    while (fetchRow()) {
+    }
+    return int(m_rows.size());
+}
+
+bool Query::isEmpty()
+{
+    return m_rows.empty() && !fetchRow();
+}
+
+Field &Query::field(int index)
+{
+    if (index < 0 || index >= fieldCount())
+        throw DatabaseError("List index out of bounds (" + std::to_string(index) + ")");
+    return m_fields[std::size_t(index)];
+}
+
+Field *Query::findField(const QString &name)
+{
+    for (Field &f : m_fields)
+        if (f.fieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return &f;
+    return nullptr;
+}
+
+Field &Query::fieldByName(const QString &name)
+{
+    if (Field *f = findField(name))
+        return *f;
+    throw DatabaseError("Field '" + name.toStdString() + "' not found");
+}
+
+std::vector<Field *> Query::fields()
+{
+    std::vector<Field *> all;
+    for (Field &f : m_fields)
+        all.push_back(&f);
+    return all;
+}
+
+void Query::edit()
+{
+    if (m_state == State::Edit)
+        return;
+    if (!m_cachedUpdates)
+        throw DatabaseError("Cannot modify a read-only dataset");
+    if (m_current < 0)
+        throw DatabaseError("Cannot perform this operation on an empty dataset");
+    m_editBuffer = m_rows[std::size_t(m_current)];
+    m_state = State::Edit;
+}
+
+void Query::post()
+{
+    if (m_state != State::Edit)
+        return;
+    m_rows[std::size_t(m_current)] = std::move(m_editBuffer);
+    m_editBuffer.clear();
+    m_state = State::Browse;
+    emit rowChanged(m_current);
+}
+
+void Query::cancel()
+{
+    if (m_state != State::Edit)
+        return;
+    m_editBuffer.clear();
+    m_state = State::Browse;
+}
+
+Variant Query::rowValue(int row, int column) const
+{
+    if (row == m_current && m_state == State::Edit)
+        return m_editBuffer.at(std::size_t(column));
+    return m_rows.at(std::size_t(row)).at(std::size_t(column));
+}
+
+void Query::setCurrentRow(int row)
+{
+    while (row >= int(m_rows.size()) && fetchRow()) {
+    }
+    if (row < 0 || row >= int(m_rows.size()) || row == m_current)
+        return;
+    m_bof = row == 0;
+    m_eof = false;
+    moveTo(row);
+}
+
+Variant Query::currentValue(int column) const
+{
+    if (m_current < 0)
+        return Variant::null();
+    return rowValue(m_current, column);
+}
+
+void Query::setCurrentValue(int column, const Variant &value)
+{
+    if (m_state != State::Edit)
+        throw DatabaseError("Dataset not in edit or insert mode");
+    m_editBuffer.at(std::size_t(column)) = value;
+}
+
+} // namespace platform::db

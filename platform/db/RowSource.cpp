@@ -1,0 +1,74 @@
+#include "platform/db/RowSource.h"
+
+#include "platform/db/engine/Session.h"
+
+namespace platform::db {
+
+namespace {
+
+FieldType fieldTypeOf(oracle::DataType type)
+{
+    switch (type) {
+    case oracle::DataType::Number:
+        return FieldType::Float;
+    case oracle::DataType::Date:
+        return FieldType::DateTime;
+    case oracle::DataType::Blob:
+        return FieldType::Blob;
+    case oracle::DataType::Varchar2:
+    case oracle::DataType::Unknown:
+        return FieldType::String;
+    }
+    return FieldType::String;
+}
+
+QDateTime dateTimeOf(const std::string &canonical)
+{
+    engine::CivilDateTime dt;
+    if (!engine::fromCanonical(canonical, dt))
+        return {};
+    return QDateTime(QDate(dt.year, dt.month, dt.day), QTime(dt.hour, dt.minute, dt.second));
+}
+
+Variant variantOf(const engine::Value &value)
+{
+    if (value.isNull)
+        return Variant::null();
+    switch (value.type) {
+    case oracle::DataType::Number:
+        return Variant::fromDouble(value.number);
+    case oracle::DataType::Date:
+        return Variant::fromDate(dateTimeOf(value.text));
+    case oracle::DataType::Blob:
+        return Variant::fromBlob(QByteArray(reinterpret_cast<const char *>(value.bytes.data()),
+                                            qsizetype(value.bytes.size())));
+    case oracle::DataType::Varchar2:
+    case oracle::DataType::Unknown:
+        break;
+    }
+    return Variant::fromUString(QString::fromStdString(value.text));
+}
+
+} // namespace
+
+RowSource::RowSource(std::unique_ptr<engine::Cursor> cursor)
+    : m_cursor(std::move(cursor))
+{
+    for (const oracle::ResultColumn &column : m_cursor->columns())
+        m_columns.push_back({QString::fromStdString(column.name), fieldTypeOf(column.type)});
+}
+
+RowSource::~RowSource() = default;
+
+bool RowSource::fetch(std::vector<Variant> &row)
+{
+    if (!m_cursor->next())
+        return false;
+    row.clear();
+    row.reserve(m_columns.size());
+    for (int i = 0; i < int(m_columns.size()); ++i)
+        row.push_back(variantOf(m_cursor->value(i)));
+    return true;
+}
+
+} // namespace platform::db

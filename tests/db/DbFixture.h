@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/db/engine/Server.h"
+#include "platform/db/engine/Session.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+
+namespace dbtest {
+
+// A database file with one table, APP.PESSOA(CODIGO NUMBER, NOME VARCHAR2, NASCIMENTO DATE),
+// holding the given number of rows (codes 1..n, names "Nome <n>"), and a session on it.
+class DbFixture
+{
+public:
+    explicit DbFixture(int rows = 3);
+
+    platform::db::engine::Server &server() { return m_server; }
+    platform::db::engine::Session &session() { return *m_session; }
+    std::string path() const;
+    // Runs plain SQLite text on the session's connection (fixture set-up only).
+    void exec(const std::string &sqliteSql);
+
+private:
+    QTemporaryDir m_dir;
+    platform::db::engine::Server m_server;
+    std::unique_ptr<platform::db::engine::Session> m_session;
+};
+
+} // namespace dbtest

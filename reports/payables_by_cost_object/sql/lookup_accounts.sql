@@ -1,0 +1,1 @@
+SELECT /* PRG # 4764*/ descricao "Descrição",        codigo_empenho "Código"   FROM TALMO_GER.empenho  WHERE ativo                   = 1    AND tipo_empenho_financeiro = 1

@@ -1,0 +1,1 @@
+SELECT /* PRG # 4764*/ Codigo_Indice "Código", Descricao "Descrição" FROM TALMO_FIN.Indice

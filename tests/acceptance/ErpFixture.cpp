@@ -1,0 +1,118 @@
+#include "ErpFixture.h"
+
+#include "erpdb/ErpDatabase.h"
+#include "platform/db/oracle/OracleError.h"
+
+#include <QFile>
+
+#include <stdexcept>
+
+namespace acceptance {
+
+using namespace platform::db;
+
+Bind Bind::number(const QString &name, double value)
+{
+    return {name, FieldType::Float, Variant::fromDouble(value)};
+}
+
+Bind Bind::text(const QString &name, const QString &value)
+{
+    return {name, FieldType::String, Variant::fromUString(value)};
+}
+
+Bind Bind::date(const QString &name, const QDate &value)
+{
+    return {name, FieldType::Date,
+            value.isValid() ? Variant::fromDate(QDateTime(value, QTime(0, 0))) : Variant::null()};
+}
+
+QString textOf(const Variant &value, FieldType type)
+{
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    switch (type) {
+    case FieldType::Float:
+    case FieldType::Integer:
+        return shortestNumberText(value.toDouble(), QLatin1Char('.'));
+    case FieldType::Date:
+    case FieldType::DateTime: {
+        const QDateTime dt = value.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("yyyy-MM-dd"))
+                                        : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    }
+    default:
+        return value.toString();
+    }
+}
+
+ErpFixture::ErpFixture()
+{
+    const std::string path = m_dir.filePath(QStringLiteral("erp.db")).toStdString();
+    erpdb::createDatabase(path);
+    m_session = engine::Session::open(path, "TALMO", erpdb::server());
+    m_database.setHandle(m_session.get());
+    runScript(sourceText(QStringLiteral("tests/acceptance/fixture.sql")));
+}
+
+ErpFixture::~ErpFixture()
+{
+    m_database.setHandle(nullptr);
+}
+
+QString ErpFixture::sourceText(const QString &relativePath)
+{
+    QFile file(QStringLiteral(TALMO_SOURCE_DIR "/") + relativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + relativePath.toStdString());
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text;
+}
+
+void ErpFixture::runScript(const QString &script)
+{
+    for (const std::string &statement : erpdb::splitScript(script.toStdString()))
+        m_session->execute(statement);
+}
+
+static void bindAll(Query &query, const std::vector<Bind> &binds)
+{
+    for (const Bind &bind : binds) {
+        Param &param = query.paramByName(bind.name);
+        param.setDataType(bind.type);
+        param.setValue(bind.value);
+    }
+}
+
+Rows ErpFixture::select(const QString &sql, const std::vector<Bind> &binds, QStringList *columns)
+{
+    Query query;
+    query.sql().setText(sql);
+    bindAll(query, binds);
+    query.open();
+    if (columns) {
+        columns->clear();
+        for (Field *field : query.fields())
+            columns->append(field->fieldName());
+    }
+    Rows rows;
+    for (query.first(); !query.eof(); query.next()) {
+        Row row;
+        for (Field *field : query.fields())
+            row.append(textOf(field->value(), field->dataType()));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void ErpFixture::execute(const QString &sql, const std::vector<Bind> &binds)
+{
+    Query query;
+    query.sql().setText(sql);
+    bindAll(query, binds);
+    query.execSQL();
+}
+
+} // namespace acceptance

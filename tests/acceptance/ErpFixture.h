@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/engine/Session.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace acceptance {
+
+// A typed parameter value, as the module binds them.
+struct Bind
+{
+    QString name;
+    platform::db::FieldType type;
+    platform::db::Variant value;
+
+    static Bind number(const QString &name, double value);
+    static Bind text(const QString &name, const QString &value);
+    static Bind date(const QString &name, const QDate &value);
+};
+
+// Rows as text: numbers in their shortest form with '.', dates YYYY-MM-DD (with the time when
+// it is not midnight), NULL as "NULL".
+using Row = QStringList;
+using Rows = std::vector<Row>;
+
+// The ERP database built from its schema plus the hand-checked fixture script, a session on it
+// as user TALMO, and the alias Data_Base adopting that session.
+class ErpFixture
+{
+public:
+    ErpFixture();
+    ~ErpFixture();
+
+    platform::db::engine::Session &session() { return *m_session; }
+
+    // Opens a query with the text and binds; returns its column names and rows.
+    Rows select(const QString &sql, const std::vector<Bind> &binds = {},
+                QStringList *columns = nullptr);
+    void execute(const QString &sql, const std::vector<Bind> &binds = {});
+    void runScript(const QString &path);
+
+    // A statement text kept in the source tree (path relative to it), without its final
+    // line break.
+    static QString sourceText(const QString &relativePath);
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<platform::db::engine::Session> m_session;
+    platform::db::Database m_database{QStringLiteral("Data_Base")};
+};
+
+QString textOf(const platform::db::Variant &value, platform::db::FieldType type);
+
+} // namespace acceptance

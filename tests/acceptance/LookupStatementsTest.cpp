@@ -1,6 +1,6 @@
 // The lookup texts of the report screen, wrapped, searched and sorted as the lookup dialogs
 // and consultation windows rewrite them, run on the fixture database.
-#include "ErpFixture.h"
+#include "support/erp/ErpFixture.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

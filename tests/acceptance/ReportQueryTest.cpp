@@ -1,6 +1,6 @@
 // The report query, the company lists and the index quotes, run unchanged on the fixture
 // database; the expected rows were worked out by hand from tests/acceptance/fixture.sql.
-#include "ErpFixture.h"
+#include "support/erp/ErpFixture.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

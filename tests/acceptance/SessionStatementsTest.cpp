@@ -1,6 +1,6 @@
 // The statements of the session module, the shared routines and the error and inconsistency
 // windows, run unchanged on the fixture database.
-#include "ErpFixture.h"
+#include "support/erp/ErpFixture.h"
 #include "support/QtPrinters.h"
 
 #include "platform/db/oracle/OracleError.h"

@@ -1,4 +1,4 @@
-#include "ErpFixture.h"
+#include "support/erp/ErpFixture.h"
 
 #include "erpdb/ErpDatabase.h"
 #include "platform/db/oracle/OracleError.h"
@@ -46,18 +46,26 @@ QString textOf(const Variant &value, FieldType type)
     }
 }
 
-ErpFixture::ErpFixture()
+ErpFixture::ErpFixture(Alias alias)
+    : m_path(m_dir.filePath(QStringLiteral("erp.db")).toStdString())
 {
-    const std::string path = m_dir.filePath(QStringLiteral("erp.db")).toStdString();
-    erpdb::createDatabase(path);
-    m_session = engine::Session::open(path, "TALMO", erpdb::server());
-    m_database.setHandle(m_session.get());
-    runScript(sourceText(QStringLiteral("tests/acceptance/fixture.sql")));
+    // The database keeps the role password's hash; tests give it one rather than letting the
+    // set-up generate one into the user's configuration.
+    if (!qEnvironmentVariableIsSet("TALMO_ROLE_PASSWORD"))
+        qputenv("TALMO_ROLE_PASSWORD", "TEST0ROLE0PASSWORD00000000000");
+    erpdb::createDatabase(m_path);
+    m_session = engine::Session::open(m_path, "TALMO", erpdb::server());
+    runScript(sourceText(QStringLiteral("tests/support/erp/fixture.sql")));
+    if (alias == Alias::Adopt) {
+        m_database = std::make_unique<Database>(QStringLiteral("Data_Base"));
+        m_database->setHandle(m_session.get());
+    }
 }
 
 ErpFixture::~ErpFixture()
 {
-    m_database.setHandle(nullptr);
+    if (m_database)
+        m_database->setHandle(nullptr);
 }
 
 QString ErpFixture::sourceText(const QString &relativePath)

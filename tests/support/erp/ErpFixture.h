@@ -31,20 +31,23 @@ using Row = QStringList;
 using Rows = std::vector<Row>;
 
 // The ERP database built from its schema plus the hand-checked fixture script, a session on it
-// as user TALMO, and the alias Data_Base adopting that session.
+// as user TALMO, and (unless the test brings its own database object) the alias Data_Base
+// adopting that session.
 class ErpFixture
 {
 public:
-    ErpFixture();
+    enum class Alias { Adopt, None };
+    explicit ErpFixture(Alias alias = Alias::Adopt);
     ~ErpFixture();
 
     platform::db::engine::Session &session() { return *m_session; }
+    const std::string &path() const { return m_path; }
 
     // Opens a query with the text and binds; returns its column names and rows.
     Rows select(const QString &sql, const std::vector<Bind> &binds = {},
                 QStringList *columns = nullptr);
     void execute(const QString &sql, const std::vector<Bind> &binds = {});
-    void runScript(const QString &path);
+    void runScript(const QString &script);
 
     // A statement text kept in the source tree (path relative to it), without its final
     // line break.
@@ -52,8 +55,9 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::string m_path;
     std::unique_ptr<platform::db::engine::Session> m_session;
-    platform::db::Database m_database{QStringLiteral("Data_Base")};
+    std::unique_ptr<platform::db::Database> m_database;
 };
 
 QString textOf(const platform::db::Variant &value, platform::db::FieldType type);

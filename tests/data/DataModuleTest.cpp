@@ -1,0 +1,150 @@
+#include "support/QtPrinters.h"
+#include "support/erp/ErpFixture.h"
+
+#include "data/DatabaseRoutines.h"
+#include "data/TDataModule_Library.h"
+#include "platform/db/oracle/OracleError.h"
+#include "platform/i18n/ControlLocalizer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace data;
+using acceptance::ErpFixture;
+using acceptance::Rows;
+
+namespace {
+
+const char *const RolePassword = "ROLE0PASSWORD0FOR0THE0TESTS00"; // 29 characters
+
+// The settings a deployment gives the module for a connection of its own.
+class OwnLoginSettings
+{
+public:
+    OwnLoginSettings(const std::string &database, const char *rolePassword)
+    {
+        setenv("TALMO_SERVER_NAME", database.c_str(), 1);
+        setenv("TALMO_USER_NAME", "TALMO", 1);
+        setenv("TALMO_ROLE_PASSWORD", rolePassword, 1);
+    }
+    ~OwnLoginSettings()
+    {
+        unsetenv("TALMO_SERVER_NAME");
+        unsetenv("TALMO_USER_NAME");
+        setenv("TALMO_ROLE_PASSWORD", RolePassword, 1);
+    }
+};
+
+class DataModuleTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { setenv("TALMO_ROLE_PASSWORD", RolePassword, 1); }
+
+    void insertSessionRow(const QString &name, const QString &value, int order)
+    {
+        erp.execute(QStringLiteral("insert into talmo.talmo_session (name, c_value, n_value) "
+                                   "values ('%1', '%2', %3)")
+                        .arg(name, value)
+                        .arg(order));
+    }
+
+    ErpFixture erp{ErpFixture::Alias::None};
+    TDataModule_Library module;
+};
+
+TEST_F(DataModuleTest, SessionParametersBecomeLinesInOrderAndAreConsumed)
+{
+    module.Database1.setHandle(&erp.session());
+    insertSessionRow("*BDE*DEFAULT COMPANY", "5", 2);
+    insertSessionRow("*BDE*LANGUAGE", "2", 1);
+    insertSessionRow("*BDE*EMPTY", "", 3);
+    insertSessionRow("*BDE*TWICE*BDE*", "x", 4);
+    insertSessionRow("OTHER", "y", 5);
+    EXPECT_EQ(module.LeParametrosSessao(),
+              QStringLiteral("LANGUAGE=2\nDEFAULT COMPANY=5\nEMPTY=\nTWICE=x\n"));
+    EXPECT_EQ(erp.select("select name from talmo.talmo_session"), (Rows{{"OTHER"}}));
+    EXPECT_EQ(module.LeParametrosSessao(), QString());
+}
+
+TEST_F(DataModuleTest, LayoutParametersCarryTheDriverSettingsAndDefaultCompany)
+{
+    EXPECT_EQ(module.Database1.databaseName(), QStringLiteral("Data_Base"));
+    EXPECT_EQ(module.Database1.paramValue("DEFAULT COMPANY"), QStringLiteral("1"));
+    EXPECT_EQ(module.Database1.paramValue("ENABLE INTEGERS"), QStringLiteral("FALSE"));
+    EXPECT_EQ(module.Database1.paramValue("SQLPASSTHRU MODE"), QStringLiteral("SHARED AUTOCOMMIT"));
+    EXPECT_EQ(module.Database1.params().size(), 21);
+}
+
+struct CompanyCase
+{
+    const char *params;
+    const char *company;
+};
+
+TEST_F(DataModuleTest, OwnConnectionEnablesTheRoleAndSetsFormatsAndCompany)
+{
+    const std::vector<CompanyCase> cases = {
+        {"DEFAULT COMPANY=2", "2"},
+        {"LANGUAGE=1", "1"},              // missing: company 1
+        {"DEFAULT COMPANY=abc", "1"},     // not a number: company 1
+    };
+    for (const CompanyCase &c : cases) {
+        OwnLoginSettings settings(erp.path(), RolePassword);
+        module.Database1.close();
+        module.Database1.setParams(TDataModule_Library::layoutParams());
+        QStringList params = module.Database1.params().filter(QRegularExpression("^(SERVER|USER) NAME="));
+        params << QString::fromUtf8(c.params);
+        module.Database1.setParams(params);
+        EXPECT_EQ(erp.select("select TALMO.PKG_TALMO.Get_Empresa EMPRESA from dual"),
+                  (Rows{{QString::fromUtf8(c.company)}}))
+            << c.params;
+        // The session formats: a decimal comma.
+        EXPECT_EQ(erp.select("select to_char(2.5) from dual"), (Rows{{"2,5"}})) << c.params;
+    }
+}
+
+TEST_F(DataModuleTest, WrongRolePasswordRefusesTheOwnConnection)
+{
+    OwnLoginSettings settings(erp.path(), "WRONG0PASSWORD000000000000000");
+    platform::db::Query query;
+    query.sql().setText("select 1 from dual");
+    try {
+        query.open();
+        FAIL() << "connected with a wrong role password";
+    } catch (const platform::db::oracle::OracleError &error) {
+        EXPECT_EQ(error.code(), 1979);
+        EXPECT_EQ(error.message().find("WRONG"), std::string::npos); // never echoed
+    }
+    EXPECT_FALSE(module.Database1.isConnected());
+}
+
+TEST_F(DataModuleTest, ControlTextsComeFromTheTranslationFileBesideTheProgram)
+{
+    const QString path = TDataModule_Library::translationFilePath();
+    struct Case
+    {
+        const char *file;
+        const char *today;
+    };
+    const std::vector<Case> cases = {
+        {"[Portuguese]\ncxSDatePopupToday=Hoje\n[Spanish]\ncxSDatePopupToday=Hoy\n", "Hoy"},
+        {"[Portuguese]\ncxSDatePopupToday=Hoje\n", "Hoje"}, // one language: that one
+    };
+    for (const Case &c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.file);
+        file.close();
+        module.DataModuleCreate();
+        EXPECT_EQ(platform::i18n::ControlLocalizer::instance().text("cxSDatePopupToday", "Today"),
+                  QString::fromUtf8(c.today));
+        QFile::remove(path);
+    }
+    platform::i18n::ControlLocalizer::instance().setActive(false);
+}
+
+} // namespace

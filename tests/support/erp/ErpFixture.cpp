@@ -1,6 +1,7 @@
 #include "support/erp/ErpFixture.h"
 
 #include "erpdb/ErpDatabase.h"
+#include "platform/db/CsvWriter.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <QFile>
@@ -29,21 +30,7 @@ Bind Bind::date(const QString &name, const QDate &value)
 
 QString textOf(const Variant &value, FieldType type)
 {
-    if (value.isNull())
-        return QStringLiteral("NULL");
-    switch (type) {
-    case FieldType::Float:
-    case FieldType::Integer:
-        return shortestNumberText(value.toDouble(), QLatin1Char('.'));
-    case FieldType::Date:
-    case FieldType::DateTime: {
-        const QDateTime dt = value.toDateTime();
-        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("yyyy-MM-dd"))
-                                        : dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    }
-    default:
-        return value.toString();
-    }
+    return value.isNull() ? QStringLiteral("NULL") : CsvWriter::text(value, type);
 }
 
 ErpFixture::ErpFixture(Alias alias)

@@ -1,0 +1,105 @@
+#include "module/Module.h"
+
+#include "data/TDataModule_Library.h"
+#include "platform/core/Error.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/db/engine/Session.h"
+#include "platform/ui/ModuleApplication.h"
+#include "platform/ui/Window.h"
+
+#include <QCoreApplication>
+
+namespace module {
+
+namespace {
+
+std::unique_ptr<Module> g_module;
+
+// Clears a module-wide reference, then destroys the object it held.
+template<class T>
+void release(QPointer<T> &reference)
+{
+    T *object = reference.data();
+    reference = nullptr;
+    delete object;
+}
+
+} // namespace
+
+Module::Module()
+    : m_application(std::make_unique<platform::ui::ModuleApplication>())
+{
+}
+
+Module::~Module() = default;
+
+void Module::load()
+{
+    if (g_module || !QCoreApplication::instance())
+        return;
+    g_module.reset(new Module);
+    Module &module = *g_module;
+    module.DataModule_Library = module.application().createForm<data::TDataModule_Library>();
+    platform::formatSettings().shortDateFormat = "dd/mm/yyyy";
+}
+
+void Module::unload()
+{
+    // Windows can only be destroyed while the host's application exists; a host that exits
+    // without unloading the library leaves them to the end of the process.
+    if (QCoreApplication::instance())
+        g_module.reset();
+    else
+        (void)g_module.release();
+}
+
+Module &Module::instance()
+{
+    if (!g_module)
+        throw platform::Error("The report module was loaded without a host application.");
+    return *g_module;
+}
+
+data::TDataModule_Library &Module::dataModule()
+{
+    if (!DataModule_Library)
+        throw platform::Error("The report module was released.");
+    return *DataModule_Library;
+}
+
+int languageNumber(const QString &parameter)
+{
+    bool ok = false;
+    const int number = parameter.trimmed().toInt(&ok);
+    return ok ? number : 1;
+}
+
+void Module::DBSync(void *handle)
+{
+    application().mainWindow();
+    auto *session = static_cast<platform::db::engine::Session *>(handle);
+    platform::db::Database &database = dataModule().Database1;
+    database.closeDataSets();
+    database.setHandle(nullptr);
+    database.setHandle(session);
+    const QString parameters = dataModule().LeParametrosSessao();
+    database.setHandle(nullptr);
+    database.setParamsText(parameters);
+    database.setHandle(session);
+    dataModule().siLangDispatcher_Main.setActiveLanguage(platform::i18n::languageFromNumber(
+        languageNumber(database.paramValue(QStringLiteral("LANGUAGE")))));
+}
+
+void Module::LibExit()
+{
+    release(DataModule_Library);
+    platform::ui::ModuleApplication::flushDeferredDeletes();
+}
+
+void Module::showReport(bool modal)
+{
+    (void)modal;
+    throw platform::Error("The report window is not part of this build.");
+}
+
+} // namespace module

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "module/ExibeRelatorio.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+namespace platform::ui {
+class ModuleApplication;
+class Window;
+}
+namespace data {
+class TDataModule_Library;
+}
+
+namespace module {
+
+// The library's load-time state: the module application object and the module-wide
+// references, created by the main block in a fixed order and released by LibExit in the same
+// order.
+class Module
+{
+public:
+    // The main block: runs once when the library is loaded (a host application must exist).
+    static void load();
+    // The library's finalisation: destroys the application object and what it still owns.
+    static void unload();
+    static Module &instance(); // throws when the main block did not run
+
+    platform::ui::ModuleApplication &application() { return *m_application; }
+    data::TDataModule_Library &dataModule();
+
+    void DBSync(void *handle);
+    void LibExit();
+    // Creates a report window and shows it (ExibeRelatorio).
+    void showReport(bool modal);
+
+    // Module-wide references.
+    QPointer<data::TDataModule_Library> DataModule_Library;
+    QPointer<platform::ui::Window> F_RTituloPagarObjetoCusto;
+
+    // The local clock the report's clock check reads (tests set their own).
+    LocalClock localClock = systemClock;
+
+private:
+    Module();
+    ~Module();
+
+    std::unique_ptr<platform::ui::ModuleApplication> m_application;
+    friend struct std::default_delete<Module>;
+};
+
+// The language number of a "LANGUAGE" parameter: 1 when missing, empty or not an integer.
+int languageNumber(const QString &parameter);
+
+} // namespace module

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// Reads a number typed with the workstation's format: optional blanks around it, an optional
+// sign, digits with at most one decimal separator (the module-wide one), an optional exponent;
+// no thousands separators. Empty when the text is no such number.
+std::optional<double> parseNumber(const std::string &text);
+
+// The same, raising Error("'<text>' is not a valid floating point value") when it is not one.
+double strToFloat(const std::string &text);
+
+} // namespace platform

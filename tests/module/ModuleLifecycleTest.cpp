@@ -1,0 +1,127 @@
+#include "LoadedModule.h"
+#include "support/QtPrinters.h"
+#include "support/erp/ErpFixture.h"
+
+#include "data/TDataModule_Library.h"
+#include "module/Module.h"
+#include "platform/db/oracle/OracleError.h"
+#include "platform/ui/ModuleApplication.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using acceptance::ErpFixture;
+using acceptance::Rows;
+using module::Module;
+
+namespace {
+
+class ModuleLifecycleTest : public ::testing::Test
+{
+protected:
+    void writeSessionRows(const std::vector<std::pair<QString, QString>> &rows)
+    {
+        int order = 0;
+        for (const auto &[name, value] : rows)
+            erp.execute(QStringLiteral("insert into talmo.talmo_session (name, c_value, n_value) "
+                                       "values ('*BDE*%1', :v, %2)")
+                            .arg(name)
+                            .arg(++order),
+                        {acceptance::Bind::text("v", value)});
+    }
+    data::TDataModule_Library &dataModule() { return Module::instance().dataModule(); }
+
+    ErpFixture erp{ErpFixture::Alias::None};
+};
+
+TEST_F(ModuleLifecycleTest, LoadingCreatesTheDataModuleWithItsDatabaseClosed)
+{
+    LoadedModule library;
+    ASSERT_NE(Module::instance().DataModule_Library, nullptr);
+    EXPECT_FALSE(dataModule().Database1.isConnected());
+    EXPECT_TRUE(platform::ui::ModuleApplication::instance()->ownedObjects().contains(
+        Module::instance().DataModule_Library.data()));
+    library.LibExit();
+}
+
+TEST_F(ModuleLifecycleTest, DBSyncAdoptsTheHandleAndTakesTheHostsParameters)
+{
+    LoadedModule library;
+    writeSessionRows({{"LANGUAGE", "3"}, {"DEFAULT COMPANY", "2"}});
+    library.DBSync(0, &erp.session(), 0);
+    EXPECT_EQ(dataModule().Database1.handle(), &erp.session());
+    EXPECT_EQ(dataModule().Database1.params(), (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=2"}));
+    EXPECT_EQ(dataModule().siLangDispatcher_Main.activeLanguage(), platform::i18n::Language::English);
+    EXPECT_TRUE(erp.select("select name from talmo.talmo_session").empty());
+    library.LibExit();
+    // The host's session outlives the module's use of it.
+    EXPECT_EQ(erp.select("select 1 from dual"), (Rows{{"1"}}));
+}
+
+TEST_F(ModuleLifecycleTest, LanguageComesFromTheLanguageParameter)
+{
+    struct Case
+    {
+        const char *description;
+        std::vector<std::pair<QString, QString>> rows;
+        platform::i18n::Language language;
+    };
+    using platform::i18n::Language;
+    const std::vector<Case> cases = {
+        {"absent", {{"DEFAULT COMPANY", "1"}}, Language::Portuguese},
+        {"empty", {{"LANGUAGE", ""}}, Language::Portuguese},
+        {"not a number", {{"LANGUAGE", "en"}}, Language::Portuguese},
+        {"2", {{"LANGUAGE", "2"}}, Language::Spanish},
+        {"3", {{"LANGUAGE", "3"}}, Language::English},
+    };
+    LoadedModule library;
+    for (const Case &c : cases) {
+        dataModule().siLangDispatcher_Main.setActiveLanguage(Language::English);
+        writeSessionRows(c.rows);
+        library.DBSync(0, &erp.session(), 0);
+        EXPECT_EQ(dataModule().siLangDispatcher_Main.activeLanguage(), c.language) << c.description;
+    }
+    library.LibExit();
+}
+
+TEST_F(ModuleLifecycleTest, ASecondDBSyncReadsTheParametersAgain)
+{
+    LoadedModule library;
+    writeSessionRows({{"LANGUAGE", "2"}});
+    library.DBSync(0, &erp.session(), 0);
+    library.DBSync(0, &erp.session(), 0); // the host wrote nothing again
+    EXPECT_TRUE(dataModule().Database1.params().isEmpty());
+    EXPECT_EQ(dataModule().Database1.handle(), &erp.session());
+    library.LibExit();
+}
+
+TEST_F(ModuleLifecycleTest, LibExitClearsTheReferencesAndDestroysTheDataModule)
+{
+    LoadedModule library;
+    library.DBSync(0, &erp.session(), 0);
+    QSignalSpy destroyed(Module::instance().DataModule_Library.data(), &QObject::destroyed);
+    library.LibExit();
+    EXPECT_EQ(destroyed.count(), 1);
+    EXPECT_EQ(Module::instance().DataModule_Library, nullptr);
+}
+
+TEST_F(ModuleLifecycleTest, ErrorsOfTheExportsReachTheCaller)
+{
+    LoadedModule library;
+    // A database without the ERP's session tables: reading the parameters fails.
+    const platform::db::engine::Server noTables;
+    auto plain = platform::db::engine::Session::open(
+        erp.path() + ".plain", "TALMO", noTables,
+        platform::db::engine::Session::OpenMode::CreateIfMissing);
+    try {
+        library.DBSync(0, plain.get(), 0);
+        FAIL() << "DBSync hid a database error";
+    } catch (const platform::db::oracle::OracleError &error) {
+        EXPECT_EQ(error.code(), 942);
+    }
+    dataModule().Database1.setHandle(nullptr);
+    library.LibExit();
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// The data-access layer and the embedded engine:
+//   translation of the report query, cold and cached;
+//   reading 100,000 rows through Query against the bare SQLite C API;
+//   10,000 clause-list rows inserted one statement each, as the report does per printed row.
+#include "data/DatabaseRoutines.h"
+#include "erpdb/ErpDatabase.h"
+#include "platform/db/Database.h"
+#include "platform/db/Query.h"
+#include "platform/db/engine/Session.h"
+#include "platform/db/oracle/Translator.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+using namespace platform::db;
+
+namespace {
+
+QString reportQueryText()
+{
+    QFile file(QStringLiteral(TALMO_SOURCE_DIR "/reports/payables_by_cost_object/sql/Q_Relatorio.sql"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+engine::Binds reportBinds()
+{
+    auto number = [](double v) { return engine::Value::fromNumber(v); };
+    auto text = [](const char *v) { return engine::Value::fromText(v); };
+    auto date = [](const char *v) { return engine::Value::fromDate(v); };
+    return {{"empresa", number(0)},
+            {"EMPRESA_LOCAL", number(0)},
+            {"objeto_custo", number(0)},
+            {"empenho", number(0)},
+            {"especie", engine::Value::null(oracle::DataType::Varchar2)},
+            {"Indice", engine::Value::null(oracle::DataType::Varchar2)},
+            {"pendentes", text("S")},
+            {"liquidados", text("S")},
+            {"data_inicial", date("2026-01-01 00:00:00")},
+            {"data_final", date("2026-12-31 00:00:00")},
+            {"data_base", date("2026-12-31 00:00:00")},
+            {"tipo_data", text("V")},
+            {"codigo_fornecedor", number(0)},
+            {"usuario", text("TALMO")}};
+}
+
+// The demo ERP database with 100,000 titles, and the alias Data_Base on a session of it.
+struct BenchDatabase
+{
+    BenchDatabase()
+    {
+        qputenv("TALMO_ROLE_PASSWORD", "BENCH0ROLE0PASSWORD0000000000");
+        path = dir.filePath(QStringLiteral("bench.db")).toStdString();
+        erpdb::DatabaseSetup setup;
+        setup.demo = erpdb::DemoData::Options{100000, 1};
+        erpdb::createDatabase(path, setup);
+        session = engine::Session::open(path, "TALMO", erpdb::server());
+        database.setHandle(session.get());
+    }
+
+    QTemporaryDir dir;
+    std::string path;
+    std::unique_ptr<engine::Session> session;
+    Database database{QStringLiteral("Data_Base")};
+};
+
+BenchDatabase &benchDatabase()
+{
+    static BenchDatabase db;
+    return db;
+}
+
+void BM_TranslateReportQueryCold(benchmark::State &state)
+{
+    const std::string sql = reportQueryText().toStdString();
+    oracle::BindTypes types;
+    for (const engine::Bind &bind : reportBinds())
+        types[QString::fromStdString(bind.name).toUpper().toStdString()] = bind.value.type;
+    const oracle::Translator translator(erpdb::server().catalog());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(translator.translate(sql, types));
+}
+BENCHMARK(BM_TranslateReportQueryCold)->Unit(benchmark::kMicrosecond);
+
+void BM_TranslateReportQueryCached(benchmark::State &state)
+{
+    const std::string sql = reportQueryText().toStdString();
+    const engine::Binds binds = reportBinds();
+    engine::Session &session = *benchDatabase().session;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(session.translate(sql, binds));
+}
+BENCHMARK(BM_TranslateReportQueryCached)->Unit(benchmark::kMicrosecond);
+
+// Both readers take every title's key, number, value and issue date: 100,000 rows.
+void BM_Read100kRowsThroughQuery(benchmark::State &state)
+{
+    benchDatabase();
+    for (auto _ : state) {
+        Query query;
+        query.sql().setText(QStringLiteral("select sequencial_titulo_pagar, numero_titulo, valor, "
+                                           "data_emissao from talmo_fin.titulo_pagar"));
+        query.open();
+        double sum = 0;
+        for (query.first(); !query.eof(); query.next())
+            sum += query.field(2).asFloat() + query.field(1).asString().size()
+                + query.field(3).asDateTime().date().day();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_Read100kRowsThroughQuery)->Unit(benchmark::kMillisecond);
+
+void BM_Read100kRowsBareSqlite(benchmark::State &state)
+{
+    sqlite3 *db = benchDatabase().session->sqlite();
+    for (auto _ : state) {
+        sqlite3_stmt *statement = nullptr;
+        sqlite3_prepare_v2(db,
+                           "select SEQUENCIAL_TITULO_PAGAR, NUMERO_TITULO, VALOR, DATA_EMISSAO "
+                           "from \"TALMO_FIN.TITULO_PAGAR\"",
+                           -1, &statement, nullptr);
+        double sum = 0;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            sum += sqlite3_column_double(statement, 2)
+                + std::string(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1)))
+                      .size()
+                + sqlite3_column_text(statement, 3)[9];
+        }
+        sqlite3_finalize(statement);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_Read100kRowsBareSqlite)->Unit(benchmark::kMillisecond);
+
+void BM_InsertClauseList10k(benchmark::State &state)
+{
+    benchDatabase();
+    for (auto _ : state) {
+        data::LimpaClausulaIn(1);
+        for (int i = 0; i < 10000; ++i)
+            data::InsereClausulaIn(1, Variant::fromDouble(i % 5 + 1));
+    }
+}
+BENCHMARK(BM_InsertClauseList10k)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -22,7 +22,8 @@ struct BlockStep
 {
     // A procedure call: the engine evaluates argumentsSql (a SQLite "SELECT e1, e2, ..."
     // whose ?N parameters are named by binds, already converted to the routine's argument
-    // types) and hands the values to the native procedure.
+    // types) and hands the values to the native procedure. argumentsSql is empty for a call
+    // without arguments.
     const RoutineDef *routine = nullptr;
     std::string argumentsSql;
     std::vector<std::string> binds;
@@ -36,10 +37,11 @@ struct Translation
     enum class Kind { Select, Insert, Update, Delete, Block, SetRole, Commit, Rollback };
 
     Kind kind = Kind::Select;
-    // SQLite text for Select, Insert, Update and Delete. Parameters are written ?1, ?2, ...
+    // SQLite text for Select, Insert, Update and Delete (empty for the other kinds).
+    // Parameters are written ?1, ?2, ...
     std::string sql;
     // Bind name (upper case, without the colon) of each ?N: binds[N - 1]. A name that occurs
-    // several times in the Oracle text has one slot.
+    // several times in the Oracle text has one slot. A Block keeps its binds in its steps.
     std::vector<std::string> binds;
     // Result columns of a Select, in order, typed.
     std::vector<ResultColumn> columns;

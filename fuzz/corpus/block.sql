@@ -1,0 +1,1 @@
+BEGIN s.pkg.p(:n); DELETE s.w WHERE v = ''; END;

@@ -1,0 +1,198 @@
+#include "platform/db/oracle/analysis/Analyzer.h"
+
+#include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/analysis/Builtins.h"
+#include "platform/db/oracle/analysis/TypeRules.h"
+
+namespace platform::db::oracle {
+
+void Analyzer::analyzeExpr(ExprPtr &expr, const Context &context)
+{
+    Expr &e = *expr;
+    switch (e.kind) {
+    case ExprKind::Column:
+        resolveColumn(expr, context);
+        return;
+    case ExprKind::Pseudo:
+        if (e.text == "ROWID")
+            resolveRowid(e, context);
+        break;
+    case ExprKind::Function:
+        resolveFunction(e, context);
+        break;
+    case ExprKind::Subquery:
+    case ExprKind::Exists:
+    case ExprKind::InQuery:
+        for (ExprPtr &arg : e.args)
+            analyzeExpr(arg, context);
+        analyzeQuery(*e.query, context.scope);
+        if (e.kind != ExprKind::Exists && e.query->columns.size() != 1)
+            throw OracleError(913, "too many values");
+        break;
+    default:
+        for (ExprPtr &arg : e.args)
+            analyzeExpr(arg, context);
+        break;
+    }
+    e.type = TypeRules::infer(e, m_bindTypes);
+}
+
+Analyzer::ColumnMatch Analyzer::findColumn(const Scope &scope,
+                                           const std::vector<std::string> &name) const
+{
+    const std::vector<std::string> qualifier(name.begin(), name.end() - 1);
+    const std::string &column = name.back();
+    ColumnMatch match;
+    for (FromItem *item : scope.items) {
+        if (!qualifier.empty() && !matchesQualifier(*item, qualifier))
+            continue;
+        if (!qualifier.empty() && match.qualifierFound)
+            throw OracleError(918, "column ambiguously defined");
+        match.qualifierFound = !qualifier.empty();
+        for (std::size_t i = 0; i < item->columns.size(); ++i) {
+            if (item->columns[i].name != column)
+                continue;
+            if (match.item)
+                throw OracleError(918, "column ambiguously defined");
+            match.item = item;
+            match.index = static_cast<int>(i);
+        }
+    }
+    return match;
+}
+
+void Analyzer::resolveColumn(ExprPtr &expr, const Context &context)
+{
+    Expr &e = *expr;
+    for (const Scope *scope = context.scope; scope; scope = scope->parent) {
+        const ColumnMatch match = findColumn(*scope, e.name);
+        if (match.item) {
+            if (e.outerJoin) {
+                if (context.clause != Clause::Where || !context.scope->block)
+                    throw OracleError(30563, "outer join operator (+) is not allowed here");
+                if (scope != context.scope)
+                    throw OracleError(1705,
+                                      "an outer join cannot be specified on a correlation column");
+            }
+            e.source = match.item;
+            e.columnIndex = match.index;
+            e.type = match.item->columns[static_cast<std::size_t>(match.index)].type;
+            match.item->referenced = true;
+            return;
+        }
+        if (match.qualifierFound)
+            break;
+    }
+    if (!e.outerJoin && e.name.size() >= 2 && resolveRoutineCall(e)) {
+        e.type = TypeRules::infer(e, m_bindTypes);
+        return;
+    }
+    if (context.clause == Clause::Values)
+        throw OracleError(984, "column not allowed here");
+    if (context.clause == Clause::Arguments)
+        failPls(e.offset, "PLS-00201: identifier '" + dottedName(e.name) + "' must be declared");
+    throw OracleError(904, quotedName(e.name) + ": invalid identifier");
+}
+
+void Analyzer::resolveRowid(Expr &e, const Context &context)
+{
+    FromItem *item = nullptr;
+    if (e.name.empty()) {
+        if (context.scope->items.size() > 1)
+            throw OracleError(918, "column ambiguously defined");
+        if (!context.scope->items.empty())
+            item = context.scope->items.front();
+    } else {
+        for (const Scope *scope = context.scope; scope && !item; scope = scope->parent)
+            for (FromItem *candidate : scope->items)
+                if (matchesQualifier(*candidate, e.name)) {
+                    if (item)
+                        throw OracleError(918, "column ambiguously defined");
+                    item = candidate;
+                }
+    }
+    if (!item) {
+        std::vector<std::string> name = e.name;
+        name.push_back("ROWID");
+        throw OracleError(904, quotedName(name) + ": invalid identifier");
+    }
+    if (item->kind != FromItem::Kind::Table || item->table->view)
+        throw OracleError(1445,
+                          "cannot select ROWID from, or sample, a join view without a "
+                          "key-preserved table");
+    e.source = item;
+    item->referenced = true;
+}
+
+const RoutineDef *Analyzer::findRoutine(const std::vector<std::string> &name) const
+{
+    if (name.size() == 2)
+        return m_catalog.findRoutine(name[0], "", name[1]);
+    if (name.size() == 3)
+        return m_catalog.findRoutine(name[0], name[1], name[2]);
+    return nullptr;
+}
+
+bool Analyzer::resolveRoutineCall(Expr &e)
+{
+    const RoutineDef *routine = findRoutine(e.name);
+    if (!routine)
+        return false;
+    if (routine->procedure)
+        throw OracleError(904, quotedName(e.name) + ": invalid identifier");
+    if (routine->requiredArguments > 0)
+        throw OracleError(909, "invalid number of arguments");
+    e.kind = ExprKind::Function;
+    e.routine = routine;
+    e.text = dottedName(e.name);
+    return true;
+}
+
+void Analyzer::resolveFunction(Expr &e, const Context &context)
+{
+    Context argumentContext = context;
+    const auto count = static_cast<int>(e.args.size()) + (e.star ? 1 : 0);
+    if (e.name.size() == 1) {
+        const std::string &name = e.name.front();
+        const BuiltinDef *def = BuiltinDef::find(name);
+        if (!def) {
+            if (BuiltinDef::isUnsupported(name))
+                throw OracleError(3001, "unimplemented feature: " + name);
+            throw OracleError(904, quotedName(e.name) + ": invalid identifier");
+        }
+        if (e.star && def->id != Builtin::Count)
+            throw OracleError(936, "missing expression");
+        if (count < def->minArguments || count > def->maxArguments)
+            throw OracleError(909, "invalid number of arguments");
+        if (count > def->maxSupported)
+            throw OracleError(3001,
+                              "unimplemented feature: " + name + " with " + std::to_string(count)
+                                  + " arguments");
+        if (e.distinct && !def->aggregate)
+            throw OracleError(30482, "DISTINCT option not allowed for this function");
+        if (def->aggregate) {
+            if (context.clause != Clause::Select && context.clause != Clause::Having
+                && context.clause != Clause::OrderBy)
+                throw OracleError(934, "group function is not allowed here");
+            if (context.inAggregate)
+                throw OracleError(3001, "unimplemented feature: nested group functions");
+            context.scope->block->aggregate = true;
+            argumentContext.inAggregate = true;
+        }
+        e.builtin = def;
+        e.text = name;
+    } else {
+        const RoutineDef *routine = findRoutine(e.name);
+        if (!routine || routine->procedure)
+            throw OracleError(904, quotedName(e.name) + ": invalid identifier");
+        if (e.star || e.distinct || count < routine->requiredArguments
+            || count > static_cast<int>(routine->argumentTypes.size()))
+            throw OracleError(909, "invalid number of arguments");
+        e.routine = routine;
+        e.text = dottedName(e.name);
+    }
+    for (ExprPtr &arg : e.args)
+        analyzeExpr(arg, argumentContext);
+}
+
+} // namespace platform::db::oracle

@@ -1,0 +1,133 @@
+#include "platform/db/oracle/analysis/TypeRules.h"
+
+#include "platform/db/oracle/Catalog.h"
+#include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/analysis/Builtins.h"
+#include "platform/db/oracle/syntax/Query.h"
+
+namespace platform::db::oracle {
+
+namespace {
+
+DataType functionType(const Expr &expr)
+{
+    if (expr.routine)
+        return expr.routine->returnType;
+    if (!expr.builtin)
+        return expr.type; // a SQLite function written by a transform carries its type
+    switch (expr.builtin->returns) {
+    case ReturnRule::Number:
+        return DataType::Number;
+    case ReturnRule::Varchar2:
+        return DataType::Varchar2;
+    case ReturnRule::Date:
+        return DataType::Date;
+    case ReturnRule::DateOrNumber:
+        return expr.args.at(0)->type == DataType::Date ? DataType::Date : DataType::Number;
+    case ReturnRule::FirstArgument:
+        for (const ExprPtr &arg : expr.args)
+            if (arg->type != DataType::Unknown)
+                return arg->type;
+        return DataType::Unknown;
+    case ReturnRule::FirstResult:
+        return TypeRules::effective(expr.args.at(2)->type);
+    }
+    return DataType::Unknown;
+}
+
+DataType caseType(const Expr &expr)
+{
+    DataType type = DataType::Unknown;
+    const std::size_t first = expr.caseOperand ? 1 : 0;
+    const std::size_t pairsEnd = expr.args.size() - (expr.caseElse ? 1 : 0);
+    auto consider = [&](const Expr &result) {
+        if (result.type == DataType::Unknown)
+            return;
+        if (type == DataType::Unknown)
+            type = result.type;
+        else if (result.type != type)
+            throw OracleError(932,
+                              "inconsistent datatypes: expected " + TypeRules::typeName(type)
+                                  + " got " + TypeRules::typeName(result.type));
+    };
+    for (std::size_t i = first + 1; i < pairsEnd; i += 2)
+        consider(*expr.args[i]);
+    if (expr.caseElse)
+        consider(*expr.args.back());
+    return type;
+}
+
+DataType arithmeticType(const Expr &expr)
+{
+    for (const ExprPtr &arg : expr.args)
+        if (arg->type == DataType::Date)
+            throw OracleError(3001, "unimplemented feature: date arithmetic");
+    return DataType::Number;
+}
+
+} // namespace
+
+DataType TypeRules::infer(const Expr &expr, const BindTypes &bindTypes)
+{
+    switch (expr.kind) {
+    case ExprKind::Null:
+        return expr.type; // '' made NULL keeps VARCHAR2
+    case ExprKind::Number:
+        return DataType::Number;
+    case ExprKind::String:
+        return DataType::Varchar2;
+    case ExprKind::DateLiteral:
+        return DataType::Date;
+    case ExprKind::Bind: {
+        const auto found = bindTypes.find(expr.text);
+        return found == bindTypes.end() ? DataType::Unknown : found->second;
+    }
+    case ExprKind::Column:
+        return expr.type;
+    case ExprKind::Pseudo:
+        return expr.text == "SYSDATE" ? DataType::Date : DataType::Varchar2;
+    case ExprKind::Function:
+        return functionType(expr);
+    case ExprKind::Case:
+        return caseType(expr);
+    case ExprKind::Cast:
+        return DataType::Varchar2;
+    case ExprKind::Negate:
+    case ExprKind::Arithmetic:
+        return arithmeticType(expr);
+    case ExprKind::Concat:
+        return DataType::Varchar2;
+    case ExprKind::Subquery:
+        return expr.query->columns.empty() ? DataType::Unknown : expr.query->columns[0].type;
+    case ExprKind::Compare:
+    case ExprKind::Between:
+    case ExprKind::InList:
+    case ExprKind::InQuery:
+    case ExprKind::Like:
+    case ExprKind::IsNull:
+    case ExprKind::Exists:
+    case ExprKind::Not:
+    case ExprKind::And:
+    case ExprKind::Or:
+        return DataType::Unknown;
+    }
+    return DataType::Unknown;
+}
+
+std::string TypeRules::typeName(DataType type)
+{
+    switch (type) {
+    case DataType::Number:
+        return "NUMBER";
+    case DataType::Date:
+        return "DATE";
+    case DataType::Blob:
+        return "BLOB";
+    case DataType::Varchar2:
+    case DataType::Unknown:
+        break;
+    }
+    return "CHAR";
+}
+
+} // namespace platform::db::oracle

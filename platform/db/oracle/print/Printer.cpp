@@ -1,0 +1,473 @@
+#include "platform/db/oracle/print/Printer.h"
+
+#include "platform/db/oracle/print/Identifiers.h"
+
+#include <algorithm>
+
+namespace platform::db::oracle {
+
+namespace {
+
+const char *operatorText(Operator op)
+{
+    switch (op) {
+    case Operator::Add:
+        return " + ";
+    case Operator::Subtract:
+        return " - ";
+    case Operator::Multiply:
+        return " * ";
+    case Operator::Divide:
+        return " / ";
+    case Operator::Equal:
+        return " = ";
+    case Operator::NotEqual:
+        return " <> ";
+    case Operator::Less:
+        return " < ";
+    case Operator::LessEqual:
+        return " <= ";
+    case Operator::Greater:
+        return " > ";
+    case Operator::GreaterEqual:
+        return " >= ";
+    case Operator::Is:
+        return " IS ";
+    }
+    return " ";
+}
+
+const char *setOperatorText(SetOperator op)
+{
+    switch (op) {
+    case SetOperator::UnionAll:
+        return " UNION ALL ";
+    case SetOperator::Union:
+        return " UNION ";
+    case SetOperator::Minus:
+        return " EXCEPT ";
+    case SetOperator::Intersect:
+        return " INTERSECT ";
+    }
+    return " ";
+}
+
+// SQLite's operator precedence, loosest first; atoms bind tightest.
+enum Precedence {
+    OrLevel = 1,
+    AndLevel,
+    NotLevel,
+    ComparisonLevel,
+    AdditiveLevel = 6,
+    MultiplicativeLevel,
+    ConcatLevel,
+    UnaryLevel,
+    AtomLevel,
+};
+
+} // namespace
+
+Printer::Printer(std::vector<std::string> &binds)
+    : m_binds(binds)
+{
+}
+
+std::string Printer::print(const Statement &statement, std::vector<std::string> &binds)
+{
+    Printer printer(binds);
+    printer.statement(statement);
+    return std::move(printer.m_out);
+}
+
+std::string Printer::printValues(const std::vector<ExprPtr> &values,
+                                 std::vector<std::string> &binds)
+{
+    Printer printer(binds);
+    printer.m_out = "SELECT ";
+    printer.list(values, 0, values.size());
+    return std::move(printer.m_out);
+}
+
+void Printer::statement(const Statement &statement)
+{
+    switch (statement.kind) {
+    case Statement::Kind::Select:
+        query(*statement.query);
+        return;
+    case Statement::Kind::Insert:
+        m_out += "INSERT INTO " + statement.target->sqlName + " (";
+        for (std::size_t i = 0; i < statement.columns.size(); ++i) {
+            if (i > 0)
+                m_out += ", ";
+            Identifiers::append(m_out, statement.columns[i]);
+        }
+        m_out += ") ";
+        if (statement.query) {
+            query(*statement.query);
+        } else {
+            m_out += "VALUES (";
+            list(statement.values, 0, statement.values.size());
+            m_out += ')';
+        }
+        return;
+    case Statement::Kind::Update:
+        m_out += "UPDATE " + statement.target->sqlName + " AS ";
+        Identifiers::append(m_out, statement.target->alias);
+        m_out += " SET ";
+        for (std::size_t i = 0; i < statement.assignments.size(); ++i) {
+            if (i > 0)
+                m_out += ", ";
+            Identifiers::append(m_out, statement.assignments[i].columnName);
+            m_out += " = ";
+            expr(*statement.assignments[i].value);
+        }
+        break;
+    case Statement::Kind::Delete:
+        m_out += "DELETE FROM " + statement.target->sqlName + " AS ";
+        Identifiers::append(m_out, statement.target->alias);
+        break;
+    case Statement::Kind::Block:
+    case Statement::Kind::Commit:
+    case Statement::Kind::Rollback:
+        return;
+    }
+    if (statement.where) {
+        m_out += " WHERE ";
+        expr(*statement.where);
+    }
+}
+
+void Printer::query(const Query &query)
+{
+    const bool wrapsNested = query.terms.size() == 1 && query.terms.front().nested
+        && !query.orderBy.empty() && !query.terms.front().nested->orderBy.empty();
+    if (query.terms.size() == 1 && query.terms.front().nested && !wrapsNested) {
+        this->query(*query.terms.front().nested);
+    } else {
+        for (std::size_t i = 0; i < query.terms.size(); ++i) {
+            if (i > 0)
+                m_out += setOperatorText(query.operators[i - 1]);
+            queryTerm(query.terms[i]);
+        }
+    }
+    for (std::size_t i = 0; i < query.orderBy.size(); ++i) {
+        m_out += i == 0 ? " ORDER BY " : ", ";
+        orderItem(query.orderBy[i]);
+    }
+}
+
+void Printer::queryTerm(const Query::Term &term)
+{
+    if (term.block) {
+        block(*term.block);
+        return;
+    }
+    const Query &nested = *term.nested;
+    if (nested.terms.size() == 1 && nested.orderBy.empty()) {
+        queryTerm(nested.terms.front());
+        return;
+    }
+    // SQLite takes no parenthesized member in a compound SELECT.
+    m_out += "SELECT * FROM (";
+    query(nested);
+    m_out += ')';
+}
+
+void Printer::block(const QueryBlock &block)
+{
+    m_out += block.distinct ? "SELECT DISTINCT " : "SELECT ";
+    for (std::size_t i = 0; i < block.items.size(); ++i) {
+        if (i > 0)
+            m_out += ", ";
+        const SelectItem &item = block.items[i];
+        expr(*item.expr);
+        if (item.printAlias) {
+            m_out += " AS ";
+            Identifiers::appendQuoted(m_out, item.name);
+        }
+    }
+    for (std::size_t i = 0; i < block.from.size(); ++i) {
+        const FromItem &item = *block.from[i];
+        if (i == 0)
+            m_out += " FROM ";
+        else
+            m_out += item.join == FromItem::Join::Left ? " LEFT JOIN " : ", ";
+        fromItem(item);
+        if (item.join == FromItem::Join::Left) {
+            m_out += " ON ";
+            expr(*item.on);
+        }
+    }
+    if (block.where) {
+        m_out += " WHERE ";
+        expr(*block.where);
+    }
+    for (std::size_t i = 0; i < block.groupBy.size(); ++i) {
+        m_out += i == 0 ? " GROUP BY " : ", ";
+        expr(*block.groupBy[i]);
+    }
+    if (block.having) {
+        m_out += " HAVING ";
+        expr(*block.having);
+    }
+}
+
+void Printer::fromItem(const FromItem &item)
+{
+    if (item.kind == FromItem::Kind::Derived) {
+        m_out += '(';
+        query(*item.derived);
+        m_out += ") ";
+        Identifiers::append(m_out, item.alias);
+        return;
+    }
+    m_out += item.sqlName;
+    if (item.alias != item.sqlName) {
+        m_out += ' ';
+        Identifiers::append(m_out, item.alias);
+    }
+}
+
+void Printer::orderItem(const OrderItem &item)
+{
+    if (item.expr)
+        expr(*item.expr);
+    else
+        m_out += std::to_string(item.position);
+    if (item.descending)
+        m_out += " DESC";
+    if (item.nulls == OrderItem::Nulls::First)
+        m_out += " NULLS FIRST";
+    else if (item.nulls == OrderItem::Nulls::Last)
+        m_out += " NULLS LAST";
+}
+
+int Printer::precedence(const Expr &expr)
+{
+    switch (expr.kind) {
+    case ExprKind::Or:
+        return OrLevel;
+    case ExprKind::And:
+        return AndLevel;
+    case ExprKind::Not:
+        return NotLevel;
+    case ExprKind::Compare:
+    case ExprKind::Between:
+    case ExprKind::InList:
+    case ExprKind::InQuery:
+    case ExprKind::Like:
+    case ExprKind::IsNull:
+        return ComparisonLevel;
+    case ExprKind::Arithmetic:
+        return expr.op == Operator::Add || expr.op == Operator::Subtract ? AdditiveLevel
+                                                                         : MultiplicativeLevel;
+    case ExprKind::Concat:
+        return ConcatLevel;
+    case ExprKind::Negate:
+        return UnaryLevel;
+    default:
+        return AtomLevel;
+    }
+}
+
+void Printer::expr(const Expr &expr, int minPrecedence)
+{
+    const bool parenthesize = precedence(expr) < minPrecedence;
+    if (parenthesize)
+        m_out += '(';
+    exprBody(expr);
+    if (parenthesize)
+        m_out += ')';
+}
+
+void Printer::exprBody(const Expr &e)
+{
+    const int own = precedence(e);
+    switch (e.kind) {
+    case ExprKind::Null:
+        m_out += "NULL";
+        return;
+    case ExprKind::Number:
+        m_out += e.text;
+        return;
+    case ExprKind::String:
+        stringLiteral(e.text);
+        return;
+    case ExprKind::DateLiteral:
+        m_out += "DATE ";
+        stringLiteral(e.text.substr(0, 10));
+        return;
+    case ExprKind::Bind:
+        bind(e.text);
+        return;
+    case ExprKind::Column:
+        column(e);
+        return;
+    case ExprKind::Pseudo:
+        if (e.source) {
+            Identifiers::append(m_out, e.source->alias);
+            m_out += '.';
+        }
+        m_out += e.text;
+        return;
+    case ExprKind::Function:
+        m_out += e.text;
+        m_out += '(';
+        if (e.star)
+            m_out += '*';
+        if (e.distinct)
+            m_out += "DISTINCT ";
+        list(e.args, 0, e.args.size());
+        m_out += ')';
+        return;
+    case ExprKind::Case: {
+        m_out += "CASE";
+        std::size_t i = 0;
+        if (e.caseOperand) {
+            m_out += ' ';
+            expr(*e.args[0]);
+            i = 1;
+        }
+        const std::size_t pairsEnd = e.args.size() - (e.caseElse ? 1 : 0);
+        for (; i < pairsEnd; i += 2) {
+            m_out += " WHEN ";
+            expr(*e.args[i]);
+            m_out += " THEN ";
+            expr(*e.args[i + 1]);
+        }
+        if (e.caseElse) {
+            m_out += " ELSE ";
+            expr(*e.args.back());
+        }
+        m_out += " END";
+        return;
+    }
+    case ExprKind::Cast:
+        m_out += "CAST(";
+        expr(*e.args[0]);
+        m_out += " AS " + e.text + ")";
+        return;
+    case ExprKind::Negate:
+        m_out += '-';
+        expr(*e.args[0], AtomLevel);
+        return;
+    case ExprKind::Arithmetic:
+        expr(*e.args[0], own);
+        m_out += operatorText(e.op);
+        expr(*e.args[1], own + 1);
+        return;
+    case ExprKind::Concat:
+        expr(*e.args[0], own);
+        m_out += " || ";
+        expr(*e.args[1], own + 1);
+        return;
+    case ExprKind::Compare:
+        expr(*e.args[0], own + 1);
+        m_out += operatorText(e.op);
+        expr(*e.args[1], own + 1);
+        return;
+    case ExprKind::Between:
+        expr(*e.args[0], own + 1);
+        m_out += e.negated ? " NOT BETWEEN " : " BETWEEN ";
+        expr(*e.args[1], own + 1);
+        m_out += " AND ";
+        expr(*e.args[2], own + 1);
+        return;
+    case ExprKind::InList:
+        expr(*e.args[0], own + 1);
+        m_out += e.negated ? " NOT IN (" : " IN (";
+        list(e.args, 1, e.args.size());
+        m_out += ')';
+        return;
+    case ExprKind::InQuery:
+        expr(*e.args[0], own + 1);
+        m_out += e.negated ? " NOT IN (" : " IN (";
+        query(*e.query);
+        m_out += ')';
+        return;
+    case ExprKind::Like:
+        expr(*e.args[0], own + 1);
+        m_out += e.negated ? " NOT LIKE " : " LIKE ";
+        expr(*e.args[1], own + 1);
+        if (e.args.size() > 2) {
+            m_out += " ESCAPE ";
+            expr(*e.args[2], own + 1);
+        }
+        return;
+    case ExprKind::IsNull:
+        expr(*e.args[0], own + 1);
+        m_out += e.negated ? " IS NOT NULL" : " IS NULL";
+        return;
+    case ExprKind::Exists:
+        m_out += "EXISTS (";
+        query(*e.query);
+        m_out += ')';
+        return;
+    case ExprKind::Not:
+        m_out += "NOT ";
+        expr(*e.args[0], own + 1);
+        return;
+    case ExprKind::And:
+    case ExprKind::Or:
+        for (std::size_t i = 0; i < e.args.size(); ++i) {
+            if (i > 0)
+                m_out += e.kind == ExprKind::And ? " AND " : " OR ";
+            expr(*e.args[i], own + 1);
+        }
+        return;
+    case ExprKind::Subquery:
+        m_out += '(';
+        query(*e.query);
+        m_out += ')';
+        return;
+    }
+}
+
+void Printer::list(const std::vector<ExprPtr> &exprs, std::size_t first, std::size_t end)
+{
+    for (std::size_t i = first; i < end; ++i) {
+        if (i > first)
+            m_out += ", ";
+        expr(*exprs[i]);
+    }
+}
+
+void Printer::column(const Expr &e)
+{
+    if (!e.source) {
+        for (std::size_t i = 0; i < e.name.size(); ++i) {
+            if (i > 0)
+                m_out += '.';
+            Identifiers::append(m_out, e.name[i]);
+        }
+        return;
+    }
+    Identifiers::append(m_out, e.source->alias);
+    m_out += '.';
+    Identifiers::append(m_out,
+                        e.columnIndex >= 0
+                            ? e.source->columns[static_cast<std::size_t>(e.columnIndex)].name
+                            : e.name.back());
+}
+
+void Printer::bind(const std::string &name)
+{
+    const auto found = std::find(m_binds.begin(), m_binds.end(), name);
+    const std::size_t slot = found - m_binds.begin();
+    if (found == m_binds.end())
+        m_binds.push_back(name);
+    m_out += '?' + std::to_string(slot + 1);
+}
+
+void Printer::stringLiteral(const std::string &value)
+{
+    m_out += '\'';
+    for (char c : value) {
+        if (c == '\'')
+            m_out += '\'';
+        m_out += c;
+    }
+    m_out += '\'';
+}
+
+} // namespace platform::db::oracle

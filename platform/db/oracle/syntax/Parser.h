@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/db/oracle/syntax/Statement.h"
+#include "platform/db/oracle/syntax/Token.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::db::oracle {
+
+// Turns the tokens of one Oracle statement into a syntax tree. Grammar errors raise
+// OracleError with Oracle's codes (ORA-00933, ORA-00936, ORA-00923, ORA-00907, ORA-00900,
+// PLS-00103 inside blocks); constructs the engine does not implement raise ORA-03001 naming
+// them. Statements, queries and expressions are parsed in three source files.
+class Parser
+{
+public:
+    // tokens must come from Lexer::tokenize(sql) and hold no bad token.
+    Parser(std::string_view sql, const std::vector<Token> &tokens);
+
+    // The whole text as one statement: SQL without a terminator, or an anonymous block.
+    Statement parseStatement();
+
+    // Nesting of parentheses, subqueries and operators that recursion may reach, and the
+    // height of an expression tree: bounded so that no input exhausts the stack.
+    static constexpr int MaxNesting = 600;
+    static constexpr int MaxDepth = 1000;
+
+private:
+    // Counts one level of recursion for as long as it lives.
+    class NestingGuard
+    {
+    public:
+        explicit NestingGuard(Parser &parser);
+        ~NestingGuard();
+        NestingGuard(const NestingGuard &) = delete;
+        NestingGuard &operator=(const NestingGuard &) = delete;
+
+    private:
+        Parser &m_parser;
+    };
+
+    // Tokens.
+    const Token &peek(int ahead = 0) const;
+    const Token &advance();
+    bool accept(TokenKind kind);
+    bool acceptWord(std::string_view word);
+    void expect(TokenKind kind, int code, const char *message);
+    void expectWord(std::string_view word, int code, const char *message);
+    bool atIdentifier() const; // an unreserved word or a quoted identifier
+    std::string identifier(); // takes one, upper-casing an unquoted word
+    [[noreturn]] void fail(int code, const std::string &message) const;
+    [[noreturn]] void unsupported(const std::string &construct) const;
+    [[noreturn]] void failInBlock(const Token &token) const; // PLS-00103
+    std::string sourceText(std::size_t firstToken, std::size_t endToken) const;
+
+    // Statements (Parser.cpp).
+    Statement parseSqlStatement();
+    Statement parseInsert();
+    Statement parseUpdate();
+    Statement parseDelete();
+    Statement parseBlock();
+    BlockItem parseBlockStep();
+    std::unique_ptr<FromItem> parseDmlTarget();
+
+    // Queries (ParserQueries.cpp).
+    std::unique_ptr<Query> parseQuery(bool allowOrderBy);
+    Query::Term parseQueryTerm();
+    std::unique_ptr<QueryBlock> parseQueryBlock();
+    SelectItem parseSelectItem();
+    std::unique_ptr<FromItem> parseFromItem();
+    std::vector<std::string> parseTableName();
+    OrderItem parseOrderItem();
+    bool atQueryStart() const; // SELECT, or ( opening a query
+
+    // Expressions (ParserExpressions.cpp).
+    ExprPtr parseCondition(); // a condition, or a value in parentheses
+    ExprPtr parseAnd();
+    ExprPtr parseNot();
+    ExprPtr parsePredicate();
+    ExprPtr parseValue(); // + - ||
+    ExprPtr parseTerm(); // * /
+    ExprPtr parseUnary();
+    ExprPtr parsePrimary();
+    ExprPtr parseName();
+    ExprPtr parseFunctionCall(ExprPtr name);
+    ExprPtr parseCase();
+    ExprPtr parseDateLiteral();
+    ExprPtr requireValue(ExprPtr expr) const;
+    ExprPtr requireCondition(ExprPtr expr) const;
+    ExprPtr finish(ExprPtr node) const; // sets the depth, bounded by MaxDepth
+
+    std::string_view m_sql;
+    const std::vector<Token> &m_tokens;
+    std::size_t m_pos = 0;
+    int m_nesting = 0;
+    bool m_inBlock = false;
+};
+
+} // namespace platform::db::oracle

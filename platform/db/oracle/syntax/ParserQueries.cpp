@@ -1,0 +1,223 @@
+#include "platform/db/oracle/syntax/Parser.h"
+
+#include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/syntax/Keywords.h"
+
+namespace platform::db::oracle {
+
+bool Parser::atQueryStart() const
+{
+    std::size_t ahead = 0;
+    while (peek(static_cast<int>(ahead)).kind == TokenKind::LeftParen)
+        ++ahead;
+    const Token &token = peek(static_cast<int>(ahead));
+    return token.isWord("SELECT") || (ahead > 0 && token.isWord("WITH"));
+}
+
+std::unique_ptr<Query> Parser::parseQuery(bool allowOrderBy)
+{
+    NestingGuard guard(*this);
+    auto query = std::make_unique<Query>();
+    query->terms.push_back(parseQueryTerm());
+    for (;;) {
+        SetOperator op;
+        if (acceptWord("UNION"))
+            op = acceptWord("ALL") ? SetOperator::UnionAll : SetOperator::Union;
+        else if (acceptWord("MINUS"))
+            op = SetOperator::Minus;
+        else if (acceptWord("INTERSECT"))
+            op = SetOperator::Intersect;
+        else
+            break;
+        query->operators.push_back(op);
+        query->terms.push_back(parseQueryTerm());
+    }
+    if (peek().isWord("ORDER")) {
+        if (!allowOrderBy)
+            fail(907, "missing right parenthesis");
+        advance();
+        if (peek().isWord("SIBLINGS"))
+            unsupported("ORDER SIBLINGS BY");
+        expectWord("BY", 924, "missing BY keyword");
+        do {
+            query->orderBy.push_back(parseOrderItem());
+        } while (accept(TokenKind::Comma));
+    }
+    if (peek().isWord("FOR"))
+        unsupported("FOR UPDATE");
+    if (peek().isWord("FETCH") || peek().isWord("OFFSET"))
+        unsupported("row limiting clause");
+    return query;
+}
+
+Query::Term Parser::parseQueryTerm()
+{
+    Query::Term term;
+    if (peek().kind == TokenKind::LeftParen) {
+        advance();
+        term.nested = parseQuery(true);
+        expect(TokenKind::RightParen, 907, "missing right parenthesis");
+        return term;
+    }
+    if (peek().isWord("WITH"))
+        unsupported("WITH clause");
+    if (!peek().isWord("SELECT"))
+        fail(928, "missing SELECT keyword");
+    term.block = parseQueryBlock();
+    return term;
+}
+
+std::unique_ptr<QueryBlock> Parser::parseQueryBlock()
+{
+    auto block = std::make_unique<QueryBlock>();
+    advance(); // SELECT
+    if (acceptWord("DISTINCT") || acceptWord("UNIQUE"))
+        block->distinct = true;
+    else
+        acceptWord("ALL");
+
+    if (peek().kind == TokenKind::Star) {
+        SelectItem item;
+        item.offset = advance().offset;
+        item.star = true;
+        block->items.push_back(std::move(item));
+    } else {
+        do {
+            block->items.push_back(parseSelectItem());
+        } while (accept(TokenKind::Comma));
+    }
+    if (peek().isWord("INTO"))
+        unsupported("SELECT INTO");
+    expectWord("FROM", 923, "FROM keyword not found where expected");
+    do {
+        block->from.push_back(parseFromItem());
+    } while (accept(TokenKind::Comma));
+
+    if (acceptWord("WHERE"))
+        block->where = requireCondition(parseCondition());
+    if (peek().isWord("CONNECT") || peek().isWord("START"))
+        unsupported("CONNECT BY");
+    if (acceptWord("GROUP")) {
+        expectWord("BY", 924, "missing BY keyword");
+        do {
+            if ((peek().isWord("ROLLUP") || peek().isWord("CUBE") || peek().isWord("GROUPING"))
+                && peek(1).kind != TokenKind::Dot)
+                unsupported(peek().text);
+            block->groupBy.push_back(requireValue(parseValue()));
+        } while (accept(TokenKind::Comma));
+    }
+    if (acceptWord("HAVING"))
+        block->having = requireCondition(parseCondition());
+    if (peek().isWord("GROUP"))
+        unsupported("GROUP BY after HAVING");
+    if (peek().isWord("MODEL"))
+        unsupported("MODEL clause");
+    return block;
+}
+
+SelectItem Parser::parseSelectItem()
+{
+    SelectItem item;
+    item.offset = peek().offset;
+    // t.* and schema.t.*
+    if (peek().kind == TokenKind::Word || peek().kind == TokenKind::QuotedIdentifier) {
+        int ahead = 0;
+        while (
+            (peek(ahead).kind == TokenKind::Word || peek(ahead).kind == TokenKind::QuotedIdentifier)
+            && peek(ahead + 1).kind == TokenKind::Dot)
+            ahead += 2;
+        if (ahead > 0 && peek(ahead).kind == TokenKind::Star) {
+            for (int i = 0; i < ahead; i += 2) {
+                item.starQualifier.push_back(identifier());
+                advance(); // .
+            }
+            advance(); // *
+            item.star = true;
+            return item;
+        }
+    }
+    const std::size_t first = m_pos;
+    item.expr = requireValue(parseValue());
+    item.sourceText = sourceText(first, m_pos);
+    if (acceptWord("AS")) {
+        if (!atIdentifier())
+            fail(923, "FROM keyword not found where expected");
+        item.alias = identifier();
+    } else if (atIdentifier()) {
+        item.alias = identifier();
+    }
+    return item;
+}
+
+std::vector<std::string> Parser::parseTableName()
+{
+    std::vector<std::string> name;
+    if (!atIdentifier())
+        fail(903, "invalid table name");
+    name.push_back(identifier());
+    if (accept(TokenKind::Dot)) {
+        if (!atIdentifier())
+            fail(903, "invalid table name");
+        name.push_back(identifier());
+    }
+    if (peek().kind == TokenKind::Dot)
+        fail(933, "SQL command not properly ended");
+    return name;
+}
+
+std::unique_ptr<FromItem> Parser::parseFromItem()
+{
+    auto item = std::make_unique<FromItem>();
+    item->offset = peek().offset;
+    if (peek().kind == TokenKind::LeftParen) {
+        advance();
+        if (!atQueryStart())
+            unsupported("parenthesized joins");
+        item->kind = FromItem::Kind::Derived;
+        item->derived = parseQuery(true);
+        expect(TokenKind::RightParen, 907, "missing right parenthesis");
+    } else {
+        if ((peek().isWord("TABLE") || peek().isWord("LATERAL") || peek().isWord("THE"))
+            && peek(1).kind == TokenKind::LeftParen)
+            unsupported(peek().text + " expressions in FROM");
+        item->tableName = parseTableName();
+    }
+    if (peek().kind == TokenKind::QuotedIdentifier
+        || (atIdentifier() && !Keywords::endsFromItem(peek().text))) {
+        item->alias = identifier();
+        item->aliasWritten = true;
+    }
+    const Token &next = peek();
+    if (next.kind == TokenKind::Word
+        && (next.text == "JOIN" || next.text == "LEFT" || next.text == "RIGHT"
+            || next.text == "INNER" || next.text == "FULL" || next.text == "CROSS"
+            || next.text == "NATURAL" || next.text == "OUTER"))
+        unsupported("ANSI JOIN syntax");
+    if (next.kind == TokenKind::Word
+        && (next.text == "PARTITION" || next.text == "SAMPLE" || next.text == "PIVOT"
+            || next.text == "UNPIVOT"))
+        unsupported(next.text + " clause");
+    return item;
+}
+
+OrderItem Parser::parseOrderItem()
+{
+    OrderItem item;
+    item.expr = requireValue(parseValue());
+    if (acceptWord("DESC"))
+        item.descending = true;
+    else
+        acceptWord("ASC");
+    if (acceptWord("NULLS")) {
+        item.nullsWritten = true;
+        if (acceptWord("FIRST"))
+            item.nulls = OrderItem::Nulls::First;
+        else if (acceptWord("LAST"))
+            item.nulls = OrderItem::Nulls::Last;
+        else
+            fail(905, "missing keyword");
+    }
+    return item;
+}
+
+} // namespace platform::db::oracle

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/db/oracle/DataType.h"
+#include "platform/db/oracle/syntax/Expr.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform::db::oracle {
+
+struct TableDef;
+struct QueryBlock;
+
+struct SelectItem
+{
+    ExprPtr expr; // null while the item is * or t.*
+    bool star = false; // * or t.*
+    std::vector<std::string> starQualifier; // t.*: the qualifier's parts
+    std::string alias; // as written (unquoted: upper case); empty if none
+    std::string sourceText; // the item's text in upper case without blanks
+    int offset = 0;
+
+    std::string name; // analysis: the result column's name
+    bool printAlias = false; // printed as expr AS "name"
+};
+
+// A column a FROM item offers to its query block.
+struct ExposedColumn
+{
+    std::string name;
+    DataType type = DataType::Unknown;
+};
+
+struct FromItem
+{
+    enum class Kind { Table, Derived, Dual };
+    enum class Join { Comma, Left };
+
+    Kind kind = Kind::Table;
+    std::vector<std::string> tableName; // Table: [schema,] name as written
+    std::unique_ptr<Query> derived; // Derived: the subquery
+    std::string alias; // the name the block refers to the item by
+    bool aliasWritten = false;
+    int offset = 0;
+
+    // Filled in by analysis.
+    const TableDef *table = nullptr;
+    std::vector<ExposedColumn> columns;
+    bool referenced = false; // some column or ROWID reads it
+
+    std::string sqlName; // Table, Dual: the text printed for the table
+
+    // Filled in by the outer-join transform.
+    Join join = Join::Comma;
+    ExprPtr on;
+    bool outerJoined = false; // the optional side of an outer join: its columns may be NULL
+};
+
+struct OrderItem
+{
+    enum class Nulls { Default, First, Last };
+
+    ExprPtr expr; // null when the item names a result column
+    int position = 0; // 1-based result column, or 0 for an expression
+    bool descending = false;
+    Nulls nulls = Nulls::Default;
+    bool nullsWritten = false;
+};
+
+enum class SetOperator { UnionAll, Union, Minus, Intersect };
+
+// A query: query blocks joined by set operators, with an optional ORDER BY.
+struct Query
+{
+    struct Term
+    {
+        std::unique_ptr<QueryBlock> block; // SELECT ...
+        std::unique_ptr<Query> nested; // or ( query )
+    };
+
+    Query();
+    ~Query();
+
+    std::vector<Term> terms;
+    std::vector<SetOperator> operators; // operators[i] joins terms[i] and terms[i + 1]
+    std::vector<OrderItem> orderBy;
+
+    std::vector<ExposedColumn> columns; // analysis: the result columns
+
+    bool compound() const { return terms.size() > 1; }
+};
+
+struct QueryBlock
+{
+    bool distinct = false;
+    std::vector<SelectItem> items;
+    std::vector<std::unique_ptr<FromItem>> from;
+    ExprPtr where;
+    std::vector<ExprPtr> groupBy;
+    ExprPtr having;
+
+    bool aggregate = false; // analysis: GROUP BY or a group function makes it one row per group
+
+    bool owns(const FromItem *item) const; // item is one of this block's FROM items
+};
+
+} // namespace platform::db::oracle

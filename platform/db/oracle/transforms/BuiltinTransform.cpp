@@ -1,0 +1,83 @@
+#include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/RuntimeFunctions.h"
+#include "platform/db/oracle/analysis/Builtins.h"
+#include "platform/db/oracle/transforms/Conversion.h"
+#include "platform/db/oracle/transforms/Transforms.h"
+#include "platform/db/oracle/transforms/TreeWalk.h"
+
+namespace platform::db::oracle {
+
+namespace {
+
+// TRUNC and ROUND of a date work to the day; a format naming the day is the same.
+void dropDayFormat(Expr &call)
+{
+    if (call.args.size() < 2)
+        return;
+    const Expr &format = *call.args[1];
+    if (format.kind == ExprKind::String) {
+        std::string unit;
+        for (char c : format.text)
+            unit += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        if (unit == "DD" || unit == "DDD" || unit == "J") {
+            call.args.pop_back();
+            return;
+        }
+    }
+    throw OracleError(
+        3001, "unimplemented feature: " + call.text + " of a date to a unit other than the day");
+}
+
+} // namespace
+
+// Built-ins become the engine's runtime functions, or SQLite's own where they agree; TO_CHAR,
+// TRUNC and ROUND pick theirs by the argument's type:
+//   UPPER(v), SUBSTR(v, 2), LENGTH(v), SUM(n) -> ora_upper(T.V), ora_substr(T.V, 2), ...
+//   TO_CHAR(n, '09') -> ora_number_to_char(T.N, '09');  TO_CHAR(d) -> ora_date_to_char(T.D)
+//   TRUNC(d) -> ora_trunc_date(T.D);  ROUND(n, 2) -> ora_round(T.N, 2)
+//   COUNT(*), MAX(n), ABS(n) -> count(*), max(T.N), abs(T.N)
+// DECODE, NVL and COALESCE are left to their own transforms.
+void Transforms::builtins(Statement &statement)
+{
+    TreeWalk::expressions(statement, [](ExprPtr &expr) {
+        if (expr->kind != ExprKind::Function || !expr->builtin)
+            return;
+        const BuiltinDef &def = *expr->builtin;
+        const DataType argumentType = expr->args.empty() ? DataType::Unknown : expr->args[0]->type;
+        switch (def.id) {
+        case Builtin::Decode:
+        case Builtin::Nvl:
+        case Builtin::Coalesce:
+            return; // transforms of their own
+        case Builtin::ToChar:
+            if (argumentType == DataType::Date) {
+                expr->text = runtime::DateToChar;
+            } else if (argumentType == DataType::Number) {
+                expr->text = runtime::NumberToChar;
+            } else if (expr->args.size() == 1) {
+                expr = std::move(expr->args[0]); // TO_CHAR of text is the text
+                return;
+            } else {
+                Conversion::convert(expr->args[0], DataType::Number);
+                expr->text = runtime::NumberToChar;
+            }
+            break;
+        case Builtin::Trunc:
+        case Builtin::Round:
+            if (argumentType == DataType::Date) {
+                dropDayFormat(*expr);
+                expr->text = def.id == Builtin::Trunc ? runtime::TruncDate : runtime::RoundDate;
+            } else {
+                expr->text = def.sqliteName;
+            }
+            break;
+        default:
+            expr->text = def.sqliteName;
+            break;
+        }
+        expr->builtin = nullptr;
+        expr->setDepthFromArgs();
+    });
+}
+
+} // namespace platform::db::oracle

@@ -1,0 +1,20 @@
+#include "platform/db/oracle/transforms/Transforms.h"
+
+namespace platform::db::oracle {
+
+void Transforms::apply(Statement &statement)
+{
+    outerJoins(statement);
+    literals(statement);
+    decode(statement);
+    nvl(statement);
+    implicitConversions(statement);
+    concat(statement);
+    division(statement);
+    builtins(statement);
+    orderByNulls(statement);
+    names(statement);
+    resultNames(statement);
+}
+
+} // namespace platform::db::oracle

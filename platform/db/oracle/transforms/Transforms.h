@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/db/oracle/syntax/Statement.h"
+
+namespace platform::db::oracle {
+
+// The transforms from an analyzed Oracle tree to one the printer writes as SQLite SQL. Each
+// rewrites one Oracle feature in place and leaves a tree without that feature unchanged; the
+// translator applies them in the order declared here (later ones rely on the types and
+// result names the earlier ones keep).
+struct Transforms
+{
+    static void outerJoins(Statement &statement); // (+) to LEFT JOIN
+    static void literals(Statement &statement); // '' and DATE literals
+    static void decode(Statement &statement); // DECODE to CASE
+    static void nvl(Statement &statement); // NVL, COALESCE
+    static void implicitConversions(Statement &statement); // Oracle's conversions, explicit
+    static void concat(Statement &statement); // || to ora_concat
+    static void division(Statement &statement); // / to ora_div
+    static void builtins(Statement &statement); // built-ins to runtime functions
+    static void orderByNulls(Statement &statement); // Oracle's NULL placement
+    static void names(Statement &statement); // tables, DUAL, routines, pseudo-columns
+    static void resultNames(Statement &statement); // AS "NAME" on select items
+
+    // All of them, in order.
+    static void apply(Statement &statement);
+};
+
+} // namespace platform::db::oracle

@@ -1,0 +1,26 @@
+#include "GoldenCheck.h"
+
+#include "platform/db/oracle/transforms/Transforms.h"
+
+using namespace platform::db::oracle;
+using namespace talmo::tests;
+
+TEST(NvlTransform, ConvertsLaterArgumentsToTheFirstArgumentsType)
+{
+    checkGolden(
+        {
+            { "select upper(t.v) from s.t t", "SELECT UPPER(T.V) FROM S.T T" },
+            { "select nvl(t.v, 'SEM OBJETO DE CUSTO') from s.t t",
+              "SELECT coalesce(T.V, 'SEM OBJETO DE CUSTO') FROM S.T T" },
+            { "select nvl(t.n, '0') from s.t t",
+              "SELECT coalesce(T.N, ora_to_number('0')) FROM S.T T" },
+            { "select nvl(t.v, 5) from s.t t",
+              "SELECT coalesce(T.V, ora_number_to_char(5)) FROM S.T T" },
+            { "select nvl(t.d, :x) from s.t t",
+              "SELECT coalesce(T.D, ora_to_date(?1)) FROM S.T T" },
+            { "select nvl(null, t.d) from s.t t", "SELECT coalesce(NULL, T.D) FROM S.T T" },
+            { "select coalesce(t.n, t.v, 0) from s.t t",
+              "SELECT coalesce(T.N, ora_to_number(T.V), 0) FROM S.T T" },
+        },
+        { Transforms::nvl });
+}

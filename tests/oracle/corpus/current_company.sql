@@ -1,0 +1,1 @@
+select TALMO.PKG_TALMO.Get_Empresa EMPRESA from dual

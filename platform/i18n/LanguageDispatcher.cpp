@@ -1,0 +1,45 @@
+#include "platform/i18n/LanguageDispatcher.h"
+
+#include "platform/i18n/Translator.h"
+
+#include <algorithm>
+
+namespace platform::i18n {
+
+LanguageDispatcher::LanguageDispatcher(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void LanguageDispatcher::setActiveLanguage(Language language)
+{
+    m_active = language;
+    // Walk a copy: a property change runs window code, which may add or destroy translators.
+    const auto translators = m_translators;
+    for (const QPointer<Translator> &translator : translators) {
+        if (translator)
+            translator->setLanguage(language);
+    }
+    emit activeLanguageChanged(language);
+}
+
+int LanguageDispatcher::translatorCount() const
+{
+    return int(std::count_if(m_translators.begin(), m_translators.end(),
+                             [](const QPointer<Translator> &t) { return !t.isNull(); }));
+}
+
+void LanguageDispatcher::registerTranslator(Translator *translator)
+{
+    m_translators.emplace_back(translator);
+    translator->setLanguage(m_active);
+}
+
+void LanguageDispatcher::unregisterTranslator(Translator *translator)
+{
+    std::erase_if(m_translators, [translator](const QPointer<Translator> &t) {
+        return t.isNull() || t.data() == translator;
+    });
+}
+
+} // namespace platform::i18n

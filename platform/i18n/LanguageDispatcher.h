@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/i18n/Language.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <vector>
+
+namespace platform::i18n {
+
+class Translator;
+
+// Switches every registered window translator to one active language (Portuguese when
+// created). Translators register themselves (Translator::registerWith) and leave when
+// destroyed; the dispatcher may also go first.
+class LanguageDispatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LanguageDispatcher(QObject *parent = nullptr);
+
+    Language activeLanguage() const { return m_active; }
+    void setActiveLanguage(Language language);
+
+    int translatorCount() const;
+
+signals:
+    void activeLanguageChanged(platform::i18n::Language language);
+
+private:
+    friend class Translator;
+    void registerTranslator(Translator *translator);
+    void unregisterTranslator(Translator *translator);
+
+    Language m_active = Language::Portuguese;
+    std::vector<QPointer<Translator>> m_translators;
+};
+
+} // namespace platform::i18n

@@ -1,0 +1,63 @@
+#include "platform/i18n/Translator.h"
+
+#include "platform/core/Error.h"
+#include "platform/i18n/LanguageDispatcher.h"
+#include "platform/i18n/MessageDialogTexts.h"
+
+#include <QMetaObject>
+#include <QMetaProperty>
+
+namespace platform::i18n {
+
+Translator::Translator(QObject *window)
+    : QObject(window)
+    , m_window(window)
+{
+}
+
+Translator::~Translator()
+{
+    if (m_dispatcher)
+        m_dispatcher->unregisterTranslator(this);
+}
+
+QObject *Translator::element(const QString &objectName) const
+{
+    if (objectName.isEmpty())
+        return m_window;
+    return m_window->findChild<QObject *>(objectName);
+}
+
+void Translator::addText(const QString &objectName, const char *property, const Texts &texts)
+{
+    const QObject *target = element(objectName);
+    if (!target)
+        throw Error("Translator: no element named " + objectName.toStdString());
+    if (target->metaObject()->indexOfProperty(property) < 0)
+        throw Error("Translator: element " + objectName.toStdString() + " has no property "
+                    + property);
+    m_entries.push_back({ objectName, QByteArray(property), texts });
+}
+
+void Translator::setLanguage(Language language)
+{
+    m_language = language;
+    const int index = languageIndex(language);
+    for (const Entry &entry : m_entries) {
+        // An element deleted since it was added simply drops out.
+        if (QObject *target = element(entry.objectName))
+            target->setProperty(entry.property.constData(), entry.texts[index]);
+    }
+    if (m_translatesMessageDialogs)
+        MessageDialogTexts::install(MessageDialogTexts::forLanguage(language));
+}
+
+void Translator::registerWith(LanguageDispatcher *dispatcher)
+{
+    if (m_dispatcher)
+        m_dispatcher->unregisterTranslator(this);
+    m_dispatcher = dispatcher;
+    dispatcher->registerTranslator(this);
+}
+
+} // namespace platform::i18n

@@ -1,0 +1,152 @@
+#include "platform/ui/DataGrid.h"
+
+#include "platform/db/Field.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/Guard.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
+#include <utility>
+
+namespace platform::ui {
+
+using platform::db::Query;
+
+DataGrid::DataGrid(QWidget *parent)
+    : QTableView(parent)
+    , m_model(new DatasetModel(this))
+{
+    setModel(m_model);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    QFont titles = horizontalHeader()->font();
+    titles.setBold(true);
+    horizontalHeader()->setFont(titles);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { guarded([&] { emit titleClicked(column); }); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
+        applyFieldVisibility();
+        followQuery();
+    });
+}
+
+void DataGrid::setQuery(Query *query)
+{
+    if (Query *previous = m_model->query())
+        disconnect(previous, nullptr, this, nullptr);
+    m_model->setQuery(query);
+    if (query)
+        connect(query, &Query::currentRowChanged, this, &DataGrid::followQuery);
+}
+
+Query *DataGrid::query() const
+{
+    return m_model->query();
+}
+
+void DataGrid::setReadOnly(bool readOnly)
+{
+    m_model->setReadOnly(readOnly);
+    viewport()->update();
+}
+
+bool DataGrid::isReadOnly() const
+{
+    return m_model->isReadOnly();
+}
+
+void DataGrid::setCheckBoxColumn(int column, const platform::db::Variant &checked,
+                                 const platform::db::Variant &unchecked)
+{
+    m_model->setCheckBoxColumn(column, checked, unchecked);
+}
+
+void DataGrid::setRowIndicator(bool shown)
+{
+    verticalHeader()->setVisible(shown);
+}
+
+bool DataGrid::rowIndicator() const
+{
+    return verticalHeader()->isVisible();
+}
+
+int DataGrid::fieldCount() const
+{
+    return m_model->columnCount();
+}
+
+QString DataGrid::fieldName(int column) const
+{
+    Query *source = query();
+    if (!source || !source->isActive() || column < 0 || column >= source->fieldCount())
+        return {};
+    return source->field(column).fieldName();
+}
+
+int DataGrid::selectedColumn() const
+{
+    return std::max(currentIndex().column(), 0);
+}
+
+void DataGrid::setSelectedColumn(int column)
+{
+    const int row = std::max(currentIndex().row(), 0);
+    const QModelIndex target = m_model->index(row, column);
+    if (target.isValid())
+        setCurrentIndex(target);
+}
+
+void DataGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    updateFetchBatch();
+}
+
+// A fetch brings one screenful of rows.
+void DataGrid::updateFetchBatch()
+{
+    const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
+    m_model->setFetchBatch(viewport()->height() / rowHeight + 1);
+}
+
+void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    Query *source = query();
+    if (m_following || !source || !current.isValid() || current.row() == source->currentRow())
+        return;
+    // Moving in the grid moves the query; a pending edit is posted on the way.
+    guarded([&] { source->setCurrentRow(current.row()); });
+}
+
+// The grid's current cell goes to the query's current row, in the selected column.
+void DataGrid::followQuery()
+{
+    Query *source = query();
+    if (!source || !source->isActive() || source->currentRow() < 0)
+        return;
+    m_model->reachRow(source->currentRow());
+    const QModelIndex target = m_model->index(source->currentRow(), selectedColumn());
+    if (!target.isValid() || target == currentIndex())
+        return;
+    const bool wasFollowing = std::exchange(m_following, true);
+    setCurrentIndex(target);
+    m_following = wasFollowing;
+}
+
+void DataGrid::applyFieldVisibility()
+{
+    Query *source = query();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        setColumnHidden(column, source && !source->field(column).isVisible());
+}
+
+} // namespace platform::ui

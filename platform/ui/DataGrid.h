@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/db/Variant.h"
+
+#include <QTableView>
+
+namespace platform::db {
+class Query;
+}
+
+namespace platform::ui {
+
+class DatasetModel;
+
+// The data-aware grid: shows a query's rows (reading only those it shows, more as it
+// scrolls), follows and moves the query's current row, marks it with the row indicator, and
+// reports clicks on column titles. Read-only by default; one column may be a check box that
+// edits the row in memory when the grid is not read-only.
+class DataGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit DataGrid(QWidget *parent = nullptr);
+
+    void setQuery(platform::db::Query *query);
+    platform::db::Query *query() const;
+    DatasetModel *datasetModel() const { return m_model; }
+
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const;
+    void setCheckBoxColumn(int column, const platform::db::Variant &checked,
+                           const platform::db::Variant &unchecked);
+
+    void setRowIndicator(bool shown);
+    bool rowIndicator() const;
+
+    int fieldCount() const;
+    // The field name of a column (as the query names it).
+    QString fieldName(int column) const;
+
+    // The column the keyboard is on; moving it keeps the current row.
+    int selectedColumn() const;
+    void setSelectedColumn(int column);
+
+signals:
+    void titleClicked(int column);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+
+private:
+    void followQuery();
+    void applyFieldVisibility();
+    void updateFetchBatch();
+
+    DatasetModel *m_model;
+    bool m_following = false;
+};
+
+} // namespace platform::ui

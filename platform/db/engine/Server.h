@@ -35,6 +35,9 @@ public:
         checkRole;
     // Runs once for each new session, after its per-session tables exist.
     std::function<void(Session &)> onSessionOpen;
+    // Runs once for each session just before its connection closes, so that stored routines
+    // can finalize the statements they keep prepared on it.
+    std::function<void(Session &)> onSessionClose;
 
     // The server that logins without an explicit one use (the process's embedded database).
     static void setDefault(Server *server);

@@ -18,6 +18,8 @@ namespace platform::db::engine {
 
 class Server;
 class Cursor;
+class BindSet;
+class StatementCache;
 
 struct Bind
 {
@@ -70,6 +72,16 @@ public:
 private:
     Session(sqlite3 *db, std::string user, const Server &server);
 
+    void configure();
+    std::shared_ptr<const oracle::Translation> cachedTranslation(std::string_view oracleSql,
+                                                                 const BindSet &binds);
+    void setRole(std::string_view oracleSql);
+    void checkRole(const std::string &role, const std::string &password);
+    std::int64_t runStatement(const oracle::Translation &translation, const BindSet &binds);
+    std::int64_t runDml(const oracle::Translation &translation, const BindSet &binds);
+    std::int64_t runBlock(const oracle::Translation &translation, const BindSet &binds);
+    void endTransaction(const char *sql);
+
     sqlite3 *m_db = nullptr;
     std::string m_user;
     const Server &m_server;
@@ -78,6 +90,9 @@ private:
     std::map<std::string, Value> m_packageVariables;
     struct TranslationCache;
     std::unique_ptr<TranslationCache> m_cache;
+    // Shared with the statements it lends, which learn from it that the session has closed.
+    std::shared_ptr<StatementCache> m_statements;
+    bool m_opened = false; // the server's onSessionOpen has run
     friend class Cursor;
 };
 

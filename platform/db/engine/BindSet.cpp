@@ -1,0 +1,57 @@
+#include "platform/db/engine/BindSet.h"
+
+#include "platform/db/engine/Statement.h"
+#include "platform/db/oracle/OracleError.h"
+
+#include <cctype>
+
+namespace platform::db::engine {
+
+namespace {
+
+std::string upperCase(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+BindSet::BindSet(const Binds &binds)
+{
+    for (const Bind &bind : binds)
+        m_values[upperCase(bind.name)] = &bind.value;
+}
+
+oracle::BindTypes BindSet::types() const
+{
+    oracle::BindTypes types;
+    for (const auto &[name, value] : m_values)
+        types.emplace(name, value->type);
+    return types;
+}
+
+std::string BindSet::signature() const
+{
+    std::string signature;
+    for (const auto &[name, value] : m_values) {
+        signature += name;
+        signature += '=';
+        signature += static_cast<char>('0' + static_cast<int>(value->type));
+        signature += ';';
+    }
+    return signature;
+}
+
+void BindSet::bindSlots(Statement &statement, const std::vector<std::string> &slots) const
+{
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const auto found = m_values.find(upperCase(slots[i]));
+        if (found == m_values.end())
+            throw oracle::OracleError(1008, "not all variables bound");
+        statement.bind(static_cast<int>(i + 1), *found->second);
+    }
+}
+
+} // namespace platform::db::engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/db/engine/Session.h"
+#include "platform/db/oracle/Translator.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace platform::db::engine {
+
+class Statement;
+
+// The binds of one execution by name, without regard to case (a name given twice takes its
+// last value). Each name has one value wherever the statement uses it.
+class BindSet
+{
+public:
+    explicit BindSet(const Binds &binds);
+
+    // Each bind's type, for the translator (Unknown for an untyped NULL).
+    oracle::BindTypes types() const;
+    // The names and types, as a part of the translation cache's key.
+    std::string signature() const;
+    // Binds ?1, ?2, ... to the values named by slots[0], slots[1], ...;
+    // ORA-01008 when a name has no value.
+    void bindSlots(Statement &statement, const std::vector<std::string> &slots) const;
+
+private:
+    std::map<std::string, const Value *, std::less<>> m_values; // by upper-case name
+};
+
+} // namespace platform::db::engine

@@ -1,0 +1,13 @@
+#pragma once
+
+struct sqlite3;
+
+namespace platform::db::engine {
+
+class Session;
+
+// ora_to_date, ora_date_to_char, ora_round_date, ora_trunc_date and ora_sysdate
+// (oracle/RuntimeFunctions.h) on the session's connection.
+void registerDateFunctions(sqlite3 *db, const Session &session);
+
+} // namespace platform::db::engine

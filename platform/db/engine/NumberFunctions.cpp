@@ -1,0 +1,188 @@
+#include "platform/db/engine/NumberFunctions.h"
+
+#include "platform/db/engine/Conversions.h"
+#include "platform/db/engine/DecimalSum.h"
+#include "platform/db/engine/Session.h"
+#include "platform/db/engine/SqlFunction.h"
+#include "platform/db/engine/SqlValues.h"
+#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/RuntimeFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <new>
+#include <type_traits>
+
+namespace platform::db::engine {
+
+namespace runtime = oracle::runtime;
+
+namespace {
+
+std::string textArgument(sqlite3_value *value)
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+    return std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+}
+
+bool isNumber(sqlite3_value *value)
+{
+    const int type = sqlite3_value_type(value);
+    return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+}
+
+// Decimal places of ROUND and TRUNC: Oracle truncates a fractional count.
+int placesArgument(int argc, sqlite3_value **argv, const Session &session)
+{
+    if (argc < 2)
+        return 0;
+    const double places = std::trunc(numberOf(argv[1], session).toDouble());
+    return static_cast<int>(std::clamp(places, -400.0, 400.0));
+}
+
+void toNumberFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+        } else if (isNumber(argv[0])) {
+            sqlite3_result_value(context, argv[0]);
+        } else {
+            const Session &session = sessionOf(context);
+            const std::string text = textArgument(argv[0]);
+            setNumberResult(context,
+                            argc == 1 ? toNumber(text, session.nls())
+                                      : toNumber(text, textArgument(argv[1]), session.nls()));
+        }
+    });
+}
+
+void numberToCharFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const Session &session = sessionOf(context);
+        const Decimal number = numberOf(argv[0], session);
+        setTextResult(context,
+                      argc == 1 ? numberToChar(number, session.nls())
+                                : numberToChar(number, textArgument(argv[1]), session.nls()));
+    });
+}
+
+void divideFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const Session &session = sessionOf(context);
+        const double divisor = numberOf(argv[1], session).toDouble();
+        if (divisor == 0)
+            throw oracle::OracleError(1476, "divisor is equal to zero");
+        const double quotient = numberOf(argv[0], session).toDouble() / divisor;
+        if (holdsInteger(quotient))
+            sqlite3_result_int64(context, static_cast<sqlite3_int64>(quotient));
+        else
+            sqlite3_result_double(context, quotient);
+    });
+}
+
+void roundFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const Session &session = sessionOf(context);
+        setNumberResult(context,
+                        numberOf(argv[0], session).rounded(placesArgument(argc, argv, session)));
+    });
+}
+
+void truncFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const Session &session = sessionOf(context);
+        setNumberResult(context,
+                        numberOf(argv[0], session).truncated(placesArgument(argc, argv, session)));
+    });
+}
+
+// The aggregate's state lives in SQLite's aggregate context, which SQLite zeroes when it
+// allocates it and frees on its own; DecimalSum needs no destructor. SQLite aligns that
+// memory for 8 bytes only, and DecimalSum needs 16: it is placed at the first aligned
+// address inside, the same on every call since the context does not move.
+struct SumContext
+{
+    bool started;
+    unsigned char storage[sizeof(DecimalSum) + alignof(DecimalSum)];
+};
+static_assert(std::is_trivially_destructible_v<DecimalSum>);
+
+DecimalSum *sumState(sqlite3_context *context, bool create)
+{
+    auto *state = static_cast<SumContext *>(
+        sqlite3_aggregate_context(context, create ? sizeof(SumContext) : 0));
+    if (!state || (!state->started && !create))
+        return nullptr;
+    void *place = state->storage;
+    std::size_t space = sizeof state->storage;
+    std::align(alignof(DecimalSum), sizeof(DecimalSum), place, space);
+    if (!state->started) {
+        new (place) DecimalSum;
+        state->started = true;
+    }
+    return std::launder(static_cast<DecimalSum *>(place));
+}
+
+void sumStep(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        DecimalSum *sum = sumState(context, true);
+        if (!sum)
+            throw std::bad_alloc();
+        if (argc == 1 && sqlite3_value_type(argv[0]) != SQLITE_NULL)
+            sum->add(numberOf(argv[0], sessionOf(context)));
+    });
+}
+
+void sumFinal(sqlite3_context *context)
+{
+    guarded(context, [&] {
+        const DecimalSum *sum = sumState(context, false);
+        if (!sum || sum->isEmpty())
+            sqlite3_result_null(context); // SUM over no value, or only NULLs, is NULL
+        else
+            setNumberResult(context, sum->result());
+    });
+}
+
+} // namespace
+
+void registerNumberFunctions(sqlite3 *db, const Session &session)
+{
+    for (int argc : { 1, 2 }) {
+        createFunction(db, runtime::ToNumber, argc, session, toNumberFunction);
+        createFunction(db, runtime::NumberToChar, argc, session, numberToCharFunction);
+        createFunction(db, runtime::Round, argc, session, roundFunction);
+        createFunction(db, runtime::Trunc, argc, session, truncFunction);
+    }
+    createFunction(db, runtime::Divide, 2, session, divideFunction);
+    checkSqlite(db,
+                sqlite3_create_function_v2(db, runtime::Sum, 1, SQLITE_UTF8,
+                                           const_cast<Session *>(&session), nullptr, sumStep,
+                                           sumFinal, nullptr));
+}
+
+} // namespace platform::db::engine

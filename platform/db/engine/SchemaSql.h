@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/db/oracle/Catalog.h"
+
+#include <string>
+
+namespace platform::db::engine {
+
+// CREATE TABLE for a catalog table under its storage name "SCHEMA.NAME", with the SQLite
+// affinity of each Oracle type (NUMBER NUMERIC, VARCHAR2 and DATE TEXT, BLOB BLOB) and NOT
+// NULL where the catalog says so. A temporary table lives in the connection's own schema.
+std::string createTableStatement(const oracle::TableDef &table, bool temporary);
+
+// A name as an SQLite quoted identifier: "TALMO.CLAUSULA_IN".
+std::string quotedIdentifier(const std::string &name);
+
+} // namespace platform::db::engine

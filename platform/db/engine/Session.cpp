@@ -1,0 +1,326 @@
+#include "platform/db/engine/Session.h"
+
+#include "platform/db/engine/BindSet.h"
+#include "platform/db/engine/CursorImpl.h"
+#include "platform/db/engine/DateFunctions.h"
+#include "platform/db/engine/NumberFunctions.h"
+#include "platform/db/engine/SchemaSql.h"
+#include "platform/db/engine/Server.h"
+#include "platform/db/engine/SqlValues.h"
+#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engine/Statement.h"
+#include "platform/db/engine/StatementCache.h"
+#include "platform/db/engine/StoredRoutines.h"
+#include "platform/db/engine/TextSqlFunctions.h"
+#include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/Translator.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <ctime>
+#include <unordered_map>
+
+namespace platform::db::engine {
+
+using oracle::OracleError;
+using oracle::Translation;
+
+namespace {
+
+// How long a statement waits for another connection's write lock before ORA-00054.
+constexpr int BusyTimeoutMilliseconds = 5000;
+
+OracleError cannotResolve()
+{
+    return OracleError(12154, "TNS:could not resolve the connect identifier specified");
+}
+
+void exec(sqlite3 *db, const std::string &sql)
+{
+    checkSqlite(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+// An anonymous block is atomic, as in Oracle: when one of its steps fails, the steps before it
+// are undone. A COMMIT inside the block ends the savepoint with everything else.
+class BlockSavepoint
+{
+public:
+    explicit BlockSavepoint(sqlite3 *db)
+        : m_db(db)
+    {
+        exec(m_db, "SAVEPOINT ora_block");
+    }
+    ~BlockSavepoint()
+    {
+        // On the way out of a failure: the step's error is already being thrown, and a failed
+        // undo has nothing better to report, so these two results are left unchecked.
+        if (!m_released && !sqlite3_get_autocommit(m_db)) {
+            sqlite3_exec(m_db, "ROLLBACK TO ora_block", nullptr, nullptr, nullptr);
+            sqlite3_exec(m_db, "RELEASE ora_block", nullptr, nullptr, nullptr);
+        }
+    }
+    BlockSavepoint(const BlockSavepoint &) = delete;
+    BlockSavepoint &operator=(const BlockSavepoint &) = delete;
+
+    void release()
+    {
+        m_released = true;
+        if (!sqlite3_get_autocommit(m_db))
+            exec(m_db, "RELEASE ora_block");
+    }
+
+private:
+    sqlite3 *m_db;
+    bool m_released = false;
+};
+
+std::string upperCase(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+// Translations by statement text and bind types. Dropped all at once when full: a session
+// runs a few dozen distinct statements, so reaching the bound means texts built with literals.
+struct Session::TranslationCache
+{
+    static constexpr std::size_t Capacity = 1000;
+    std::unordered_map<std::string, std::shared_ptr<const Translation>> entries;
+};
+
+Session::Session(sqlite3 *db, std::string user, const Server &server)
+    : m_db(db)
+    , m_user(std::move(user))
+    , m_server(server)
+    , m_cache(std::make_unique<TranslationCache>())
+    , m_statements(std::make_shared<StatementCache>(db))
+{
+}
+
+Session::~Session()
+{
+    if (m_opened && m_server.onSessionClose) {
+        // A destructor cannot report: a routine that fails to let go of its statements leaves
+        // them to SQLite, which closes the connection once they are finalized.
+        try {
+            m_server.onSessionClose(*this);
+        } catch (const std::exception &) {
+        }
+    }
+    // Idle statements go now; a cursor still open keeps its own until it goes, and SQLite
+    // closes the connection after the last one.
+    m_statements.reset();
+    sqlite3_close_v2(m_db);
+}
+
+std::unique_ptr<Session> Session::open(const std::string &path, const std::string &user,
+                                       const Server &server, OpenMode mode)
+{
+    sqlite3 *db = nullptr;
+    const int flags
+        = SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        throw cannotResolve();
+    }
+    std::unique_ptr<Session> session(new Session(db, upperCase(user), server));
+    session->configure();
+    return session;
+}
+
+void Session::configure()
+{
+    sqlite3_extended_result_codes(m_db, 1);
+    checkSqlite(m_db, sqlite3_busy_timeout(m_db, BusyTimeoutMilliseconds));
+    // The first statement reads the file: one that is not a database fails here.
+    const int rc = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if ((rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CANTOPEN)
+        throw cannotResolve();
+    checkSqlite(m_db, rc);
+    // Oracle's LIKE is case sensitive.
+    exec(m_db,
+         "PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY; "
+         "PRAGMA case_sensitive_like=ON");
+
+    registerNumberFunctions(m_db, *this);
+    registerDateFunctions(m_db, *this);
+    registerTextFunctions(m_db, *this);
+    registerStoredFunctions(m_db, *this);
+    for (const oracle::TableDef &table : m_server.catalog().tables())
+        if (table.sessionScoped && !table.view)
+            exec(m_db, createTableStatement(table, true));
+    if (m_server.onSessionOpen)
+        m_server.onSessionOpen(*this);
+    m_opened = true;
+}
+
+std::string Session::sysdate() const
+{
+    const auto now = std::chrono::system_clock::now() + m_clockOffset;
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local {};
+    localtime_r(&seconds, &local);
+    return toCanonical({ local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                         local.tm_min, local.tm_sec });
+}
+
+Value Session::packageVariable(const std::string &name) const
+{
+    const auto found = m_packageVariables.find(name);
+    return found == m_packageVariables.end() ? Value::null() : found->second;
+}
+
+void Session::setPackageVariable(const std::string &name, Value value)
+{
+    m_packageVariables[name] = std::move(value);
+}
+
+std::shared_ptr<const Translation> Session::translate(std::string_view oracleSql,
+                                                      const Binds &binds)
+{
+    return cachedTranslation(oracleSql, BindSet(binds));
+}
+
+std::shared_ptr<const Translation> Session::cachedTranslation(std::string_view oracleSql,
+                                                              const BindSet &binds)
+{
+    const bool cacheable = !oracle::isSetRole(oracleSql);
+    std::string key;
+    if (cacheable) {
+        key.reserve(oracleSql.size() + 64);
+        key.append(oracleSql).append(1, '\0').append(binds.signature());
+        if (const auto found = m_cache->entries.find(key); found != m_cache->entries.end())
+            return found->second;
+    }
+    auto translation = std::make_shared<const Translation>(
+        oracle::Translator(m_server.catalog()).translate(oracleSql, binds.types()));
+    if (cacheable && translation->kind != Translation::Kind::SetRole) {
+        if (m_cache->entries.size() >= TranslationCache::Capacity)
+            m_cache->entries.clear();
+        m_cache->entries.emplace(std::move(key), translation);
+    }
+    return translation;
+}
+
+std::unique_ptr<Cursor> Session::execute(std::string_view oracleSql, const Binds &binds)
+{
+    std::unique_ptr<Cursor> cursor(new Cursor);
+    if (oracle::isSetRole(oracleSql)) {
+        setRole(oracleSql);
+        return cursor;
+    }
+    const BindSet bindSet(binds);
+    const std::shared_ptr<const Translation> translation = cachedTranslation(oracleSql, bindSet);
+    switch (translation->kind) {
+    case Translation::Kind::Select: {
+        auto statement = std::make_unique<Statement>(m_statements, translation->sql);
+        bindSet.bindSlots(*statement, translation->binds);
+        cursor->m_impl.reset(new Cursor::Impl { translation, std::move(statement), *this });
+        break;
+    }
+    case Translation::Kind::SetRole:
+        checkRole(translation->role, translation->password);
+        break;
+    default:
+        cursor->m_rowsAffected = runStatement(*translation, bindSet);
+        break;
+    }
+    return cursor;
+}
+
+void Session::setRole(std::string_view oracleSql)
+{
+    Translation translation;
+    try {
+        translation = oracle::Translator(m_server.catalog()).translate(oracleSql, {});
+    } catch (const OracleError &error) {
+        // The text holds a password: no part of it may reach the message.
+        throw OracleError(error.code(), "invalid SET ROLE statement");
+    }
+    if (translation.kind != Translation::Kind::SetRole)
+        throw OracleError(900, "invalid SQL statement");
+    checkRole(translation.role, translation.password);
+}
+
+void Session::checkRole(const std::string &role, const std::string &password)
+{
+    if (!m_server.checkRole)
+        throw OracleError(1924, "role '" + role + "' not granted or does not exist");
+    if (!m_server.checkRole(*this, role, password))
+        throw OracleError(1979, "missing or invalid password for role '" + role + "'");
+}
+
+std::int64_t Session::runStatement(const Translation &translation, const BindSet &binds)
+{
+    switch (translation.kind) {
+    case Translation::Kind::Insert:
+    case Translation::Kind::Update:
+    case Translation::Kind::Delete:
+        return runDml(translation, binds);
+    case Translation::Kind::Block:
+        return runBlock(translation, binds);
+    case Translation::Kind::Commit:
+        endTransaction("COMMIT");
+        return 0;
+    case Translation::Kind::Rollback:
+        endTransaction("ROLLBACK");
+        return 0;
+    case Translation::Kind::Select:
+    case Translation::Kind::SetRole:
+        break;
+    }
+    throw OracleError(6550,
+                      "line 1, column 7:\nPLS-00103: a query or SET ROLE cannot be a "
+                      "step of a block");
+}
+
+std::int64_t Session::runDml(const Translation &translation, const BindSet &binds)
+{
+    Statement statement(m_statements, translation.sql);
+    binds.bindSlots(statement, translation.binds);
+    while (statement.step()) { }
+    return statement.changes();
+}
+
+std::int64_t Session::runBlock(const Translation &translation, const BindSet &binds)
+{
+    BlockSavepoint savepoint(m_db);
+    std::int64_t rows = 0;
+    for (const oracle::BlockStep &step : translation.steps) {
+        if (step.statement) {
+            rows += runStatement(*step.statement, binds);
+            continue;
+        }
+        const oracle::RoutineDef &routine = *step.routine;
+        std::vector<Value> arguments;
+        if (!step.argumentsSql.empty()) {
+            Statement statement(m_statements, step.argumentsSql);
+            binds.bindSlots(statement, step.binds);
+            if (statement.step())
+                for (int i = 0; i < statement.columnCount(); ++i) {
+                    const std::size_t at = static_cast<std::size_t>(i);
+                    const DataType type = at < routine.argumentTypes.size()
+                        ? routine.argumentTypes[at]
+                        : DataType::Unknown;
+                    arguments.push_back(valueOf(statement.column(i), type, *this));
+                }
+        }
+        callProcedure(*this, routine, arguments);
+    }
+    savepoint.release();
+    return rows;
+}
+
+void Session::endTransaction(const char *sql)
+{
+    // Statements commit on their own (autocommit); only a transaction a stored routine opened
+    // is left to end here.
+    if (!sqlite3_get_autocommit(m_db))
+        exec(m_db, sql);
+}
+
+} // namespace platform::db::engine

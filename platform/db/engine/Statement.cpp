@@ -1,0 +1,88 @@
+#include "platform/db/engine/Statement.h"
+
+#include "platform/db/engine/SqlValues.h"
+#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engine/StatementCache.h"
+
+#include <sqlite3.h>
+
+namespace platform::db::engine {
+
+Statement::Statement(const std::shared_ptr<StatementCache> &cache, const std::string &sql)
+    : m_cache(cache)
+    , m_statement(cache->acquire(sql))
+{
+}
+
+Statement::~Statement()
+{
+    finish();
+}
+
+void Statement::finish()
+{
+    if (!m_statement)
+        return;
+    if (const std::shared_ptr<StatementCache> cache = m_cache.lock())
+        cache->release(m_statement);
+    else
+        sqlite3_finalize(m_statement);
+    m_statement = nullptr;
+}
+
+void Statement::bind(int index, const Value &value)
+{
+    sqlite3 *db = sqlite3_db_handle(m_statement);
+    if (value.isNull) {
+        checkSqlite(db, sqlite3_bind_null(m_statement, index));
+        return;
+    }
+    switch (value.type) {
+    case DataType::Number:
+        if (holdsInteger(value.number))
+            checkSqlite(
+                db,
+                sqlite3_bind_int64(m_statement, index, static_cast<sqlite3_int64>(value.number)));
+        else
+            checkSqlite(db, sqlite3_bind_double(m_statement, index, value.number));
+        return;
+    case DataType::Blob:
+        checkSqlite(db,
+                    sqlite3_bind_blob64(m_statement, index, value.bytes.data(), value.bytes.size(),
+                                        SQLITE_TRANSIENT));
+        return;
+    case DataType::Varchar2:
+    case DataType::Date:
+    case DataType::Unknown:
+        if (value.text.empty())
+            checkSqlite(db, sqlite3_bind_null(m_statement, index));
+        else
+            checkSqlite(db,
+                        sqlite3_bind_text64(m_statement, index, value.text.data(),
+                                            value.text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
+        return;
+    }
+}
+
+bool Statement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    return checkSqlite(sqlite3_db_handle(m_statement), rc) == SQLITE_ROW;
+}
+
+int Statement::columnCount() const
+{
+    return sqlite3_column_count(m_statement);
+}
+
+sqlite3_value *Statement::column(int index) const
+{
+    return sqlite3_column_value(m_statement, index);
+}
+
+std::int64_t Statement::changes() const
+{
+    return sqlite3_changes64(sqlite3_db_handle(m_statement));
+}
+
+} // namespace platform::db::engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/db/engine/Value.h"
+
+#include <memory>
+#include <string>
+
+struct sqlite3_stmt;
+struct sqlite3_value;
+
+namespace platform::db::engine {
+
+class StatementCache;
+
+// One prepared statement borrowed from its connection's cache and given back when it goes.
+// It may outlive the connection's session (a cursor kept too long): it then only finalizes.
+class Statement
+{
+public:
+    Statement(const std::shared_ptr<StatementCache> &cache, const std::string &sql);
+    ~Statement();
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    // False once the session that prepared it has closed.
+    bool isConnected() const { return !m_cache.expired(); }
+
+    // A number goes as an integer when it is one, else as a real; text and dates as text (the
+    // empty text as NULL); a blob as a blob.
+    void bind(int index, const Value &value);
+    // True when a row is ready, false when done. Throws OracleError.
+    bool step();
+    // Ends the statement early and gives it back (no more rows are read).
+    void finish();
+
+    int columnCount() const;
+    sqlite3_value *column(int index) const;
+    std::int64_t changes() const;
+
+private:
+    std::weak_ptr<StatementCache> m_cache;
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+} // namespace platform::db::engine

@@ -1,0 +1,158 @@
+#include "platform/db/engine/TextFunctions.h"
+
+#include <vector>
+
+namespace platform::db::engine {
+
+namespace {
+
+struct CodePoint
+{
+    char32_t value = 0;
+    std::size_t length = 1; // bytes
+    bool valid = false;
+};
+
+CodePoint decode(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return { lead, 1, true };
+    std::size_t length = lead >= 0xF0 && lead < 0xF5 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead >= 0xF5 || at + length > text.size())
+        return {};
+    char32_t value = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return {};
+        value = (value << 6) | (byte(at + i) & 0x3F);
+    }
+    return { value, length, true };
+}
+
+void encode(char32_t value, std::string &out)
+{
+    if (value < 0x80) {
+        out += static_cast<char>(value);
+    } else if (value < 0x800) {
+        out += static_cast<char>(0xC0 | (value >> 6));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    } else if (value < 0x10000) {
+        out += static_cast<char>(0xE0 | (value >> 12));
+        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (value >> 18));
+        out += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (value & 0x3F));
+    }
+}
+
+// Latin Extended-A pairs its letters as (upper, lower) code points: even/odd from U+0100 to
+// U+0137 and U+014A to U+0177, odd/even from U+0139 to U+0148 and U+0179 to U+017E.
+bool isExtendedAUpper(char32_t c)
+{
+    if ((c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return c % 2 == 0;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return c % 2 == 1;
+    return false;
+}
+
+bool isExtendedALower(char32_t c)
+{
+    return c > 0x100 && c <= 0x17E && isExtendedAUpper(c - 1);
+}
+
+char32_t toUpper(char32_t c)
+{
+    if (c >= 'a' && c <= 'z')
+        return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+        return c - 0x20;
+    if (c == 0xFF)
+        return 0x178; // ÿ -> Ÿ
+    if (c == 0x131)
+        return 'I'; // dotless i
+    if (c == 0x17F)
+        return 'S'; // long s
+    return isExtendedALower(c) ? c - 1 : c;
+}
+
+char32_t toLower(char32_t c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 0x20;
+    if (c == 0x178)
+        return 0xFF;
+    if (c == 0x130)
+        return 'i'; // capital I with dot
+    return isExtendedAUpper(c) ? c + 1 : c;
+}
+
+template<typename Map> std::string mapCase(std::string_view text, Map map)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const CodePoint cp = decode(text, at);
+        if (cp.valid)
+            encode(map(cp.value), out);
+        else
+            out += text[at];
+        at += cp.length;
+    }
+    return out;
+}
+
+// Byte offset where each character starts, plus the end.
+std::vector<std::size_t> characterOffsets(std::string_view text)
+{
+    std::vector<std::size_t> offsets;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        offsets.push_back(at);
+        at += decode(text, at).length;
+    }
+    offsets.push_back(text.size());
+    return offsets;
+}
+
+} // namespace
+
+std::string upper(std::string_view text)
+{
+    return mapCase(text, toUpper);
+}
+
+std::string lower(std::string_view text)
+{
+    return mapCase(text, toLower);
+}
+
+std::int64_t characterLength(std::string_view text)
+{
+    std::int64_t count = 0;
+    for (std::size_t at = 0; at < text.size(); at += decode(text, at).length)
+        ++count;
+    return count;
+}
+
+std::string substr(std::string_view text, std::int64_t start, std::optional<std::int64_t> length)
+{
+    const std::vector<std::size_t> offsets = characterOffsets(text);
+    const std::int64_t count = static_cast<std::int64_t>(offsets.size()) - 1;
+    if (start == 0)
+        start = 1;
+    const std::int64_t first = start > 0 ? start - 1 : count + start; // zero-based
+    if (first < 0 || first >= count || (length && *length < 1))
+        return {};
+    const std::int64_t last = length && *length < count - first ? first + *length : count;
+    return std::string(text.substr(offsets[first], offsets[last] - offsets[first]));
+}
+
+} // namespace platform::db::engine

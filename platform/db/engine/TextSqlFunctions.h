@@ -1,0 +1,13 @@
+#pragma once
+
+struct sqlite3;
+
+namespace platform::db::engine {
+
+class Session;
+
+// ora_upper, ora_lower, ora_concat, ora_substr, ora_length and ora_user
+// (oracle/RuntimeFunctions.h) on the session's connection.
+void registerTextFunctions(sqlite3 *db, const Session &session);
+
+} // namespace platform::db::engine

@@ -1,0 +1,148 @@
+#include "platform/db/engine/Conversions.h"
+#include "platform/db/oracle/OracleError.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::db::engine {
+namespace {
+
+using oracle::OracleError;
+
+// The clock of these tests: 9 July 2031, so that RR's century choice shows.
+const CivilDateTime Today { 2031, 7, 9, 10, 0, 0 };
+
+struct FormatCase
+{
+    const char *mask;
+    const char *text;
+};
+
+class DateToChar : public testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(DateToChar, WritesTheMask)
+{
+    const CivilDateTime date { 2024, 1, 5, 14, 7, 9 };
+    EXPECT_EQ(dateToChar(date, GetParam().mask), GetParam().text) << GetParam().mask;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, DateToChar, testing::Values(
+    FormatCase{"DD/MM/YYYY", "05/01/2024"},
+    FormatCase{"DD-MON-RR", "05-JAN-24"},
+    FormatCase{"Mon DD, YYYY", "Jan 05, 2024"},
+    FormatCase{"mon", "jan"},
+    FormatCase{"MONTH", "JANUARY  "},
+    FormatCase{"FMMONTH YYYY", "JANUARY 2024"},
+    FormatCase{"Month", "January  "},
+    FormatCase{"HH24:MI:SS", "14:07:09"},
+    FormatCase{"HH:MI AM", "02:07 PM"},
+    FormatCase{"HH12 A.M.", "02 P.M."},
+    FormatCase{"YYYY\"T\"HH24", "2024T14"},
+    FormatCase{"fmDD/MM/YYYY", "5/1/2024"},
+    FormatCase{"YY.MM.DD", "24.01.05"}));
+// clang-format on
+
+TEST(DateToChar, UsesTheSessionsDateFormatWithoutMask)
+{
+    const CivilDateTime date { 2024, 1, 5, 0, 0, 0 };
+    EXPECT_EQ(dateToChar(date, NlsSettings {}), "05-JAN-24");
+    EXPECT_EQ(dateToChar(date, NlsSettings { ',', '.', "DD/MM/YYYY" }), "05/01/2024");
+}
+
+struct ReadCase
+{
+    const char *text;
+    const char *mask;
+    const char *canonical;
+};
+
+class ToDate : public testing::TestWithParam<ReadCase>
+{
+};
+
+TEST_P(ToDate, ReadsTheMask)
+{
+    EXPECT_EQ(toDate(GetParam().text, GetParam().mask, Today), GetParam().canonical)
+        << "'" << GetParam().text << "' in '" << GetParam().mask << "'";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ToDate, testing::Values(
+    ReadCase{"15/01/2024", "DD/MM/YYYY", "2024-01-15 00:00:00"},
+    ReadCase{"29/02/2024", "DD/MM/YYYY", "2024-02-29 00:00:00"},
+    ReadCase{"5/1/24 14:30", "DD/MM/RR HH24:MI", "2024-01-05 14:30:00"},
+    // RR: the century within 50 years of today (2031)
+    ReadCase{"15-JAN-99", "DD-MON-RR", "1999-01-15 00:00:00"},
+    ReadCase{"15-jan-49", "DD-MON-RR", "2049-01-15 00:00:00"},
+    ReadCase{"15/01/24", "DD/MM/YY", "2024-01-15 00:00:00"},
+    ReadCase{"15-January-2024", "DD-MON-YYYY", "2024-01-15 00:00:00"},
+    ReadCase{"15 feb 2024", "DD MONTH YYYY", "2024-02-15 00:00:00"},
+    // punctuation in the mask matches any punctuation, or none
+    ReadCase{"15-01-2024", "DD/MM/YYYY", "2024-01-15 00:00:00"},
+    ReadCase{"20240115", "YYYYMMDD", "2024-01-15 00:00:00"},
+    // parts the text leaves out: day 1, this month and year, midnight
+    ReadCase{"15/01/2024", "DD/MM/YYYY HH24:MI:SS", "2024-01-15 00:00:00"},
+    ReadCase{"02:30 PM", "HH:MI AM", "2031-07-01 14:30:00"},
+    ReadCase{"12:00 AM", "HH:MI AM", "2031-07-01 00:00:00"},
+    ReadCase{"12:05 p.m.", "HH12:MI A.M.", "2031-07-01 12:05:00"},
+    ReadCase{"15 de 01", "DD \"de\" MM", "2031-01-15 00:00:00"},
+    // a canonical date passes unchanged
+    ReadCase{"2024-01-15 10:20:30", "DD/MM/YYYY", "2024-01-15 10:20:30"}));
+// clang-format on
+
+struct ErrorCase
+{
+    const char *text;
+    const char *mask;
+    int code;
+};
+
+class ToDateError : public testing::TestWithParam<ErrorCase>
+{
+};
+
+TEST_P(ToDateError, RaisesOraclesError)
+{
+    int code = 0;
+    try {
+        toDate(GetParam().text, GetParam().mask, Today);
+    } catch (const OracleError &error) {
+        code = error.code();
+    }
+    EXPECT_EQ(code, GetParam().code)
+        << "'" << GetParam().text << "' in '" << GetParam().mask << "'";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, ToDateError, testing::Values(
+    ErrorCase{"abc", "DD/MM/YYYY", 1858},
+    ErrorCase{"15/xx/2024", "DD/MM/YYYY", 1858},
+    ErrorCase{"32/01/2024", "DD/MM/YYYY", 1847},
+    ErrorCase{"29/02/2023", "DD/MM/YYYY", 1847},
+    ErrorCase{"00/01/2024", "DD/MM/YYYY", 1847},
+    ErrorCase{"15/13/2024", "DD/MM/YYYY", 1843},
+    ErrorCase{"2024-01-15", "DD/MM/YYYY", 1843}, // reads day 20, month 24
+    ErrorCase{"15-XYZ-2024", "DD-MON-YYYY", 1843},
+    ErrorCase{"15 x 01", "DD \"de\" MM", 1861},
+    ErrorCase{"15/01/2024 extra", "DD/MM/YYYY", 1830},
+    ErrorCase{"25:00", "HH24:MI", 1850},
+    ErrorCase{"13:00", "HH:MI", 1849},
+    ErrorCase{"10:61", "HH24:MI", 1851},
+    ErrorCase{"10:10:60", "HH24:MI:SS", 1852},
+    ErrorCase{"10:10 XM", "HH:MI AM", 1855},
+    ErrorCase{"15/01/0000", "DD/MM/YYYY", 1841},
+    ErrorCase{"15/01/2024", "DD/QQ/YYYY", 1821},
+    ErrorCase{"15/01/2024", "DD/MM/YYYY\"", 1821}));
+// clang-format on
+
+TEST(ToDate, UsesTheSessionsDateFormatWithoutMask)
+{
+    EXPECT_EQ(toDate("15-JAN-24", NlsSettings {}, Today), "2024-01-15 00:00:00");
+    EXPECT_EQ(toDate("15/01/2024", NlsSettings { ',', '.', "DD/MM/YYYY" }, Today),
+              "2024-01-15 00:00:00");
+}
+
+} // namespace
+} // namespace platform::db::engine

@@ -1,0 +1,159 @@
+#include "platform/db/engine/Conversions.h"
+#include "platform/db/oracle/OracleError.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::db::engine {
+namespace {
+
+using oracle::OracleError;
+
+NlsSettings american()
+{
+    return {};
+}
+
+NlsSettings brazilian()
+{
+    return { ',', '.', "DD/MM/YYYY" };
+}
+
+int errorCode(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const OracleError &error) {
+        return error.code();
+    }
+    return 0;
+}
+
+struct MaskCase
+{
+    double value;
+    const char *mask;
+    const char *text;
+    NlsSettings nls = american();
+};
+
+class NumberMask : public testing::TestWithParam<MaskCase>
+{
+};
+
+TEST_P(NumberMask, FormatsAsOracleDoes)
+{
+    const MaskCase &c = GetParam();
+    EXPECT_EQ(numberToChar(Decimal::fromDouble(c.value), c.mask, c.nls), c.text)
+        << c.value << " in '" << c.mask << "'";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, NumberMask, testing::Values(
+    // a blank keeps the sign's place; digits past the mask fill it with '#'
+    MaskCase{5, "09", " 05"},
+    MaskCase{-5, "09", "-05"},
+    MaskCase{123, "09", "###"},
+    MaskCase{99.6, "99", "###"}, // rounding carries into a third digit
+    MaskCase{12345, "9,999", "######"},
+    // 9 blanks a leading zero, 0 shows it; a zero value still shows one digit
+    MaskCase{0, "99", "  0"},
+    MaskCase{7, "099", " 007"},
+    MaskCase{7, "9099", "  007"},
+    MaskCase{0.5, "9.99", "  .50"},
+    MaskCase{-0.5, "9.99", " -.50"},
+    MaskCase{0.5, "0.99", " 0.50"},
+    MaskCase{2.5, "9", " 3"},
+    MaskCase{-2.5, "9", "-3"},
+    // group separators show once a digit is left of them
+    MaskCase{5, "9,999", "     5"},
+    MaskCase{1234567, "9,999,999", " 1,234,567"},
+    MaskCase{1234.5, "9G990D00", " 1,234.50"},
+    MaskCase{1234.5, "9G990D00", " 1.234,50", brazilian()},
+    MaskCase{1234.5, "9,990.00", " 1,234.50", brazilian()}, // literal characters stay
+    // fill mode drops padding and the trailing zeros of 9 positions
+    MaskCase{1.5, "FM99.99", "1.5"},
+    MaskCase{1, "FM99.99", "1."},
+    MaskCase{1.5, "FM90.00", "1.50"},
+    MaskCase{0, "99.99", "   .00"},
+    MaskCase{0, "FM99.99", "0."}, // with every digit dropped, a zero still shows
+    MaskCase{-5, "FM09", "-05"},
+    MaskCase{5, "fm09", "05"},
+    // explicit signs
+    MaskCase{5, "S99", " +5"},
+    MaskCase{-5, "S99", " -5"},
+    MaskCase{5, "99S", " 5+"},
+    MaskCase{-5, "99MI", " 5-"},
+    MaskCase{5, "99MI", " 5 "},
+    MaskCase{5, "FM99MI", "5"}));
+// clang-format on
+
+TEST(NumberMask, RejectsAnInvalidModel)
+{
+    for (const char *mask : { "X9", "9.9.9", ",99", "9D9.9", "99MI9", "FM", "9S9", "99.9,9", "" })
+        EXPECT_EQ(errorCode([&] { numberToChar(Decimal::fromInteger(1), mask, american()); }), 1481)
+            << "'" << mask << "'";
+}
+
+struct NumberTextCase
+{
+    const char *text;
+    double number;
+    NlsSettings nls = american();
+    const char *mask = nullptr;
+};
+
+class TextToNumber : public testing::TestWithParam<NumberTextCase>
+{
+};
+
+TEST_P(TextToNumber, ReadsTheSessionsNumberFormat)
+{
+    const NumberTextCase &c = GetParam();
+    const Decimal number = c.mask ? toNumber(c.text, c.mask, c.nls) : toNumber(c.text, c.nls);
+    EXPECT_EQ(number.toDouble(), c.number) << "'" << c.text << "'";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
+    NumberTextCase{"12,5", 12.5, brazilian()},
+    NumberTextCase{"12.5", 12.5},
+    NumberTextCase{" 42 ", 42},
+    NumberTextCase{"-3.25", -3.25},
+    NumberTextCase{".5", 0.5},
+    NumberTextCase{"1e3", 1000},
+    NumberTextCase{"1.234,5", 1234.5, brazilian(), "9G999D9"},
+    NumberTextCase{"1,234.5", 1234.5, american(), "9,999.9"},
+    NumberTextCase{"-5", -5, american(), "99"},
+    NumberTextCase{"5-", -5, american(), "99MI"},
+    NumberTextCase{" 05", 5, american(), "09"}));
+// clang-format on
+
+TEST(TextToNumber, RaisesInvalidNumberForOtherText)
+{
+    const struct
+    {
+        const char *text;
+        NlsSettings nls;
+        const char *mask;
+    } cases[] = {
+        { "abc", american(), nullptr },
+        { "12.5", brazilian(), nullptr }, // '.' is not the decimal character here
+        { "1,234", american(), nullptr }, // group separators need a mask
+        { "1 2", american(), nullptr },
+        { "123", american(), "99" }, // more digits than the mask has
+        { "1.25", american(), "9.9" },
+        { "12x", american(), "999" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorCode([&] {
+                      if (c.mask)
+                          toNumber(c.text, c.mask, c.nls);
+                      else
+                          toNumber(c.text, c.nls);
+                  }),
+                  1722)
+            << "'" << c.text << "'";
+}
+
+} // namespace
+} // namespace platform::db::engine

@@ -1,0 +1,215 @@
+#include "TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::db::engine::test {
+namespace {
+
+// Oracle statements with the rows Oracle gives for them, run through the translator and the
+// engine against TestDatabase's tables.
+struct QueryCase
+{
+    const char *why;
+    const char *sql;
+    const char *rows;
+};
+
+void PrintTo(const QueryCase &c, std::ostream *out)
+{
+    *out << c.why;
+}
+
+const NlsSettings Brazilian { ',', '.', "DD/MM/YYYY" };
+
+class OracleSemantics : public testing::TestWithParam<QueryCase>
+{
+protected:
+    TestDatabase database;
+    std::unique_ptr<Session> session = database.open();
+};
+
+TEST_P(OracleSemantics, GivesOraclesRows)
+{
+    EXPECT_EQ(rows(*session, GetParam().sql), GetParam().rows) << GetParam().sql;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(American, OracleSemantics, testing::Values(
+    QueryCase{"(+) keeps rows without a match",
+              "select a.id, c.valor from talmo.pessoa a, talmo.conta c "
+              "where c.pessoa_id(+) = a.id order by a.id, c.valor",
+              "1|50;1|100;2|NULL;3|70"},
+    QueryCase{"a predicate without (+) filters after the join",
+              "select a.id from talmo.pessoa a, talmo.conta c "
+              "where c.pessoa_id(+) = a.id and c.valor > 60 order by a.id",
+              "1;3"},
+    QueryCase{"a predicate with (+) is part of the join",
+              "select a.id, c.valor from talmo.pessoa a, talmo.conta c "
+              "where c.pessoa_id(+) = a.id and c.valor(+) > 60 order by a.id",
+              "1|100;2|NULL;3|70"},
+    QueryCase{"DECODE matches NULL with NULL",
+              "select decode(null, null, 'igual', 'diferente') from dual", "igual"},
+    QueryCase{"DECODE over a column",
+              "select decode(valor, null, 'sem', 'com') from talmo.pessoa order by id",
+              "com;sem;com"},
+    QueryCase{"NVL", "select nvl(valor, -1) from talmo.pessoa order by id", "10.5;-1;30"},
+    QueryCase{"'' is NULL", "select count(*) from dual where '' is null", "1"},
+    QueryCase{"|| reads NULL as empty", "select 'a' || null || 'b', null || null from dual",
+              "ab|NULL"},
+    QueryCase{"ascending puts NULLs last", "select valor from talmo.pessoa order by valor",
+              "10.5;30;NULL"},
+    QueryCase{"descending puts NULLs first",
+              "select valor from talmo.pessoa order by valor desc", "NULL;30;10.5"},
+    QueryCase{"LIKE is case sensitive",
+              "select nome from talmo.pessoa where nome like 'A%' order by id", "Ana"},
+    QueryCase{"UPPER and LOWER of accented letters",
+              "select upper('ação'), lower('ÉÇÃ') from dual", "AÇÃO|éçã"},
+    QueryCase{"TO_CHAR's sign blank and overflow",
+              "select to_char(5, '09'), to_char(-5, '09'), to_char(123, '09') from dual",
+              " 05|-05|###"},
+    QueryCase{"a company label as the filter screen builds it",
+              "select '(' || to_char(id, '09') || ') ' || nome from talmo.pessoa where id = 1",
+              "( 01) Ana"},
+    QueryCase{"ROUND is decimal-correct, half away from zero",
+              "select round(2.675, 2), round(1.005, 2), round(-2.5) from dual", "2.68|1.01|-3"},
+    QueryCase{"division is real", "select 5/2 from dual", "2.5"},
+    QueryCase{"a number as text", "select 5 || '' from dual", "5"},
+    QueryCase{"TO_DATE and TO_CHAR of a date",
+              "select to_char(to_date('15/01/2024', 'DD/MM/YYYY'), 'YYYY-MM-DD') from dual",
+              "2024-01-15"},
+    QueryCase{"TRUNC of a date is its day",
+              "select trunc(nascimento) from talmo.pessoa where id = 3", "1985-12-01 00:00:00"},
+    QueryCase{"ROUND of a date goes to the nearest day",
+              "select round(to_date('15/01/2024 13:00', 'DD/MM/YYYY HH24:MI')) from dual",
+              "2024-01-16 00:00:00"},
+    QueryCase{"TRUNC of a number goes toward zero",
+              "select trunc(2.679, 2), trunc(-2.5) from dual", "2.67|-2"},
+    QueryCase{"a list with a literal row, ordered by its text",
+              "select * from( select id, '('||to_char(id,'09')||') '||nome razao_social "
+              "from talmo.pessoa where pessoa.id IN (select c.pessoa_id from talmo.conta c) "
+              "union all select (0), '< Todas >' from dual )order by razao_social",
+              "1|( 01) Ana;3|( 03) Bruno;0|< Todas >"},
+    QueryCase{"SUM is decimal-exact",
+              "select sum(v) from (select 0.1 v from dual union all select 0.2 from dual)",
+              ".3"},
+    QueryCase{"SUBSTR and LENGTH count characters",
+              "select substr('ação', 2, 2), length('ação') from dual", "çã|4"},
+    QueryCase{"date literals and BETWEEN",
+              "select count(*) from talmo.pessoa "
+              "where nascimento between date '1985-12-01' and date '1990-05-14'",
+              "1"},
+    QueryCase{"text compared with a number becomes a number",
+              "select id from talmo.pessoa where valor = '30'", "3"}));
+// clang-format on
+
+class BrazilianSession : public OracleSemantics
+{
+protected:
+    void SetUp() override { session->nls() = Brazilian; }
+};
+
+TEST_P(BrazilianSession, GivesOraclesRows)
+{
+    EXPECT_EQ(rows(*session, GetParam().sql), GetParam().rows) << GetParam().sql;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(DecimalComma, BrazilianSession, testing::Values(
+    QueryCase{"text with a decimal comma compared with a number",
+              "select count(*) from dual where '12,5' = 12.5", "1"},
+    QueryCase{"a number as text takes the decimal comma", "select 2.5 || '' from dual", "2,5"},
+    QueryCase{"TO_CHAR of a date without mask",
+              "select to_char(nascimento) from talmo.pessoa where id = 1", "15/05/1990"},
+    QueryCase{"NLS characters of a number mask",
+              "select to_char(1234.5, '9G990D00') from dual", " 1.234,50"}));
+// clang-format on
+
+struct ErrorCase
+{
+    const char *sql;
+    int code;
+};
+
+class OracleErrors : public testing::TestWithParam<ErrorCase>
+{
+protected:
+    TestDatabase database;
+    std::unique_ptr<Session> session = database.open();
+};
+
+TEST_P(OracleErrors, RaiseOraclesCode)
+{
+    EXPECT_EQ(errorCode([&] { rows(*session, GetParam().sql); }), GetParam().code)
+        << GetParam().sql;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, OracleErrors, testing::Values(
+    ErrorCase{"select 1/0 from dual", 1476},
+    ErrorCase{"select count(*) from dual where 'abc' = 1", 1722},
+    ErrorCase{"select * from talmo.nao_existe", 942},
+    ErrorCase{"select coluna_inexistente from dual", 904},
+    ErrorCase{"select 1 from dual where", 936},
+    ErrorCase{"select 1 from dual x y", 933},
+    ErrorCase{"select to_date('32/01/2024', 'DD/MM/YYYY') from dual", 1847}));
+// clang-format on
+
+class OracleTypes : public testing::Test
+{
+protected:
+    TestDatabase database;
+    std::unique_ptr<Session> session = database.open();
+};
+
+TEST_F(OracleTypes, ResultColumnsAreUpperCaseUnlessQuoted)
+{
+    const auto cursor
+        = session->execute("select 1 valor, 2 \"Quoted\", nome from talmo.pessoa where id = 1");
+    std::vector<std::string> names;
+    for (const oracle::ResultColumn &column : cursor->columns())
+        names.push_back(column.name);
+    EXPECT_EQ(names, (std::vector<std::string> { "VALOR", "Quoted", "NOME" }));
+}
+
+TEST_F(OracleTypes, NumbersAndDatesComeBackTypedHoweverComputed)
+{
+    const auto cursor = session->execute(
+        "select sysdate, trunc(sysdate), to_date('15/01/2024', 'DD/MM/YYYY'), :d, 1 + 1, 'x' "
+        "from dual",
+        { { "d", Value::fromDate("2024-02-29 13:45:00") } });
+    ASSERT_TRUE(cursor->next());
+    const DataType expected[] = { DataType::Date, DataType::Date,   DataType::Date,
+                                  DataType::Date, DataType::Number, DataType::Varchar2 };
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(cursor->columns()[i].type, expected[i]) << i;
+        EXPECT_EQ(cursor->value(i).type, expected[i]) << i;
+    }
+    EXPECT_EQ(cursor->value(2).text, "2024-01-15 00:00:00");
+    EXPECT_EQ(cursor->value(3).text, "2024-02-29 13:45:00");
+    EXPECT_EQ(cursor->value(4).number, 2);
+}
+
+TEST_F(OracleTypes, TextInsertedIntoNumberAndDateColumnsConvertsUnderTheSessionsNls)
+{
+    session->nls() = Brazilian;
+    session->execute("insert into talmo.clausula_in (chave, numero, data) "
+                     "values (1, '12,5', '15/01/2024')");
+    // as the clause list is filled: the value bound as text in the session's formats
+    session->execute("INSERT INTO TALMO.CLAUSULA_IN ( CHAVE , \nNUMERO ) \n"
+                     "VALUES ( :CHAVE , :DADOS )",
+                     { { "CHAVE", Value::fromNumber(2) }, { "DADOS", Value::fromText("7,25") } });
+    session->execute(
+        "INSERT INTO TALMO.CLAUSULA_IN ( CHAVE , \nDATA )\n"
+        "VALUES ( :CHAVE , :DADOS )",
+        { { "CHAVE", Value::fromNumber(3) }, { "DADOS", Value::fromText("29/02/2024") } });
+    EXPECT_EQ(rows(*session, "select chave, numero, data from talmo.clausula_in order by chave"),
+              "1|12.5|2024-01-15 00:00:00;2|7.25|NULL;3|NULL|2024-02-29 00:00:00");
+    EXPECT_EQ(errorCode([&] {
+                  session->execute("insert into talmo.clausula_in (chave, numero) "
+                                   "values (4, 'abc')");
+              }),
+              1722);
+}
+
+} // namespace
+} // namespace platform::db::engine::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/db/engine/Server.h"
+#include "platform/db/engine/Session.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::db::engine::test {
+
+// A database file in a folder of its own with a small catalog:
+//   TALMO.PESSOA (ID NOT NULL and unique, NOME, VALOR, NASCIMENTO, FOTO): 1 Ana, 2 alberto, 3 Bruno
+//   TALMO.CONTA (ID, PESSOA_ID, VALOR): two accounts of Ana, one of Bruno
+//   TALMO.NUMEROS (N): 1 to 1000
+//   TALMO.CLAUSULA_IN (CHAVE, NUMERO, DATA, CARACTER): per session
+// and the stored routines of TALMO.PKG_TESTE: DOBRO(n) returns 2n, CONTA(n) counts its calls
+// and returns n, FALHA raises ORA-20002, REGISTRA(n, text, date) records its arguments,
+// ERRO raises ORA-20001. The role TALMO_USER takes the password RolePassword.
+class TestDatabase
+{
+public:
+    static constexpr const char *RolePassword = "senha-do-teste";
+
+    TestDatabase();
+    ~TestDatabase();
+
+    Server &server() { return m_server; }
+    const std::string &path() const { return m_path; }
+    std::unique_ptr<Session> open(const std::string &user = "talmo");
+
+    int functionCalls = 0;
+    std::vector<std::vector<Value>> procedureCalls;
+
+private:
+    std::filesystem::path m_folder;
+    std::string m_path;
+    Server m_server;
+};
+
+// A value as a test reads it: NULL, numbers with '.', dates canonical, blobs as their size.
+std::string text(const Value &value);
+// Every row of a query: columns joined by '|', rows by ';'.
+std::string rows(Session &session, std::string_view sql, const Binds &binds = {});
+// The Oracle code of the error an action raises; 0 when it raises none.
+int errorCode(const std::function<void()> &action);
+
+} // namespace platform::db::engine::test

@@ -1,0 +1,93 @@
+#include "platform/db/engine/TextFunctions.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::db::engine {
+namespace {
+
+struct CaseMapping
+{
+    const char *lowerText;
+    const char *upperText;
+};
+
+class LetterCase : public testing::TestWithParam<CaseMapping>
+{
+};
+
+TEST_P(LetterCase, MapsAccentedLettersBothWays)
+{
+    EXPECT_EQ(upper(GetParam().lowerText), GetParam().upperText);
+    EXPECT_EQ(lower(GetParam().upperText), GetParam().lowerText);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, LetterCase, testing::Values(
+    CaseMapping{"ação", "AÇÃO"},
+    CaseMapping{"não aprovados", "NÃO APROVADOS"},
+    CaseMapping{"éèêëíìóôõúüñ", "ÉÈÊËÍÌÓÔÕÚÜÑ"},
+    CaseMapping{"àáâäåæøþ", "ÀÁÂÄÅÆØÞ"},
+    CaseMapping{"ÿ", "Ÿ"},
+    CaseMapping{"őłœžčšāĳ", "ŐŁŒŽČŠĀĲ"}, // Latin Extended-A
+    CaseMapping{"abc 123 -/.", "ABC 123 -/."}));
+// clang-format on
+
+TEST(LetterCase, LeavesOtherCharactersAlone)
+{
+    EXPECT_EQ(upper("straße ×÷"), "STRAßE ×÷");
+    EXPECT_EQ(lower("×÷ Ω"), "×÷ Ω");
+    EXPECT_EQ(upper("a\xff"
+                    "b"),
+              "A\xff"
+              "B"); // not UTF-8: the byte passes through
+}
+
+struct SubstrCase
+{
+    const char *text;
+    std::int64_t start;
+    std::optional<std::int64_t> length;
+    const char *result;
+};
+
+class Substr : public testing::TestWithParam<SubstrCase>
+{
+};
+
+TEST_P(Substr, CountsCharactersAsOracleDoes)
+{
+    const SubstrCase &c = GetParam();
+    EXPECT_EQ(substr(c.text, c.start, c.length), c.result)
+        << "substr('" << c.text << "', " << c.start << ")";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, Substr, testing::Values(
+    SubstrCase{"abcdef", 3, std::nullopt, "cdef"},
+    SubstrCase{"abcdef", 1, 2, "ab"},
+    SubstrCase{"abcdef", 0, 2, "ab"}, // start 0 reads as 1
+    SubstrCase{"abcdef", -2, std::nullopt, "ef"},
+    SubstrCase{"abcdef", -2, 1, "e"},
+    SubstrCase{"abcdef", -6, 1, "a"},
+    SubstrCase{"abcdef", 5, 10, "ef"},
+    // outside the text, or no length: NULL (the empty text)
+    SubstrCase{"abcdef", 7, std::nullopt, ""},
+    SubstrCase{"abcdef", -7, std::nullopt, ""},
+    SubstrCase{"abcdef", 2, 0, ""},
+    SubstrCase{"abcdef", 2, -1, ""},
+    SubstrCase{"", 1, std::nullopt, ""},
+    // characters, not bytes
+    SubstrCase{"ação", 2, 2, "çã"},
+    SubstrCase{"ação", -1, std::nullopt, "o"}));
+// clang-format on
+
+TEST(CharacterLength, CountsCharactersNotBytes)
+{
+    EXPECT_EQ(characterLength("ação"), 4);
+    EXPECT_EQ(characterLength("abc"), 3);
+    EXPECT_EQ(characterLength(""), 0);
+    EXPECT_EQ(characterLength("€"), 1);
+}
+
+} // namespace
+} // namespace platform::db::engine

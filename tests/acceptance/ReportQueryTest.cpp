@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/payables_by_cost_object/ReportFilter.h"
+#include "reports/payables_by_cost_object/ReportQueryBinding.h"
+
 #include <algorithm>
+#include <functional>
 #include <map>
 
 using namespace acceptance;
@@ -18,31 +22,14 @@ QString reportText(const char *name)
         QStringLiteral("reports/payables_by_cost_object/sql/%1.sql").arg(name));
 }
 
-// The request "June 2026, reference date 30/06/2026, everything", with overrides.
-std::vector<Bind> request(std::map<QString, Bind> overrides = {})
+// The request "June 2026, reference date 30/06/2026, everything", as the screen states it.
+reports::ReportFilter june()
 {
-    std::map<QString, Bind> binds = {
-        {"empresa", Bind::number("empresa", 0)},
-        {"EMPRESA_LOCAL", Bind::number("EMPRESA_LOCAL", 0)},
-        {"objeto_custo", Bind::number("objeto_custo", 0)},
-        {"empenho", Bind::number("empenho", 0)},
-        {"especie", Bind::text("especie", "")},
-        {"Indice", Bind::text("Indice", "")},
-        {"pendentes", Bind::text("pendentes", "S")},
-        {"liquidados", Bind::text("liquidados", "S")},
-        {"data_inicial", Bind::date("data_inicial", QDate(2026, 6, 1))},
-        {"data_final", Bind::date("data_final", QDate(2026, 6, 30))},
-        {"data_base", Bind::date("data_base", QDate(2026, 6, 30))},
-        {"tipo_data", Bind::text("tipo_data", "V")},
-        {"codigo_fornecedor", Bind::number("codigo_fornecedor", 0)},
-        {"usuario", Bind::text("usuario", "TALMO")},
-    };
-    for (auto &[name, bind] : overrides)
-        binds.insert_or_assign(name, bind);
-    std::vector<Bind> list;
-    for (auto &[name, bind] : binds)
-        list.push_back(bind);
-    return list;
+    reports::ReportFilter filter;
+    filter.dataInicial = QDate(2026, 6, 1);
+    filter.dataFinal = QDate(2026, 6, 30);
+    filter.dataBase = QDate(2026, 6, 30);
+    return filter;
 }
 
 // A report row cut to what identifies it: title, type, cost object, account and amounts.
@@ -62,10 +49,29 @@ void PrintTo(const Line &l, std::ostream *out)
 class ReportQueryTest : public ::testing::Test
 {
 protected:
-    std::vector<Line> lines(const std::vector<Bind> &binds)
+    // The report query opened as the report opens it: bound by the module from the request.
+    Rows rows(const reports::ReportFilter &filter)
+    {
+        platform::db::Query query;
+        query.sql().setText(reportText("Q_Relatorio"));
+        reports::bindReportQuery(query, filter);
+        query.open();
+        columns.clear();
+        for (platform::db::Field *field : query.fields())
+            columns.append(field->fieldName());
+        Rows result;
+        for (query.first(); !query.eof(); query.next()) {
+            Row row;
+            for (platform::db::Field *field : query.fields())
+                row.append(textOf(field->value(), field->dataType()));
+            result.push_back(row);
+        }
+        return result;
+    }
+    std::vector<Line> lines(const reports::ReportFilter &filter)
     {
         std::vector<Line> result;
-        for (const Row &r : erp.select(reportText("Q_Relatorio"), binds, &columns))
+        for (const Row &r : rows(filter))
             result.push_back({r[7], r[12], r[0], r[2], r[18], r[19], r[20]});
         return result;
     }
@@ -85,7 +91,7 @@ protected:
 
 TEST_F(ReportQueryTest, FullRequestInReportOrder)
 {
-    const Rows rows = erp.select(reportText("Q_Relatorio"), request(), &columns);
+    const Rows rows = this->rows(june());
     EXPECT_EQ(columns,
               (QStringList{"CODIGO_OBJETO_CUSTO", "DESCRICAO_OBJETO_CUSTO", "CODIGO_EMPENHO",
                            "DESCRICAO_EMPENHO", "SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPRESA",
@@ -129,12 +135,13 @@ TEST_F(ReportQueryTest, FullRequestInReportOrder)
 struct FilterCase
 {
     const char *description;
-    std::map<QString, Bind> binds;
+    std::function<void(reports::ReportFilter &)> change;
     std::vector<Line> lines;
 };
 
 TEST_F(ReportQueryTest, FiltersOfTheRequest)
 {
+    using F = reports::ReportFilter;
     const Line t1a{"1001", "P", "10", "100", "30", "0", "30"};
     const Line t1b{"1001", "P", "20", "200", "70", "0", "70"};
     const Line t2l{"2002", "L", "10", "100", "0", "50", "50"};
@@ -143,39 +150,53 @@ TEST_F(ReportQueryTest, FiltersOfTheRequest)
     const Line t8{"8008", "L", "NULL", "NULL", "0", "10", "10"};
     const Line t10{"1010", "P", "20", "300", "23.33", "0", "23.33"};
     const std::vector<FilterCase> cases = {
-        {"period relative to settlement lists payments only",
-         {{"tipo_data", Bind::text("tipo_data", "B")}}, {t2l, t3, t8}},
-        {"settled only", {{"pendentes", Bind::text("pendentes", "N")}}, {t2l, t3, t8}},
-        {"pending only", {{"liquidados", Bind::text("liquidados", "N")}}, {t1a, t1b, t2p, t10}},
-        {"neither pending nor settled",
-         {{"pendentes", Bind::text("pendentes", "N")}, {"liquidados", Bind::text("liquidados", "N")}},
-         {}},
-        {"one company", {{"empresa", Bind::number("empresa", 1)}}, {t1a, t1b, t2l, t2p, t8}},
-        {"one local company", {{"EMPRESA_LOCAL", Bind::number("EMPRESA_LOCAL", 2)}}, {t3}},
-        {"one cost object leaves out rows without one",
-         {{"objeto_custo", Bind::number("objeto_custo", 20)}}, {t1b, t10}},
-        {"one account", {{"empenho", Bind::number("empenho", 100)}}, {t1a, t2l, t2p}},
-        {"one kind", {{"especie", Bind::text("especie", "NF")}}, {t2l, t2p}},
-        {"kind 0 means every kind", {{"especie", Bind::text("especie", "0")}},
+        {"period relative to settlement lists payments only", [](F &f) { f.periodBasis = 0; },
+         {t2l, t3, t8}},
+        {"period relative to issue", [](F &f) { f.periodBasis = 1; },
          {t1a, t1b, t2l, t2p, t3, t8, t10}},
-        {"one index", {{"Indice", Bind::text("Indice", "1")}}, {t3}},
-        {"one supplier", {{"codigo_fornecedor", Bind::number("codigo_fornecedor", 2)}},
-         {t2l, t2p, t10}},
-        {"kinds granted to the bound user (companies stay the session's)",
-         {{"usuario", Bind::text("usuario", "OUTRO")}}, {t1a, t1b, t3, t8, t10}},
-        {"reference date before the payments",
-         {{"data_base", Bind::date("data_base", QDate(2026, 6, 9))}},
+        {"period relative to creation", [](F &f) { f.dataFinal = QDate(2026, 6, 2); f.periodBasis = 3; },
+         {t1a, t1b, t2l, t2p}},
+        {"settled only", [](F &f) { f.pendentes = false; }, {t2l, t3, t8}},
+        {"pending only", [](F &f) { f.liquidados = false; }, {t1a, t1b, t2p, t10}},
+        {"neither pending nor settled", [](F &f) { f.pendentes = f.liquidados = false; }, {}},
+        {"one company", [](F &f) { f.empresa = 1; }, {t1a, t1b, t2l, t2p, t8}},
+        {"one local company", [](F &f) { f.empresaLocal = 2; }, {t3}},
+        {"one cost object leaves out rows without one", [](F &f) { f.objetoCusto = 20; },
+         {t1b, t10}},
+        {"one account", [](F &f) { f.empenho = 100; }, {t1a, t2l, t2p}},
+        {"one kind", [](F &f) { f.especie = "NF"; }, {t2l, t2p}},
+        {"kind 0 means every kind", [](F &f) { f.especie = "0"; },
+         {t1a, t1b, t2l, t2p, t3, t8, t10}},
+        {"one index", [](F &f) { f.indice = "1"; }, {t3}},
+        {"one supplier", [](F &f) { f.codigoFornecedor = 2; }, {t2l, t2p, t10}},
+        {"an unknown supplier finds nothing", [](F &f) { f.codigoFornecedor = 99; }, {}},
+        {"reference date before the payments", [](F &f) { f.dataBase = QDate(2026, 6, 9); },
          // title 2 is still whole then, title 3 not yet settled, title 7 not yet converted;
          // title 8 was paid on the 8th: open 0, paid 10.
          {t1a, t1b, Line{"2002", "P", "10", "100", "200", "0", "200"},
           Line{"3003", "P", "NULL", "NULL", "80", "0", "80"}, t8,
           Line{"1010", "P", "20", "300", "33.33", "0", "33.33"},
           Line{"7007", "P", "NULL", "NULL", "90", "0", "90"}}},
-        {"no period dates finds nothing",
-         {{"data_inicial", Bind::date("data_inicial", QDate())}}, {}},
+        {"no period dates finds nothing", [](F &f) { f.dataInicial = QDate(); }, {}},
     };
-    for (const FilterCase &c : cases)
-        EXPECT_EQ(sorted(lines(request(c.binds))), sorted(c.lines)) << c.description;
+    for (const FilterCase &c : cases) {
+        reports::ReportFilter filter = june();
+        c.change(filter);
+        EXPECT_EQ(sorted(lines(filter)), sorted(c.lines)) << c.description;
+    }
+}
+
+TEST_F(ReportQueryTest, KindsAndCompaniesTheSessionUserMayNotSeeAreNeverListed)
+{
+    // Another user: company 1 and kind DP only, even with the kind field empty.
+    acceptance::ErpFixture other(acceptance::ErpFixture::Alias::None, "OUTRO");
+    platform::db::Database &alias = platform::db::DatabaseRegistry::get("Data_Base");
+    alias.setHandle(&other.session());
+    EXPECT_EQ(sorted(lines(june())),
+              sorted({{"1001", "P", "10", "100", "30", "0", "30"},
+                      {"1001", "P", "20", "200", "70", "0", "70"},
+                      {"8008", "L", "NULL", "NULL", "0", "10", "10"}}));
+    alias.setHandle(&erp.session());
 }
 
 TEST_F(ReportQueryTest, AccountsLeftOutAlsoLeaveOutRowsWithoutAnAccount)
@@ -183,7 +204,7 @@ TEST_F(ReportQueryTest, AccountsLeftOutAlsoLeaveOutRowsWithoutAnAccount)
     erp.execute("BEGIN TALMO.SET_NLS_PARAMETERS; END;");
     erp.execute("INSERT INTO TALMO.CLAUSULA_IN ( CHAVE , \nNUMERO ) \nVALUES ( :CHAVE , :DADOS )",
                 {Bind::number("CHAVE", 2), Bind::text("DADOS", "300")});
-    EXPECT_EQ(sorted(lines(request())),
+    EXPECT_EQ(sorted(lines(june())),
               sorted({{"1001", "P", "10", "100", "30", "0", "30"},
                       {"1001", "P", "20", "200", "70", "0", "70"},
                       {"2002", "L", "10", "100", "0", "50", "50"},
@@ -193,7 +214,9 @@ TEST_F(ReportQueryTest, AccountsLeftOutAlsoLeaveOutRowsWithoutAnAccount)
 TEST_F(ReportQueryTest, WithoutPaymentApprovalEveryRowHasNoApprovalLabel)
 {
     erp.execute("update talmo.config_talmo set aprovacao_pagamento = 0");
-    for (const Row &r : erp.select(reportText("Q_Relatorio"), request()))
+    const Rows all = rows(june());
+    ASSERT_EQ(all.size(), 7u);
+    for (const Row &r : all)
         EXPECT_EQ(r[14], "NULL");
 }
 

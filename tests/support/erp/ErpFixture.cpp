@@ -33,7 +33,7 @@ QString textOf(const Variant &value, FieldType type)
     return value.isNull() ? QStringLiteral("NULL") : CsvWriter::text(value, type);
 }
 
-ErpFixture::ErpFixture(Alias alias)
+ErpFixture::ErpFixture(Alias alias, const std::string &user)
     : m_path(m_dir.filePath(QStringLiteral("erp.db")).toStdString())
 {
     // The database keeps the role password's hash; tests give it one rather than letting the
@@ -41,7 +41,7 @@ ErpFixture::ErpFixture(Alias alias)
     if (!qEnvironmentVariableIsSet("TALMO_ROLE_PASSWORD"))
         qputenv("TALMO_ROLE_PASSWORD", "TEST0ROLE0PASSWORD00000000000");
     erpdb::createDatabase(m_path);
-    m_session = engine::Session::open(m_path, "TALMO", erpdb::server());
+    m_session = engine::Session::open(m_path, user, erpdb::server());
     runScript(sourceText(QStringLiteral("tests/support/erp/fixture.sql")));
     if (alias == Alias::Adopt) {
         m_database = std::make_unique<Database>(QStringLiteral("Data_Base"));

@@ -37,7 +37,7 @@ class ErpFixture
 {
 public:
     enum class Alias { Adopt, None };
-    explicit ErpFixture(Alias alias = Alias::Adopt);
+    explicit ErpFixture(Alias alias = Alias::Adopt, const std::string &user = "TALMO");
     ~ErpFixture();
 
     platform::db::engine::Session &session() { return *m_session; }

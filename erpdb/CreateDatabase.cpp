@@ -1,0 +1,90 @@
+#include "erpdb/CreateDatabase.h"
+
+#include "erpdb/ErpServer.h"
+#include "erpdb/RolePassword.h"
+#include "erpdb/Schema.h"
+#include "platform/core/Error.h"
+#include "platform/db/engine/Session.h"
+#include "platform/db/engine/SqliteErrors.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace erpdb {
+
+using platform::db::engine::Session;
+
+namespace {
+
+void execute(sqlite3 *db, const std::string &sql)
+{
+    platform::db::engine::checkSqlite(db,
+                                      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+// The value of a pragma, to put back after the bulk load.
+std::string pragma(sqlite3 *db, const char *name)
+{
+    std::string value;
+    const auto keep = [](void *out, int, char **values, char **) {
+        *static_cast<std::string *>(out) = values[0] ? values[0] : "";
+        return 0;
+    };
+    platform::db::engine::checkSqlite(
+        db, sqlite3_exec(db, (std::string("PRAGMA ") + name).c_str(), keep, &value, nullptr));
+    return value;
+}
+
+void fill(sqlite3 *db, const DatabaseSetup &setup, CreatedDatabase &created)
+{
+    // A half-written file is removed anyway: no journal, no syncing while it is filled; the
+    // session's own settings come back at the end.
+    const std::string journal = pragma(db, "journal_mode");
+    const std::string synchronous = pragma(db, "synchronous");
+    // Written once and read once: a plain 64 MiB cache, not the session's memory map.
+    execute(db, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA mmap_size = 0; "
+                "PRAGMA cache_size = -65536");
+    execute(db, "BEGIN");
+    Schema::create(db);
+    RolePassword::store(db, RolePassword::Role,
+                        setup.rolePassword.empty()
+                            ? RolePassword::configured(&created.rolePasswordGenerated)
+                            : setup.rolePassword);
+    if (setup.demo)
+        DemoData(db, *setup.demo).generate(setup.progress);
+    Schema::createIndexes(db);
+    execute(db, "COMMIT");
+    execute(db, "ANALYZE");
+    execute(db, "PRAGMA journal_mode = " + journal + "; PRAGMA synchronous = " + synchronous);
+}
+
+void removeFiles(const std::string &path)
+{
+    std::error_code ignored;
+    for (const char *suffix : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(path + suffix, ignored);
+}
+
+} // namespace
+
+CreatedDatabase createDatabase(const std::string &path, const DatabaseSetup &setup)
+{
+    CreatedDatabase created;
+    if (std::filesystem::exists(path))
+        throw platform::Error("The database file " + path + " already exists");
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder))
+        throw platform::Error("The folder " + folder.string() + " does not exist");
+    try {
+        const std::unique_ptr<Session> session
+            = Session::open(path, "TALMO", server(), Session::OpenMode::CreateIfMissing);
+        fill(session->sqlite(), setup, created);
+    } catch (...) {
+        removeFiles(path);
+        throw;
+    }
+    return created;
+}
+
+} // namespace erpdb

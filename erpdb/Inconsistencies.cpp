@@ -1,0 +1,39 @@
+#include "erpdb/Inconsistencies.h"
+
+#include "erpdb/RoutineStatements.h"
+#include "platform/db/engine/Statement.h"
+
+namespace erpdb {
+
+using platform::db::engine::Statement;
+
+namespace {
+
+// The staging table is per session: its bare storage name finds the connection's temporary
+// table.
+const std::string RecordSql = "INSERT INTO main.\"TALMO_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
+                              "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
+                              "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
+                              "DESCRICAO_ERRO FROM \"TALMO_FIS.INCONSISTENCIA_PENDENTE\" "
+                              "ORDER BY rowid";
+const std::string ResetSql = "DELETE FROM \"TALMO_FIS.INCONSISTENCIA_PENDENTE\"";
+
+void run(sqlite3 *db, const std::string &sql)
+{
+    Statement statement(RoutineStatements::of(db), sql);
+    while (statement.step()) { }
+}
+
+} // namespace
+
+void Inconsistencies::record(sqlite3 *db)
+{
+    run(db, RecordSql);
+}
+
+void Inconsistencies::reset(sqlite3 *db)
+{
+    run(db, ResetSql);
+}
+
+} // namespace erpdb

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <string>
+
+struct sqlite3;
+
+namespace erpdb {
+
+// The password of the database role TALMO_USER (SET ROLE TALMO_USER IDENTIFIED BY ...).
+// The database file keeps only a salted PBKDF2-HMAC-SHA256 digest of it, never the password;
+// the password itself is a setting outside the code.
+class RolePassword
+{
+public:
+    static constexpr const char *Role = "TALMO_USER";
+    // The generated password carries about 150 bits of chance, out of reach of any guessing;
+    // the iterations slow down guessing a weaker configured one.
+    static constexpr int DefaultIterations = 20000;
+    static constexpr int GeneratedLength = 29;
+
+    // Keeps the digest of the role's password in the database, replacing an earlier one.
+    static void store(sqlite3 *db, const std::string &role, const std::string &password,
+                      int iterations = DefaultIterations);
+    // True when the role exists and the password is its password (role name without regard
+    // to case, password exactly).
+    static bool check(sqlite3 *db, const std::string &role, const std::string &password);
+
+    // A new random password from the system's secure source: upper-case letters and digits,
+    // starting with a letter, so that it reads as an unquoted password in SET ROLE.
+    static std::string generate();
+
+    // The role password of the settings (TALMO_ROLE_PASSWORD or the configuration file). When
+    // none is set, a new one is generated and stored in the configuration file, readable by
+    // its owner only, and *generated tells so. Throws platform::Error for a setting that is not
+    // letters and digits starting with a letter (the message never shows the value).
+    static std::string configured(bool *generated = nullptr);
+
+    // PBKDF2 with HMAC-SHA256 (RFC 8018), one 32-byte block.
+    static QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterations);
+};
+
+} // namespace erpdb

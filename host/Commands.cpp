@@ -1,0 +1,82 @@
+#include "host/Commands.h"
+
+#include "host/DbInitCommand.h"
+#include "host/SqlCommand.h"
+#include "host/UsageError.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace host {
+
+namespace {
+
+struct Command
+{
+    std::vector<std::string> words; // the subcommand, e.g. {"db", "init"}
+    const char *usage;
+    int (*run)(const std::vector<std::string> &arguments, CommandIo &io);
+};
+
+const std::vector<Command> &commands()
+{
+    static const std::vector<Command> table = {
+        { { "db", "init" }, DbInitCommand::Usage, DbInitCommand::run },
+        { { "sql" }, SqlCommand::Usage, SqlCommand::run },
+    };
+    return table;
+}
+
+std::string usageText()
+{
+    std::string text = "usage:";
+    for (const Command &command : commands())
+        text += std::string("\n  ") + command.usage;
+    return text + '\n';
+}
+
+bool startsWith(const std::vector<std::string> &arguments, const std::vector<std::string> &words)
+{
+    return arguments.size() >= words.size()
+        && std::equal(words.begin(), words.end(), arguments.begin());
+}
+
+std::string commandName(const Command &command)
+{
+    std::string name = "talmo";
+    for (const std::string &word : command.words)
+        name += ' ' + word;
+    return name;
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string> &arguments, CommandIo io)
+{
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        io.out << usageText();
+        return 0;
+    }
+    for (const Command &command : commands()) {
+        if (!startsWith(arguments, command.words))
+            continue;
+        const std::vector<std::string> rest(arguments.begin() + long(command.words.size()),
+                                            arguments.end());
+        try {
+            return command.run(rest, io);
+        } catch (const UsageError &error) {
+            io.err << error.what() << " (usage: " << command.usage << ")\n";
+            return 2;
+        } catch (const std::exception &error) {
+            io.err << commandName(command) << ": " << error.what() << '\n';
+            return 1;
+        }
+    }
+    io.err << "talmo: "
+           << (arguments.empty() ? std::string("no command given")
+                                 : "unknown command " + arguments.front())
+           << " (talmo --help lists the commands)\n";
+    return 2;
+}
+
+} // namespace host

@@ -1,0 +1,60 @@
+#include "host/CsvWriter.h"
+
+#include "platform/db/Variant.h"
+
+namespace host {
+
+using platform::db::engine::DataType;
+using platform::db::engine::Value;
+
+CsvWriter::CsvWriter(std::ostream &out)
+    : m_out(out)
+{
+}
+
+void CsvWriter::writeRow(const std::vector<std::string> &fields)
+{
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i)
+            m_out << ',';
+        m_out << quoted(fields[i]);
+    }
+    m_out << '\n';
+}
+
+std::string CsvWriter::quoted(const std::string &field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string::npos)
+        return field;
+    std::string result = "\"";
+    for (const char c : field)
+        result += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return result + '"';
+}
+
+std::string CsvWriter::text(const Value &value)
+{
+    if (value.isNull)
+        return {};
+    switch (value.type) {
+    case DataType::Number:
+        return platform::db::shortestNumberText(value.number, QLatin1Char('.')).toStdString();
+    case DataType::Date:
+        return value.text.ends_with(" 00:00:00") ? value.text.substr(0, 10) : value.text;
+    case DataType::Blob: {
+        static constexpr char digits[] = "0123456789abcdef";
+        std::string hex;
+        for (const std::uint8_t byte : value.bytes) {
+            hex += digits[byte >> 4];
+            hex += digits[byte & 0xF];
+        }
+        return hex;
+    }
+    case DataType::Varchar2:
+    case DataType::Unknown:
+        break;
+    }
+    return value.text;
+}
+
+} // namespace host

@@ -1,0 +1,42 @@
+#include "host/DbInitCommand.h"
+
+#include "erpdb/CreateDatabase.h"
+#include "host/CommandLine.h"
+#include "host/TerminalProgress.h"
+#include "platform/core/Settings.h"
+
+#include <limits>
+
+namespace host {
+
+int DbInitCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
+{
+    const CommandLine line("talmo db init", arguments,
+                           { { "db" }, { "demo", false }, { "titles" }, { "seed" } }, 0);
+    const std::string path = line.required("db", "FILE");
+    const bool demo = line.has("demo");
+    if (!demo && (line.has("titles") || line.has("seed")))
+        line.fail("--titles and --seed go with --demo");
+    const std::int64_t titles = line.integer("titles", DefaultTitles, 0, 100'000'000);
+    const std::int64_t seed = line.integer("seed", 1, 0, std::numeric_limits<std::int64_t>::max());
+
+    TerminalProgress progress(io.err, io.errIsTerminal, "talmo db init: titles");
+    erpdb::DatabaseSetup setup;
+    if (demo) {
+        setup.demo = erpdb::DemoData::Options { titles, std::uint64_t(seed) };
+        setup.progress
+            = [&](std::int64_t done, std::int64_t total) { progress.update(done, total); };
+    }
+    const erpdb::CreatedDatabase created = erpdb::createDatabase(path, setup);
+    progress.finish();
+    if (created.rolePasswordGenerated)
+        io.err << "talmo db init: generated the database role password and stored it in "
+               << platform::Settings::defaultFilePath() << '\n';
+    io.out << "Created " << path;
+    if (demo)
+        io.out << " with " << titles << " demo titles";
+    io.out << '\n';
+    return 0;
+}
+
+} // namespace host

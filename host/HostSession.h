@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/db/engine/Session.h"
+
+#include <memory>
+#include <string>
+
+namespace host {
+
+// Opens a session on an ERP database file the way the ERP's login does: as the user, then
+// with the ERP's session formats (TALMO.SET_NLS_PARAMETERS) and a current company
+// (TALMO.PKG_TALMO.SET_EMPRESA). Throws OracleError (ORA-12154 for a file that is not there).
+class HostSession
+{
+public:
+    static constexpr const char *DefaultUser = "TALMO";
+
+    static std::unique_ptr<platform::db::engine::Session>
+    open(const std::string &path, const std::string &user, int company);
+};
+
+} // namespace host

@@ -6,6 +6,7 @@
 #include "erpdb/ErpDatabase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/engine/Server.h"
 #include "platform/db/engine/Session.h"
 #include "platform/db/oracle/Translator.h"
 

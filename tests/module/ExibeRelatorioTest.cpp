@@ -5,6 +5,7 @@
 #include "data/TDataModule_Library.h"
 #include "module/ExibeRelatorio.h"
 #include "module/Module.h"
+#include "platform/core/Error.h"
 #include "platform/ui/MessageDialog.h"
 #include "platform/ui/Window.h"
 

@@ -4,6 +4,7 @@
 
 #include "data/TDataModule_Library.h"
 #include "module/Module.h"
+#include "platform/db/engine/Server.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/ui/ModuleApplication.h"
 

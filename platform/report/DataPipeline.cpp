@@ -1,0 +1,7 @@
+#include "platform/report/DataPipeline.h"
+
+namespace platform::report {
+
+DataPipeline::~DataPipeline() = default;
+
+} // namespace platform::report

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QLineF>
+#include <QRectF>
+#include <QString>
+
+#include <variant>
+
+namespace platform::report {
+
+// The display list entries of a page. Positions and sizes are millimetres from the page's top
+// left corner (or from a band's top left while a band is being laid out); line weights are
+// points. Text and lines are black. Every device paints these and nothing else.
+
+// One line of text, top-aligned in its box and placed horizontally by the alignment.
+struct TextRun
+{
+    QString text;
+    QFont font;
+    QRectF box;
+    Qt::Alignment alignment;
+    QString name; // the component that printed it
+};
+
+struct LineItem
+{
+    QLineF line;
+    double weight = 0.75;
+};
+
+// A rectangle; an invalid fill colour leaves it unfilled, a weight of 0 leaves out the border.
+struct RectItem
+{
+    QRectF box;
+    QColor fill;
+    QColor pen;
+    double penWeight = 0.75;
+};
+
+// An image drawn into `target`, cut to `box`.
+struct ImageItem
+{
+    QRectF box;
+    QRectF target;
+    QImage image;
+};
+
+using PageItem = std::variant<TextRun, LineItem, RectItem, ImageItem>;
+
+QRectF itemBounds(const PageItem &item);
+void translateItem(PageItem &item, QPointF offset);
+
+} // namespace platform::report

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/report/ReportDevice.h"
+
+namespace platform::report {
+
+// The "PDFFile" device: every page into one PDF file, without a dialog. Fonts go in as
+// subsets, so the text can be searched and extracted; pages are painted and dropped one by one.
+class PdfDevice : public ReportDevice
+{
+public:
+    explicit PdfDevice(QString fileName);
+
+    const QString &fileName() const { return m_fileName; }
+
+    // A failure removes the unfinished file and throws.
+    void consume(std::unique_ptr<ReportRun> run) override;
+
+private:
+    QString m_fileName;
+};
+
+} // namespace platform::report

@@ -1,0 +1,38 @@
+#include "platform/report/ReportDevice.h"
+
+#include "platform/core/Error.h"
+#include "platform/report/PagePainter.h"
+#include "platform/report/ReportRun.h"
+
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace platform::report {
+
+ReportDevice::~ReportDevice() = default;
+
+bool ReportDevice::prepare(const Report &)
+{
+    return true;
+}
+
+void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double pixelsPerMm,
+                              int fromPage, int toPage, const QString &failure)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Error(failure.toStdString());
+    PagePainter pages(painter, pixelsPerMm);
+    bool first = true;
+    while (const std::optional<Page> page = run.nextPage()) {
+        if (page->number() < fromPage || (toPage > 0 && page->number() > toPage))
+            continue;
+        if (!first && !device.newPage())
+            throw Error(failure.toStdString());
+        first = false;
+        pages.paint(*page);
+    }
+    painter.end();
+}
+
+} // namespace platform::report

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QPagedPaintDevice;
+
+namespace platform::report {
+
+class Report;
+class ReportRun;
+
+// Where a report's pages go: the viewer, a printer, a PDF file.
+class ReportDevice
+{
+public:
+    virtual ~ReportDevice();
+
+    // What the device needs before the run starts (the print dialog); false cancels the run
+    // before any handler of the report runs.
+    virtual bool prepare(const Report &report);
+    // Takes the run's pages in order, as the run produces them.
+    virtual void consume(std::unique_ptr<ReportRun> run) = 0;
+
+protected:
+    // Paints the pages numbered from `fromPage` to `toPage` (0: to the last), one per device
+    // page; the others are produced all the same, so every band event runs. `failure` is the
+    // message when the device cannot be opened.
+    static void paintPages(QPagedPaintDevice &device, ReportRun &run, double pixelsPerMm,
+                           int fromPage, int toPage, const QString &failure);
+};
+
+} // namespace platform::report

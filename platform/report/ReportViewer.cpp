@@ -1,0 +1,263 @@
+#include "platform/report/ReportViewer.h"
+
+#include "platform/report/PagePainter.h"
+#include "platform/report/PrinterDevice.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportRun.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace platform::report {
+
+namespace {
+
+// Background production works in slices this long, so that the window stays responsive.
+constexpr int SliceMilliseconds = 30;
+
+} // namespace
+
+ReportViewer::ReportViewer(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setBackgroundRole(QPalette::Dark);
+    verticalScrollBar()->setSingleStep(LineIncrement);
+    horizontalScrollBar()->setSingleStep(LineIncrement);
+    m_generation.setInterval(0);
+    connect(&m_generation, &QTimer::timeout, this, &ReportViewer::generateInBackground);
+}
+
+ReportViewer::~ReportViewer()
+{
+    setReport(nullptr);
+}
+
+void ReportViewer::setReport(Report *report)
+{
+    if (report == m_report)
+        return;
+    m_generation.stop();
+    m_run.reset();
+    m_pages.clear();
+    m_pageCount = 0;
+    m_current = 0;
+    if (m_report)
+        m_report->m_viewer = nullptr;
+    m_report = report;
+    if (report) {
+        if (report->m_viewer)
+            report->m_viewer->setReport(nullptr);
+        report->m_viewer = this;
+    }
+    updateScrollBars();
+    viewport()->update();
+}
+
+void ReportViewer::consume(std::unique_ptr<ReportRun> run)
+{
+    m_generation.stop();
+    m_pages.clear();
+    m_current = 0;
+    m_run = std::move(run);
+    m_pageCount = m_run->pageCount();
+    generateNext();
+    showPage(1);
+    if (m_run)
+        m_generation.start();
+}
+
+bool ReportViewer::generateNext()
+{
+    if (!m_run)
+        return false;
+    std::optional<Page> page = m_run->nextPage();
+    if (!page) {
+        m_run.reset();
+        m_generation.stop();
+        return false;
+    }
+    m_pages.push_back(std::move(*page));
+    return true;
+}
+
+void ReportViewer::generateInBackground()
+{
+    // Qt's event loop must never see an exception: a failure stops production and is told.
+    try {
+        QElapsedTimer slice;
+        slice.start();
+        while (slice.elapsed() < SliceMilliseconds && generateNext()) { }
+    } catch (const std::exception &error) {
+        m_run.reset();
+        m_generation.stop();
+        const QString message = QString::fromUtf8(error.what());
+        setStatus(message);
+        emit generationFailed(message);
+    }
+}
+
+void ReportViewer::generateAll()
+{
+    while (generateNext()) { }
+}
+
+const Page *ReportViewer::page(int number) const
+{
+    if (number < 1 || number > int(m_pages.size()))
+        return nullptr;
+    return &m_pages[std::size_t(number - 1)];
+}
+
+void ReportViewer::firstPage()
+{
+    showPage(1);
+}
+
+void ReportViewer::priorPage()
+{
+    showPage(m_current - 1);
+}
+
+void ReportViewer::nextPage()
+{
+    showPage(m_current + 1);
+}
+
+void ReportViewer::lastPage()
+{
+    generateAll();
+    showPage(int(m_pages.size()));
+}
+
+void ReportViewer::gotoPage(int number)
+{
+    showPage(number);
+}
+
+void ReportViewer::showPage(int number)
+{
+    while (number > int(m_pages.size()) && generateNext()) { }
+    number = std::clamp(number, 1, std::max(1, int(m_pages.size())));
+    if (m_pages.empty() || number == m_current)
+        return;
+    m_current = number;
+    updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+    setStatus(QStringLiteral("Página %1 de %2").arg(m_current).arg(m_pageCount));
+    emit pageChanged(m_current);
+}
+
+void ReportViewer::setStatus(const QString &status)
+{
+    if (status == m_status)
+        return;
+    m_status = status;
+    emit statusChanged(m_status);
+}
+
+void ReportViewer::print()
+{
+    if (!m_report)
+        return;
+    // The run shown must end (and close the pipeline) before the report runs again.
+    generateAll();
+    PrinterDevice printer(m_report->printSettings(), this);
+    m_report->printTo(printer);
+}
+
+void ReportViewer::setZoomSetting(ZoomSetting setting)
+{
+    m_zoomSetting = setting;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void ReportViewer::setZoomPercentage(int percent)
+{
+    m_zoomPercentage = std::max(1, percent);
+    setZoomSetting(ZoomSetting::Percentage);
+}
+
+int ReportViewer::zoomPercentage() const
+{
+    if (m_zoomSetting == ZoomSetting::Percentage)
+        return m_zoomPercentage;
+    return qRound(pixelsPerMm() / screenPixelsPerMm() * 100);
+}
+
+double ReportViewer::screenPixelsPerMm() const
+{
+    return logicalDpiX() / 25.4;
+}
+
+QSizeF ReportViewer::paperSize() const
+{
+    if (const Page *shown = page(m_current))
+        return shown->size();
+    return m_report ? m_report->pageSetup().paperSize : QSizeF(210, 297);
+}
+
+double ReportViewer::pixelsPerMm() const
+{
+    const QSizeF paper = paperSize();
+    const double width = std::max(1, viewport()->width() - 2 * PageMargin) / paper.width();
+    const double height = std::max(1, viewport()->height() - 2 * PageMargin) / paper.height();
+    switch (m_zoomSetting) {
+    case ZoomSetting::PageWidth:
+        return width;
+    case ZoomSetting::WholePage:
+        return std::min(width, height);
+    case ZoomSetting::Percentage:
+        break;
+    }
+    return m_zoomPercentage / 100.0 * screenPixelsPerMm();
+}
+
+void ReportViewer::updateScrollBars()
+{
+    const QSizeF page = paperSize() * pixelsPerMm();
+    const QSize view = viewport()->size();
+    const int width = qCeil(page.width()) + 2 * PageMargin;
+    const int height = qCeil(page.height()) + 2 * PageMargin;
+    horizontalScrollBar()->setRange(0, std::max(0, width - view.width()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setRange(0, std::max(0, height - view.height()));
+    verticalScrollBar()->setPageStep(view.height());
+}
+
+void ReportViewer::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void ReportViewer::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+void ReportViewer::paintEvent(QPaintEvent *)
+{
+    const Page *shown = page(m_current);
+    if (!shown)
+        return;
+    QPainter painter(viewport());
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                           | QPainter::SmoothPixmapTransform);
+    const double scale = pixelsPerMm();
+    const QSizeF size = shown->size() * scale;
+    // A page narrower than the view is centred; a wider one scrolls.
+    const double left = size.width() + 2 * PageMargin <= viewport()->width()
+        ? (viewport()->width() - size.width()) / 2
+        : PageMargin - horizontalScrollBar()->value();
+    const QPointF origin(left, PageMargin - verticalScrollBar()->value());
+    painter.fillRect(QRectF(origin, size), palette().color(QPalette::Base));
+    PagePainter(painter, scale, origin).paint(*shown);
+}
+
+} // namespace platform::report

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/report/Page.h"
+#include "platform/report/ReportDevice.h"
+
+#include <QAbstractScrollArea>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace platform::report {
+
+class Report;
+
+// The "Screen" device: one page at a time in a scroll area, at a zoom that fits the page's
+// width, the whole page, or a percentage of its real size. The first page shows as soon as it
+// exists; the rest are produced while the event loop is idle, or at once when a page not yet
+// produced is asked for.
+class ReportViewer : public QAbstractScrollArea, public ReportDevice
+{
+    Q_OBJECT
+
+public:
+    enum class ZoomSetting { PageWidth, WholePage, Percentage };
+
+    // Free space around the page, in pixels.
+    static constexpr int PageMargin = 30;
+    // The scroll bars' line increment, in pixels.
+    static constexpr int LineIncrement = 16;
+
+    explicit ReportViewer(QWidget *parent = nullptr);
+    ~ReportViewer() override;
+
+    // The report that prints to this viewer when its device is "Screen".
+    Report *report() const { return m_report; }
+    void setReport(Report *report);
+
+    ZoomSetting zoomSetting() const { return m_zoomSetting; }
+    void setZoomSetting(ZoomSetting setting);
+    // The zoom in percent of the page's real size (computed for page width and whole page);
+    // setting it switches to the percentage setting.
+    int zoomPercentage() const;
+    void setZoomPercentage(int percent);
+    double pixelsPerMm() const;
+
+    // The page shown (0 before any page) and the report's page count.
+    int absolutePageNo() const { return m_current; }
+    int pageCount() const { return m_pageCount; }
+    int generatedPageCount() const { return int(m_pages.size()); }
+    const Page *page(int number) const;
+
+    // Page navigation; a number outside the report goes to its first or last page. Producing
+    // the pages needed may raise the report's errors.
+    void firstPage();
+    void priorPage();
+    void nextPage();
+    void lastPage();
+    void gotoPage(int number);
+
+    QString status() const { return m_status; }
+
+    // Prints the report shown to the printer (the print dialog as its settings say).
+    void print();
+
+    void consume(std::unique_ptr<ReportRun> run) override;
+
+signals:
+    void pageChanged(int page);
+    void statusChanged(const QString &status);
+    // Producing pages in the background failed; the message is also the status text.
+    void generationFailed(const QString &message);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    bool generateNext();
+    void generateInBackground();
+    void generateAll();
+    void showPage(int number);
+    void setStatus(const QString &status);
+    void updateScrollBars();
+    QSizeF paperSize() const;
+    double screenPixelsPerMm() const;
+
+    Report *m_report = nullptr;
+    std::unique_ptr<ReportRun> m_run;
+    std::vector<Page> m_pages;
+    int m_pageCount = 0;
+    int m_current = 0;
+    ZoomSetting m_zoomSetting = ZoomSetting::PageWidth;
+    int m_zoomPercentage = 100;
+    QString m_status;
+    QTimer m_generation;
+};
+
+} // namespace platform::report

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/report/TextComponent.h"
+
+namespace platform::report {
+
+// A value of the run rather than of the data: page number, page count, "Página N de M", or
+// the date and time the run started (the same on every page and in both passes).
+class SystemVariable : public TextComponent
+{
+public:
+    enum class Kind { PageNumber, PageCount, PageNofM, PrintDate, PrintTime, PrintDateTime };
+
+    explicit SystemVariable(QString name, Kind kind = Kind::PageNumber);
+
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind) { m_kind = kind; }
+
+    QString text(const LayoutContext &context) const override;
+
+private:
+    Kind m_kind;
+};
+
+} // namespace platform::report

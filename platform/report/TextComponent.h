@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/report/Component.h"
+
+#include <QFont>
+
+namespace platform::report {
+
+// A component that prints one text in black: a single line in its box, or with word wrap as many
+// lines as the text needs, growing downwards (a band of dynamic height grows with it).
+class TextComponent : public Component
+{
+public:
+    explicit TextComponent(QString name);
+
+    const QFont &font() const { return m_font; }
+    void setFont(const QFont &font) { m_font = font; }
+    // Left, right or centred within the component's width.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool on) { m_wordWrap = on; }
+
+    virtual QString text(const LayoutContext &context) const = 0;
+    void layout(const LayoutContext &context, BandLayout &out) const override;
+    double bottom(const LayoutContext &context) const override;
+
+private:
+    // The component's box, a width or height of 0 filled in by the text's natural size.
+    QRectF box(const LayoutContext &context, const QString &content) const;
+
+    QFont m_font;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
+    bool m_wordWrap = false;
+};
+
+} // namespace platform::report

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QStringList>
+
+#include <array>
+#include <deque>
+#include <memory>
+
+namespace platform::report {
+
+// Text sizes in millimetres, measured at 1200 dpi so that hinting and screen resolution play
+// no part: the layout is the same for the viewer, the printer and the PDF file.
+//
+// A text's width is the sum of its characters' advances, kept per font for the Latin letters,
+// without kerning (as the report designer's own measuring does), so that measuring a row costs
+// table look-ups rather than shaping; other scripts are shaped whole.
+class TextMeasure
+{
+public:
+    TextMeasure();
+
+    double width(const QString &text, const QFont &font) const;
+    double lineHeight(const QFont &font) const;
+
+    // Breaks a text into lines no wider than `width`: at its line breaks (empty lines are kept)
+    // and between words. A word wider than the line stays whole on a line of its own.
+    QStringList wrap(const QString &text, const QFont &font, double width) const;
+
+private:
+    // Characters below U+0300 (Latin, accents precomposed) are measured one by one.
+    static constexpr int TableSize = 0x300;
+    struct Metrics
+    {
+        QFontMetricsF metrics;
+        double lineSpacing;
+        std::array<double, TableSize> advances; // pixels; negative until measured
+    };
+    struct Entry
+    {
+        QFont font;
+        std::shared_ptr<Metrics> metrics;
+    };
+
+    Metrics &metrics(const QFont &font) const;
+    static double advance(Metrics &metrics, QStringView text); // pixels
+
+    QImage m_device;
+    mutable std::deque<Entry> m_fonts;
+};
+
+} // namespace platform::report

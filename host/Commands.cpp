@@ -1,6 +1,8 @@
 #include "host/Commands.h"
 
 #include "host/DbInitCommand.h"
+#include "host/MainJobCommand.h"
+#include "host/ReportCommand.h"
 #include "host/SqlCommand.h"
 #include "host/UsageError.h"
 
@@ -23,6 +25,9 @@ const std::vector<Command> &commands()
     static const std::vector<Command> table = {
         { { "db", "init" }, DbInitCommand::Usage, DbInitCommand::run },
         { { "sql" }, SqlCommand::Usage, SqlCommand::run },
+        { { "report" }, ReportCommand::Usage, ReportCommand::run },
+        // Last: without a subcommand, the main job (its options start with "--").
+        { {}, MainJobCommand::Usage, MainJobCommand::run },
     };
     return table;
 }
@@ -60,6 +65,8 @@ int runCommandLine(const std::vector<std::string> &arguments, CommandIo io)
     for (const Command &command : commands()) {
         if (!startsWith(arguments, command.words))
             continue;
+        if (command.words.empty() && !arguments.empty() && arguments.front().rfind("--", 0) != 0)
+            break; // an unknown subcommand, not the main job's options
         const std::vector<std::string> rest(arguments.begin() + long(command.words.size()),
                                             arguments.end());
         try {

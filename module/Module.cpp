@@ -1,6 +1,9 @@
 #include "module/Module.h"
 
 #include "data/TDataModule_Library.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal2.h"
+#include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/core/Error.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/engine/Session.h"
@@ -39,7 +42,11 @@ void Module::load()
         return;
     g_module.reset(new Module);
     Module &module = *g_module;
-    module.DataModule_Library = module.application().createForm<data::TDataModule_Library>();
+    platform::ui::ModuleApplication &application = module.application();
+    module.F_PesquisaGlobal = application.createForm<lookup::TF_PesquisaGlobal>();
+    module.F_PesquisaGlobal2 = application.createForm<lookup::TF_PesquisaGlobal2>();
+    module.F_PesquisaGlobal5 = application.createForm<lookup::TF_PesquisaGlobal5>();
+    module.DataModule_Library = application.createForm<data::TDataModule_Library>();
     platform::formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
 
@@ -92,6 +99,9 @@ void Module::DBSync(void *handle)
 
 void Module::LibExit()
 {
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
     release(DataModule_Library);
     platform::ui::ModuleApplication::flushDeferredDeletes();
 }

@@ -14,6 +14,11 @@ class Window;
 namespace data {
 class TDataModule_Library;
 }
+namespace lookup {
+class TF_PesquisaGlobal;
+class TF_PesquisaGlobal2;
+class TF_PesquisaGlobal5;
+}
 
 namespace module {
 
@@ -37,7 +42,10 @@ public:
     // Creates a report window and shows it (ExibeRelatorio).
     void showReport(bool modal);
 
-    // Module-wide references.
+    // Module-wide references, in creation (and release) order.
+    QPointer<lookup::TF_PesquisaGlobal> F_PesquisaGlobal;
+    QPointer<lookup::TF_PesquisaGlobal2> F_PesquisaGlobal2;
+    QPointer<lookup::TF_PesquisaGlobal5> F_PesquisaGlobal5;
     QPointer<data::TDataModule_Library> DataModule_Library;
     QPointer<platform::ui::Window> F_RTituloPagarObjetoCusto;
 

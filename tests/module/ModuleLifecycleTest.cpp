@@ -97,14 +97,37 @@ TEST_F(ModuleLifecycleTest, ASecondDBSyncReadsTheParametersAgain)
     library.LibExit();
 }
 
-TEST_F(ModuleLifecycleTest, LibExitClearsTheReferencesAndDestroysTheDataModule)
+TEST_F(ModuleLifecycleTest, LoadingCreatesTheLookupDialogsHiddenInOrder)
+{
+    LoadedModule library;
+    const QList<QObject *> owned = platform::ui::ModuleApplication::instance()->ownedObjects();
+    QStringList names;
+    for (QObject *object : owned)
+        names.append(object->objectName());
+    EXPECT_EQ(names, (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                                  "DataModule_Library"}));
+    for (QObject *object : owned)
+        if (auto *window = qobject_cast<QWidget *>(object))
+            EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+    library.LibExit();
+}
+
+TEST_F(ModuleLifecycleTest, LibExitClearsEachReferenceThenDestroysItsObjectInCreationOrder)
 {
     LoadedModule library;
     library.DBSync(0, &erp.session(), 0);
-    QSignalSpy destroyed(Module::instance().DataModule_Library.data(), &QObject::destroyed);
+    Module &module = Module::instance();
+    QStringList order;
+    for (QObject *object : platform::ui::ModuleApplication::instance()->ownedObjects())
+        QObject::connect(object, &QObject::destroyed, [&, name = object->objectName()] {
+            order.append(name);
+        });
     library.LibExit();
-    EXPECT_EQ(destroyed.count(), 1);
-    EXPECT_EQ(Module::instance().DataModule_Library, nullptr);
+    EXPECT_EQ(order, (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
+                                  "DataModule_Library"}));
+    EXPECT_EQ(module.F_PesquisaGlobal, nullptr);
+    EXPECT_EQ(module.F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(module.DataModule_Library, nullptr);
 }
 
 TEST_F(ModuleLifecycleTest, ErrorsOfTheExportsReachTheCaller)

@@ -113,7 +113,7 @@ TEST_F(DbInit, CommandLineMistakesAreUsageErrors)
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(db)));
     EXPECT_EQ(talmo({ "db" }).status, 2);
-    EXPECT_EQ(talmo({}).status, 2);
+    EXPECT_EQ(talmo({ "--lang", "xx" }).status, 2); // the main job's options, checked first
     EXPECT_EQ(talmo({ "report-nothing" }).status, 2);
 }
 

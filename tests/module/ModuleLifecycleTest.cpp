@@ -3,6 +3,9 @@
 #include "support/erp/ErpFixture.h"
 
 #include "data/TDataModule_Library.h"
+#include "lookup/TF_PesquisaGlobal.h"
+#include "lookup/TF_PesquisaGlobal2.h"
+#include "lookup/TF_PesquisaGlobal5.h"
 #include "module/Module.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/oracle/OracleError.h"
@@ -24,12 +27,13 @@ protected:
     void writeSessionRows(const std::vector<std::pair<QString, QString>> &rows)
     {
         int order = 0;
+        // As the host writes them: on its own session, before DBSync.
         for (const auto &[name, value] : rows)
-            erp.execute(QStringLiteral("insert into talmo.talmo_session (name, c_value, n_value) "
-                                       "values ('*BDE*%1', :v, %2)")
-                            .arg(name)
-                            .arg(++order),
-                        {acceptance::Bind::text("v", value)});
+            erp.session().execute("insert into talmo.talmo_session (name, c_value, n_value) "
+                                  "values (:n, :v, :o)",
+                                  {{"n", platform::db::engine::Value::fromText("*BDE*" + name.toStdString())},
+                                   {"v", platform::db::engine::Value::fromText(value.toStdString())},
+                                   {"o", platform::db::engine::Value::fromNumber(++order)}});
     }
     data::TDataModule_Library &dataModule() { return Module::instance().dataModule(); }
 
@@ -54,10 +58,12 @@ TEST_F(ModuleLifecycleTest, DBSyncAdoptsTheHandleAndTakesTheHostsParameters)
     EXPECT_EQ(dataModule().Database1.handle(), &erp.session());
     EXPECT_EQ(dataModule().Database1.params(), (QStringList{"LANGUAGE=3", "DEFAULT COMPANY=2"}));
     EXPECT_EQ(dataModule().siLangDispatcher_Main.activeLanguage(), platform::i18n::Language::English);
-    EXPECT_TRUE(erp.select("select name from talmo.talmo_session").empty());
+    auto left = erp.session().execute("select count(*) from talmo.talmo_session");
+    left->next();
+    EXPECT_EQ(left->value(0).number, 0);
     library.LibExit();
     // The host's session outlives the module's use of it.
-    EXPECT_EQ(erp.select("select 1 from dual"), (Rows{{"1"}}));
+    EXPECT_NO_THROW(erp.session().execute("select 1 from dual"));
 }
 
 TEST_F(ModuleLifecycleTest, LanguageComesFromTheLanguageParameter)

@@ -55,14 +55,34 @@ std::string readFile(const std::filesystem::path &path)
     return text.str();
 }
 
+// The system's statements live once: the report's beside its code, the routines' in the
+// acceptance corpus; this folder adds the lookup dialogs' rewritten forms.
 std::vector<std::filesystem::path> corpusFiles()
 {
     std::vector<std::filesystem::path> files;
-    for (const auto &entry : std::filesystem::directory_iterator(TALMO_ORACLE_CORPUS_DIR))
-        if (entry.path().extension() == ".sql")
-            files.push_back(entry.path());
+    for (const char *folder :
+         { TALMO_ORACLE_CORPUS_DIR, TALMO_REPORT_SQL_DIR, TALMO_ACCEPTANCE_CORPUS_DIR })
+        for (const auto &entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".sql")
+                files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// A statement text; the report's kind lookup and kind condition end where the screen appends
+// the user name and the closing "')".
+std::string statementText(const std::filesystem::path &file)
+{
+    std::string text = readFile(file);
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    const std::string name = file.filename().string();
+    if (file.parent_path() == std::filesystem::path(TALMO_REPORT_SQL_DIR)
+        && (name == "lookup_kinds.sql" || name == "kind_permission_condition.sql"))
+        text += "TALMO')";
+    if (name == "kind_permission_condition.sql")
+        text = "SELECT 1 FROM TALMO_FIN.Especie_Titulo E WHERE " + text;
+    return text;
 }
 
 } // namespace
@@ -74,7 +94,7 @@ TEST(Corpus, EveryStatementOfTheModuleTranslates)
     const Translator translator(testCatalog());
     for (const std::filesystem::path &file : files) {
         SCOPED_TRACE(file.filename().string());
-        const std::string sql = readFile(file);
+        const std::string sql = statementText(file);
         for (const BindTypes *types :
              { &moduleBindTypes(), static_cast<const BindTypes *>(nullptr) }) {
             try {
@@ -90,7 +110,7 @@ TEST(Corpus, EveryStatementOfTheModuleTranslates)
 TEST(Corpus, ReportQueryKeepsItsColumnsBindsAndJoins)
 {
     const std::string sql
-        = readFile(std::filesystem::path(TALMO_ORACLE_CORPUS_DIR) / "report_query.sql");
+        = readFile(std::filesystem::path(TALMO_REPORT_SQL_DIR) / "Q_Relatorio.sql");
     const Translation t = Translator(testCatalog()).translate(sql, moduleBindTypes());
 
     const std::set<std::string> binds(t.binds.begin(), t.binds.end());

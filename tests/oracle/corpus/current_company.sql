@@ -1,1 +1,0 @@
-select TALMO.PKG_TALMO.Get_Empresa EMPRESA from dual

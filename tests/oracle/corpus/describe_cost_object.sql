@@ -1,1 +1,0 @@
-SELECT Descricao FROM TALMO_GER.Objeto_Custo WHERE codigo_objeto_custo = :1

@@ -1,1 +1,0 @@
-SELECT Descricao FROM TALMO_FIN.Indice WHERE codigo_indice = :1

@@ -1,5 +1,0 @@
-select i.*,
-       substr(i.descricao_erro, 1, 250) descricao
-  from talmo_fis.inconsistencia_contabilizacao i
-order by i.data,
-         i.especie

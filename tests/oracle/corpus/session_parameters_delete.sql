@@ -1,1 +1,0 @@
-delete talmo.talmo_session where name like '*BDE*%'

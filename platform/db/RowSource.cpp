@@ -22,15 +22,21 @@ FieldType fieldTypeOf(oracle::DataType type)
     return FieldType::String;
 }
 
-QDateTime dateTimeOf(const std::string &canonical)
+} // namespace
+
+const QDateTime &RowSource::dateTimeOf(const std::string &canonical)
 {
+    if (m_dates.size() > 4096)
+        m_dates.clear(); // bounded: a result of many distinct instants gains nothing here
+    auto [entry, inserted] = m_dates.try_emplace(canonical);
     engine::CivilDateTime dt;
-    if (!engine::fromCanonical(canonical, dt))
-        return {};
-    return QDateTime(QDate(dt.year, dt.month, dt.day), QTime(dt.hour, dt.minute, dt.second));
+    if (inserted && engine::fromCanonical(canonical, dt))
+        entry->second = QDateTime(QDate(dt.year, dt.month, dt.day),
+                                  QTime(dt.hour, dt.minute, dt.second));
+    return entry->second;
 }
 
-Variant variantOf(const engine::Value &value)
+Variant RowSource::variantOf(const engine::Value &value)
 {
     if (value.isNull)
         return Variant::null();
@@ -48,8 +54,6 @@ Variant variantOf(const engine::Value &value)
     }
     return Variant::fromUString(QString::fromStdString(value.text));
 }
-
-} // namespace
 
 RowSource::RowSource(std::unique_ptr<engine::Cursor> cursor)
     : m_cursor(std::move(cursor))

@@ -5,13 +5,18 @@
 
 #include <QString>
 
+#include <QDateTime>
+
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform::db {
 
 namespace engine {
 class Cursor;
+struct Value;
 }
 
 // The engine's cursor seen as a source of typed rows for a query.
@@ -32,8 +37,14 @@ public:
     bool fetch(std::vector<Variant> &row);
 
 private:
+    // Local date-times are costly to build (each asks the time zone); a result repeats few
+    // distinct dates, so each canonical text is converted once.
+    const QDateTime &dateTimeOf(const std::string &canonical);
+    Variant variantOf(const engine::Value &value);
+
     std::unique_ptr<engine::Cursor> m_cursor;
     std::vector<Column> m_columns;
+    std::unordered_map<std::string, QDateTime> m_dates;
 };
 
 } // namespace platform::db

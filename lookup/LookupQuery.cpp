@@ -3,9 +3,20 @@
 #include "platform/db/Query.h"
 #include "platform/ui/BusyCursor.h"
 
+#include <QRadioButton>
+
 namespace lookup {
 
 using platform::db::Query;
+
+LetterCase chosenLetterCase(const QRadioButton &lower, const QRadioButton &identical)
+{
+    if (lower.isChecked())
+        return LetterCase::Lower;
+    if (identical.isChecked())
+        return LetterCase::Identical;
+    return LetterCase::Upper;
+}
 
 void runSearch(Query &query, const QString &column, LetterCase letterCase, const QString &operador,
                const QString &text)

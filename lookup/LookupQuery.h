@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+class QRadioButton;
+
 namespace platform::db {
 class Query;
 }
@@ -13,6 +15,9 @@ class Query;
 // chosen value. Searches and sorts rewrite the statement and run it again in the database,
 // with the hourglass cursor until it has run (also when it fails).
 namespace lookup {
+
+// The case option the three radio buttons choose (upper case unless another is checked).
+LetterCase chosenLetterCase(const QRadioButton &lower, const QRadioButton &identical);
 
 void runSearch(platform::db::Query &query, const QString &column, LetterCase letterCase,
                const QString &operador, const QString &text);

@@ -180,15 +180,6 @@ QString TF_PesquisaGlobal2::Predicado(const QString &operador, const QString &va
     return searchPredicate(operador, valor);
 }
 
-LetterCase TF_PesquisaGlobal2::letterCase() const
-{
-    if (RadioMinuscula->isChecked())
-        return LetterCase::Lower;
-    if (RadioIdentico->isChecked())
-        return LetterCase::Identical;
-    return LetterCase::Upper;
-}
-
 void TF_PesquisaGlobal2::B_OKClick(QObject *)
 {
     done(QDialog::Accepted);
@@ -221,8 +212,8 @@ void TF_PesquisaGlobal2::Pesquisar1Click(QObject *Sender)
 
 void TF_PesquisaGlobal2::B_PesquisaClick(QObject *)
 {
-    runSearch(*Query, ComboBox1->currentText(), letterCase(), ComboBox2->currentText(),
-              Word_Search->text());
+    runSearch(*Query, ComboBox1->currentText(), chosenLetterCase(*RadioMinuscula, *RadioIdentico),
+              ComboBox2->currentText(), Word_Search->text());
 }
 
 void TF_PesquisaGlobal2::Localizar1Click(QObject *Sender)

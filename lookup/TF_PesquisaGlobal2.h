@@ -83,7 +83,6 @@ protected:
 
 private:
     void buildLayout();
-    LetterCase letterCase() const;
 };
 
 } // namespace lookup

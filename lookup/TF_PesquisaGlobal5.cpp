@@ -182,15 +182,6 @@ QString TF_PesquisaGlobal5::Predicado(const QString &operador, const QString &va
     return searchPredicate(operador, valor);
 }
 
-LetterCase TF_PesquisaGlobal5::letterCase() const
-{
-    if (RadioMinuscula->isChecked())
-        return LetterCase::Lower;
-    if (RadioIdentico->isChecked())
-        return LetterCase::Identical;
-    return LetterCase::Upper;
-}
-
 void TF_PesquisaGlobal5::B_OKClick(QObject *)
 {
     done(QDialog::Accepted);
@@ -223,8 +214,8 @@ void TF_PesquisaGlobal5::Pesquisar1Click(QObject *Sender)
 
 void TF_PesquisaGlobal5::B_LocalizaClick(QObject *)
 {
-    runSearch(*Query, ComboBox1->currentText(), letterCase(), ComboBox2->currentText(),
-              Word_Search->text());
+    runSearch(*Query, ComboBox1->currentText(), chosenLetterCase(*RadioMinuscula, *RadioIdentico),
+              ComboBox2->currentText(), Word_Search->text());
     if (Query->isEmpty())
         return;
     int rows = 0;

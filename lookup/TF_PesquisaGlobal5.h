@@ -93,7 +93,6 @@ protected:
 
 private:
     void buildLayout();
-    LetterCase letterCase() const;
     void removeLastRowId();
 
     int m_wordSearch = 0; // 1 when the last Open was in pgWordSearch mode

@@ -97,7 +97,8 @@ std::vector<ErpTable> buildTables()
         }},
         {"TALMO_MAT", "FORNECEDOR", {
             {"CODIGO_FORNECEDOR",         N, Key},
-            {"RAZAO_SOCIAL",              V},
+            // Every supplier has a corporate name; being NOT NULL, it orders through its index.
+            {"RAZAO_SOCIAL",              V, Required},
         }},
         {"TALMO_FIN", "ESPECIE_TITULO", {
             {"SEQUENCIAL_ESPECIE_TITULO", N, Key},
@@ -184,6 +185,8 @@ std::vector<ErpIndex> buildIndexes()
         {"TALMO_FIN", "PAGAMENTO_FATURA", {"SEQUENCIAL_TITULO_PAGAR", "DATA", "VALOR_LIQUIDO"}},
         {"TALMO_FIN", "ITEM_CONVERSAO_PAGAR",  {"SEQUENCIAL_TITULO_ORIGEM"}},
         {"TALMO_GER", "EMPENHO",               {"CODIGO_GRUPO_EMPENHO"}},
+        // The supplier lookup opens sorted by corporate name.
+        {"TALMO_MAT", "FORNECEDOR",            {"RAZAO_SOCIAL"}},
     };
 }
 // clang-format on

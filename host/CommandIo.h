@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <istream>
 #include <ostream>
 
@@ -12,6 +13,10 @@ struct CommandIo
     std::ostream &out;
     std::ostream &err;
     bool errIsTerminal = false; // progress lines may then be rewritten in place
+    // The process's own streams behind out and err, when they are: the module then writes to
+    // them directly (long outputs stream, progress shows as it happens) instead of a buffer.
+    std::FILE *outFile = nullptr;
+    std::FILE *errFile = nullptr;
 };
 
 } // namespace host

@@ -1,5 +1,6 @@
 #include "host/CsvWriter.h"
 
+#include "platform/db/CsvWriter.h"
 #include "platform/db/Variant.h"
 
 namespace host {
@@ -24,12 +25,7 @@ void CsvWriter::writeRow(const std::vector<std::string> &fields)
 
 std::string CsvWriter::quoted(const std::string &field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string result = "\"";
-    for (const char c : field)
-        result += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return result + '"';
+    return platform::db::CsvWriter::quoted(QString::fromStdString(field)).toStdString();
 }
 
 std::string CsvWriter::text(const Value &value)

@@ -2,10 +2,11 @@
 
 #include "erpdb/CreateDatabase.h"
 #include "host/CommandLine.h"
+#include "host/HostApplication.h"
 #include "host/HostSession.h"
+#include "host/HostedModule.h"
 #include "host/SessionRows.h"
 #include "host/TerminalProgress.h"
-#include "platform/db/engine/Session.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,36 +15,16 @@ namespace host {
 
 namespace {
 
-// What the database holds, one line a subject.
-void describe(platform::db::engine::Session &session, std::ostream &out)
+void createDemoDatabase(const std::string &path, CommandIo &io)
 {
-    struct Subject
-    {
-        const char *label;
-        const char *sql;
-    };
-    const Subject subjects[] = {
-        {"companies", "select count(*) from talmo_fis.empresa"},
-        {"suppliers", "select count(*) from talmo_mat.fornecedor"},
-        {"cost objects", "select count(*) from talmo_ger.objeto_custo"},
-        {"accounts", "select count(*) from talmo_ger.empenho"},
-        {"title kinds", "select count(*) from talmo_fin.especie_titulo"},
-        {"indexes", "select count(*) from talmo_fin.indice"},
-        {"payable titles", "select count(*) from talmo_fin.titulo_pagar"},
-        {"payments on titles", "select count(*) from talmo_fin.pagamento_titulo"},
-        {"payments through bills", "select count(*) from talmo_fin.pagamento_fatura"},
-    };
-    for (const Subject &subject : subjects) {
-        auto cursor = session.execute(subject.sql);
-        cursor->next();
-        out << "  " << subject.label << ": " << std::int64_t(cursor->value(0).number) << '\n';
-    }
-    auto span = session.execute("select to_char(min(data_emissao), 'DD/MM/YYYY'), "
-                                "to_char(max(data_emissao), 'DD/MM/YYYY') "
-                                "from talmo_fin.titulo_pagar");
-    if (span->next() && !span->isNull(0))
-        out << "  titles issued from " << span->value(0).text << " to " << span->value(1).text
-            << '\n';
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    io.err << "talmo: creating the demo database " << path << '\n';
+    TerminalProgress progress(io.err, io.errIsTerminal, "talmo: demo titles");
+    erpdb::DatabaseSetup setup;
+    setup.demo = erpdb::DemoData::Options{};
+    setup.progress = [&](std::int64_t done, std::int64_t total) { progress.update(done, total); };
+    erpdb::createDatabase(path, setup);
+    progress.finish();
 }
 
 } // namespace
@@ -60,7 +41,9 @@ std::string MainJobCommand::defaultDatabasePath()
 int MainJobCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
 {
     const CommandLine line("talmo", arguments,
-                           {{"db"}, {"user"}, {"lang"}, {"company"}}, 0);
+                           {{"db"}, {"user"}, {"lang"}, {"company"}, {"module"},
+                            {"modeless", false}},
+                           0);
     const std::string path = line.value("db").value_or(defaultDatabasePath());
     const std::string user = line.value("user").value_or(HostSession::DefaultUser);
     const int language = languageNumber(line.value("lang").value_or("pt"));
@@ -68,23 +51,24 @@ int MainJobCommand::run(const std::vector<std::string> &arguments, CommandIo &io
         line.fail("--lang takes pt, es or en");
     const int company = int(line.integer("company", 1, 0, 999999));
 
-    if (!line.has("db") && !std::filesystem::exists(path)) {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        io.err << "talmo: creating the demo database " << path << '\n';
-        TerminalProgress progress(io.err, io.errIsTerminal, "talmo: demo titles");
-        erpdb::DatabaseSetup setup;
-        setup.demo = erpdb::DemoData::Options{};
-        setup.progress = [&](std::int64_t done, std::int64_t total) { progress.update(done, total); };
-        erpdb::createDatabase(path, setup);
-        progress.finish();
+    if (!HostApplication::hasDisplay()) {
+        io.err << "talmo: no display to show the report window on (DISPLAY is not set).\n"
+               << "Run the report without a window instead, for example:\n"
+               << "  talmo report --db " << path
+               << " --from 01/01/2026 --to 31/12/2026 --pdf report.pdf\n";
+        return 1;
     }
-    auto session = HostSession::open(path, user, company);
-    writeSessionRows(*session, language, company);
-    io.out << "Database " << path << ", session of " << session->user() << ", company "
-           << company << ":\n";
-    describe(*session, io.out);
-    io.out << "Run the report with: talmo report --db " << path
-           << " --from DD/MM/YYYY --to DD/MM/YYYY --rows\n";
+    if (!line.has("db") && !std::filesystem::exists(path))
+        createDemoDatabase(path, io);
+
+    HostApplication application(HostApplication::Display::Screen);
+    HostedModule hosted({path, user, language, company,
+                         line.value("module").value_or(ModuleLibrary::defaultPath())});
+    const bool modeless = line.has("modeless");
+    hosted.library().Ex_F_RTituloPagarObjetoCusto(0, modeless ? 0 : 1);
+    // Modeless, the window lives on the host's event loop until the user closes it.
+    if (modeless)
+        HostApplication::runWhileWindowsShow();
     return 0;
 }
 

@@ -1,32 +1,31 @@
 #include "host/ReportCommand.h"
 
+#include "host/HostApplication.h"
 #include "host/HostSession.h"
-#include "host/ModuleLibrary.h"
+#include "host/HostedModule.h"
 #include "host/SessionRows.h"
 #include "host/UsageError.h"
 
-#include <QApplication>
-
 #include <cstdio>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <map>
 
 namespace host {
 
 namespace {
 
-// Reads a FILE* written by the module into a stream of the command.
+// Where the module writes one of the command's streams: the process's own file when the
+// stream is it, else a buffer copied into the stream afterwards.
 class CapturedStream
 {
 public:
-    CapturedStream()
-        : m_file(open_memstream(&m_buffer, &m_size))
+    explicit CapturedStream(std::FILE *direct)
+        : m_direct(direct)
+        , m_file(direct ? direct : open_memstream(&m_buffer, &m_size))
     {
     }
     ~CapturedStream()
     {
-        if (m_file)
+        if (!m_direct && m_file)
             std::fclose(m_file);
         std::free(m_buffer);
     }
@@ -34,10 +33,12 @@ public:
     void copyTo(std::ostream &stream)
     {
         std::fflush(m_file);
-        stream.write(m_buffer, std::streamsize(m_size));
+        if (!m_direct)
+            stream.write(m_buffer, std::streamsize(m_size));
     }
 
 private:
+    std::FILE *m_direct;
     char *m_buffer = nullptr;
     std::size_t m_size = 0;
     std::FILE *m_file;
@@ -75,29 +76,16 @@ int ReportCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
     }
 
     // A batch run needs no display: Qt's offscreen platform serves the module's objects.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const std::string runtime = "/tmp/talmo-runtime-" + std::to_string(getuid());
-        mkdir(runtime.c_str(), 0700);
-        qputenv("XDG_RUNTIME_DIR", runtime.c_str());
-    }
-    int argc = 1;
-    char name[] = "talmo";
-    char *argv[] = {name, nullptr};
-    QApplication application(argc, argv);
-
-    auto session = HostSession::open(host["--db"], host["--user"], company);
-    writeSessionRows(*session, language, company);
-    ModuleLibrary library(host["--module"]);
-    library.DBSync(0, session.get(), 0);
+    HostApplication application(HostApplication::Display::Offscreen);
+    HostedModule hosted({host["--db"], host["--user"], language, company, host["--module"]});
     std::vector<const char *> words;
     for (std::size_t i = 1; i < reportWords.size(); ++i)
         words.push_back(reportWords[i].c_str());
-    CapturedStream out, err;
-    const int status = library.TalmoRunReport(int(words.size()), words.data(), out.file(),
-                                              err.file());
-    library.LibExit();
+    io.out.flush();
+    io.err.flush();
+    CapturedStream out(io.outFile), err(io.errFile);
+    const int status = hosted.library().TalmoRunReport(int(words.size()), words.data(),
+                                                       out.file(), err.file());
     out.copyTo(io.out);
     err.copyTo(io.err);
     return status;

@@ -10,5 +10,5 @@ int main(int argc, char **argv)
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return host::runCommandLine(arguments,
-                                { std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) != 0 });
+                                { std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) != 0, stdout, stderr });
 }

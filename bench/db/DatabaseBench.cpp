@@ -1,14 +1,19 @@
 // The data-access layer and the embedded engine:
 //   translation of the report query, cold and cached;
 //   reading 100,000 rows through Query against the bare SQLite C API;
-//   10,000 clause-list rows inserted one statement each, as the report does per printed row.
+//   10,000 clause-list rows inserted one statement each, as the report does per printed row;
+//   the report query for a full year on 100,000 titles written as CSV through Query, against
+//   the same statement stepped bare inside the engine (what `talmo report --rows` adds).
 #include "data/DatabaseRoutines.h"
 #include "erpdb/ErpDatabase.h"
+#include "platform/db/CsvWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/Session.h"
 #include "platform/db/oracle/Translator.h"
+#include "reports/payables_by_cost_object/ReportFilter.h"
+#include "reports/payables_by_cost_object/ReportQueryBinding.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -147,6 +152,45 @@ void BM_InsertClauseList10k(benchmark::State &state)
     }
 }
 BENCHMARK(BM_InsertClauseList10k)->Unit(benchmark::kMillisecond);
+
+// The report's rows as `talmo report --rows` writes them, to /dev/null.
+void BM_ReportQueryYearToCsv(benchmark::State &state)
+{
+    benchDatabase();
+    reports::ReportFilter filter;
+    filter.dataInicial = QDate(2026, 1, 1);
+    filter.dataFinal = QDate(2026, 12, 31);
+    filter.dataBase = QDate(2026, 12, 31);
+    std::FILE *sink = std::fopen("/dev/null", "w");
+    for (auto _ : state) {
+        Query query;
+        query.sql().setText(reportQueryText());
+        reports::bindReportQuery(query, filter);
+        query.open();
+        state.counters["rows"] = CsvWriter::write(query, sink);
+    }
+    std::fclose(sink);
+}
+BENCHMARK(BM_ReportQueryYearToCsv)->Unit(benchmark::kMillisecond);
+
+// The same statement and binds stepped inside the engine, every value of every row read.
+void BM_ReportQueryYearBareEngine(benchmark::State &state)
+{
+    engine::Session &session = *benchDatabase().session;
+    const std::string sql = reportQueryText().toStdString();
+    for (auto _ : state) {
+        auto cursor = session.execute(sql, reportBinds());
+        const int columns = int(cursor->columns().size());
+        std::int64_t rows = 0;
+        while (cursor->next()) {
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(cursor->value(c));
+            ++rows;
+        }
+        state.counters["rows"] = double(rows);
+    }
+}
+BENCHMARK(BM_ReportQueryYearBareEngine)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -87,7 +87,7 @@ int QueryPipeline::column(const QString &name) const
     }
     const auto found = m_columns.constFind(name.toUpper());
     if (found == m_columns.cend())
-        throw core::Error("Field '" + name.toStdString() + "' not found");
+        throw Error("Field '" + name.toStdString() + "' not found");
     return *found;
 }
 

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -61,6 +62,24 @@ TEST(TalmoProgram, CreatesADatabaseAndQueriesIt)
                    "select count(*) n from talmo_fin.titulo_pagar;\n");
     EXPECT_EQ(query.status, 0) << query.err.toStdString();
     EXPECT_EQ(query.out, "N\n200\n");
+}
+
+TEST(TalmoProgram, WithoutADisplayTheMainJobSaysSoAndNamesTheBatchCommand)
+{
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TALMO_BINARY), {});
+    program.waitForFinished(-1);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitCode(), 1);
+    EXPECT_TRUE(err.contains(QStringLiteral("no display"))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("talmo report --db "))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("talmo/demo.db"))));
 }
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(QueryPipelineTest, AnUnknownFieldIsAnErrorThatNamesIt)
     try {
         pipeline.fieldValue(QStringLiteral("SALARIO"));
         FAIL() << "no error";
-    } catch (const platform::core::Error &e) {
+    } catch (const platform::Error &e) {
         EXPECT_NE(std::string(e.what()).find("SALARIO"), std::string::npos);
     }
 }

@@ -4,6 +4,7 @@
 #include "lookup/TF_PesquisaGlobal.h"
 #include "lookup/TF_PesquisaGlobal2.h"
 #include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 #include "platform/core/Error.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/engine/Session.h"
@@ -46,6 +47,7 @@ void Module::load()
     module.F_PesquisaGlobal = application.createForm<lookup::TF_PesquisaGlobal>();
     module.F_PesquisaGlobal2 = application.createForm<lookup::TF_PesquisaGlobal2>();
     module.F_PesquisaGlobal5 = application.createForm<lookup::TF_PesquisaGlobal5>();
+    module.F_PesquisaGlobal5Report = application.createForm<lookup::TF_PesquisaGlobal5Report>();
     module.DataModule_Library = application.createForm<data::TDataModule_Library>();
     platform::formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
@@ -102,6 +104,7 @@ void Module::LibExit()
     release(F_PesquisaGlobal);
     release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal5);
+    release(F_PesquisaGlobal5Report);
     release(DataModule_Library);
     platform::ui::ModuleApplication::flushDeferredDeletes();
 }

@@ -18,6 +18,7 @@ namespace lookup {
 class TF_PesquisaGlobal;
 class TF_PesquisaGlobal2;
 class TF_PesquisaGlobal5;
+class TF_PesquisaGlobal5Report;
 }
 
 namespace module {
@@ -46,6 +47,7 @@ public:
     QPointer<lookup::TF_PesquisaGlobal> F_PesquisaGlobal;
     QPointer<lookup::TF_PesquisaGlobal2> F_PesquisaGlobal2;
     QPointer<lookup::TF_PesquisaGlobal5> F_PesquisaGlobal5;
+    QPointer<lookup::TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
     QPointer<data::TDataModule_Library> DataModule_Library;
     QPointer<platform::ui::Window> F_RTituloPagarObjetoCusto;
 

@@ -1,16 +1,19 @@
-// talmo_screenshots [FOLDER]: pictures of the three lookup dialogs and of a consultation
+// talmo_screenshots [FOLDER]: pictures of the four lookup dialogs and of a consultation
 // window over the fixture database, grabbed on the offscreen platform (default folder: the
 // source tree's docs/screenshots).
 #include "lookup/TF_PesquisaGlobal.h"
 #include "lookup/TF_PesquisaGlobal2.h"
 #include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 #include "platform/db/Query.h"
 #include "platform/ui/ModuleApplication.h"
+#include "platform/ui/SpeedButton.h"
 
 #include "framework/SampleConsultWindow.h"
 #include "support/erp/ErpFixture.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
@@ -32,14 +35,15 @@ bool save(QWidget *window, const QString &name)
     return saved;
 }
 
-// Grabs the dialog once its modal run shows it, after the user's steps, then cancels it.
+// Grabs the dialog once its modal run shows it, after the user's steps, then cancels it. The
+// picture is named after the dialog unless a name is given.
 bool grabWhileOpen(QDialog *dialog, const std::function<void()> &steps,
-                   const std::function<void()> &open)
+                   const std::function<void()> &open, const QString &name = {})
 {
     bool saved = false;
     QTimer::singleShot(0, dialog, [&] {
         steps();
-        saved = save(dialog, dialog->objectName());
+        saved = save(dialog, name.isEmpty() ? dialog->objectName() : name);
         dialog->reject();
     });
     open();
@@ -76,6 +80,28 @@ int main(int argc, char **argv)
             five->Open(reportText("lookup_suppliers"), 1, 2, 3, lookup::pgWordSearch,
                        QStringLiteral("Razão Social"));
         });
+
+    // Multiple selection over cost objects with their active flag: both states shown (the
+    // inactive row in red), the first and last rows ticked, the focus on the second.
+    auto *multi = module.createForm<lookup::TF_PesquisaGlobal5Report>();
+    ok &= grabWhileOpen(
+        multi,
+        [multi] {
+            multi->chkInativos->click();
+            multi->b_SelecionarTodos->click();
+            multi->Query->setCurrentRow(1);
+            multi->Query->edit();
+            multi->Query->fieldByName(QStringLiteral("SEL")).setAsString(QStringLiteral("0"));
+            multi->Query->post();
+        },
+        [multi] {
+            multi->parametrosPesquisa.Sql = QStringLiteral(
+                "SELECT 0 SEL, codigo_objeto_custo \"Código\", descricao \"Descrição\", ativo "
+                "FROM talmo_ger.objeto_custo");
+            multi->parametrosPesquisa.utilizaMultiplasSelecao = true;
+            multi->Open();
+        },
+        QStringLiteral("lookup-multi"));
 
     auto *two = module.createForm<lookup::TF_PesquisaGlobal2>();
     ok &= grabWhileOpen(

@@ -6,6 +6,7 @@
 #include "lookup/TF_PesquisaGlobal.h"
 #include "lookup/TF_PesquisaGlobal2.h"
 #include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 #include "module/Module.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/oracle/OracleError.h"
@@ -111,7 +112,7 @@ TEST_F(ModuleLifecycleTest, LoadingCreatesTheLookupDialogsHiddenInOrder)
     for (QObject *object : owned)
         names.append(object->objectName());
     EXPECT_EQ(names, (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
-                                  "DataModule_Library"}));
+                                  "F_PesquisaGlobal5Report", "DataModule_Library"}));
     for (QObject *object : owned)
         if (auto *window = qobject_cast<QWidget *>(object))
             EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
@@ -130,9 +131,10 @@ TEST_F(ModuleLifecycleTest, LibExitClearsEachReferenceThenDestroysItsObjectInCre
         });
     library.LibExit();
     EXPECT_EQ(order, (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
-                                  "DataModule_Library"}));
+                                  "F_PesquisaGlobal5Report", "DataModule_Library"}));
     EXPECT_EQ(module.F_PesquisaGlobal, nullptr);
     EXPECT_EQ(module.F_PesquisaGlobal5, nullptr);
+    EXPECT_EQ(module.F_PesquisaGlobal5Report, nullptr);
     EXPECT_EQ(module.DataModule_Library, nullptr);
 }
 

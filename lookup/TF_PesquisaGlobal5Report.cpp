@@ -1,0 +1,548 @@
+#include "lookup/TF_PesquisaGlobal5Report.h"
+
+#include "framework/FormLook.h"
+#include "framework/StatementText.h"
+#include "lookup/LookupQuery.h"
+#include "lookup/SearchStatement.h"
+#include "lookup/TF_PesquisaGlobal5ReportStatement.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/ui/BusyCursor.h"
+#include "platform/ui/ContextMenu.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/ui/DataGrid.h"
+#include "platform/ui/DatasetModel.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/MessageDialog.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/ToolBarFrame.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace lookup {
+
+using framework::placed;
+using framework::toolbarButton;
+using platform::db::Variant;
+using platform::ui::ContextMenu;
+using platform::ui::ControlEvents;
+using platform::ui::DataGrid;
+using platform::ui::guard;
+using platform::ui::guarded;
+using platform::ui::MessageDialog;
+using platform::ui::SpeedButton;
+
+namespace {
+
+// The check-box column's values.
+const QString ticked = QStringLiteral("1");
+const QString unticked = QStringLiteral("0");
+const QString selField = QStringLiteral("SEL");
+const QColor focusedRowColour(10, 36, 106);
+constexpr int checkBoxWidth = 41;
+
+SpeedButton *imageButton(QWidget *parent, const QString &objectName, QStyle::StandardPixmap image,
+                         const QString &hint)
+{
+    auto *button = new SpeedButton(parent);
+    button->setObjectName(objectName);
+    button->setIcon(parent->style()->standardIcon(image));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setFixedSize(32, 26);
+    button->setHint(hint);
+    return button;
+}
+
+} // namespace
+
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
+    : Window(parent)
+    , Panel_ToolBar(new platform::ui::ToolBarFrame(this))
+    , Panel1(new QWidget(this))
+    , cxGrid1(new DataGrid(this))
+    , pnlMultiplasSelecao(new QWidget(this))
+    , Query(new platform::db::Query(this))
+{
+    buildLayout();
+    guarded([this] { FormCreate(this); });
+}
+
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
+
+// | element             | properties                                                        |
+// | window              | "Pesquisa ", client 526 x 380, context menu PopupMenu1            |
+// | toolbar             | "&OK" B_OK, "&Cancela" B_Cancela, divider, "&Localizar"           |
+// |                     | B_Localiza (hint "Localiza um registro", disabled), "&Tabela"     |
+// |                     | B_Tabela (hidden, no action)                                      |
+// | Panel1              | the search panel under the toolbar:                               |
+// |                     |   ComboBox1 columns at 8,8; ComboBox2 operators at 176,8;         |
+// |                     |   Word_Search at 272,8 (context menu PopupMenu2); "&Maiúsculas"   |
+// |                     |   (checked), "Mi&núsculas", "&Idêntico" at 8, 112, 216 under them;|
+// |                     |   pnlAtivo beneath: "Ativos" chkAtivos (checked), "Inativos"      |
+// |                     |   chkInativos                                                     |
+// | cxGrid1             | fills the rest; headers centred, bold; row indicator; cells drawn |
+// |                     | by cxGrid1DBTableView1CustomDrawCell; no menu of its own          |
+// | pnlMultiplasSelecao | at the bottom: image buttons "Selecionar Todos", "Desmarcar       |
+// |                     | Todos", "Inverter Seleção" (hints, no captions)                   |
+// | PopupMenu1          | Pesquisar1 "&Localizar" F3, separator, OK1 "OK" Enter, Cancela1   |
+// |                     | "Cancela" Esc                                                     |
+// | PopupMenu2          | Localizar1 "Localizar" Enter                                      |
+void TF_PesquisaGlobal5Report::buildLayout()
+{
+    setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
+    setWindowTitle(QStringLiteral("Pesquisa "));
+    setFont(framework::formFont());
+    resize(526, 380);
+
+    B_OK = toolbarButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
+    B_Cancela = toolbarButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
+    B_Localiza = toolbarButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                               QStringLiteral("Localiza um registro"));
+    B_Localiza->setEnabled(false);
+    B_Tabela = toolbarButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
+    B_Tabela->hide();
+    Panel_ToolBar->addControl(B_OK);
+    Panel_ToolBar->addControl(B_Cancela);
+    ToolButton1 = Panel_ToolBar->addGap(QStringLiteral("ToolButton1"), 8);
+    Panel_ToolBar->addControl(B_Localiza);
+    Panel_ToolBar->addControl(B_Tabela);
+
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(84);
+    ComboBox1 = placed(new QComboBox(Panel1), QStringLiteral("ComboBox1"), { 8, 8, 162, 22 });
+    ComboBox2 = placed(new QComboBox(Panel1), QStringLiteral("ComboBox2"), { 176, 8, 90, 22 });
+    ComboBox2->addItems({ QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
+                          QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
+                          QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
+                          QStringLiteral("<>") });
+    Word_Search = placed(new QLineEdit(Panel1), QStringLiteral("Word_Search"), { 272, 8, 246, 22 });
+    RadioMaiuscula = placed(new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1),
+                            QStringLiteral("RadioMaiuscula"), { 8, 36, 100, 20 });
+    RadioMinuscula = placed(new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1),
+                            QStringLiteral("RadioMinuscula"), { 112, 36, 100, 20 });
+    RadioIdentico = placed(new QRadioButton(QStringLiteral("&Idêntico"), Panel1),
+                           QStringLiteral("RadioIdentico"), { 216, 36, 100, 20 });
+    RadioMaiuscula->setChecked(true);
+    pnlAtivo = placed(new QWidget(Panel1), QStringLiteral("pnlAtivo"), { 0, 58, 320, 24 });
+    chkAtivos = placed(new QCheckBox(QStringLiteral("Ativos"), pnlAtivo),
+                       QStringLiteral("chkAtivos"), { 8, 2, 100, 20 });
+    chkInativos = placed(new QCheckBox(QStringLiteral("Inativos"), pnlAtivo),
+                         QStringLiteral("chkInativos"), { 112, 2, 100, 20 });
+    chkAtivos->setChecked(true);
+
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setQuery(Query);
+    cxGrid1->setRowIndicator(true);
+    cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    cxGrid1->setItemDelegate(new ReportCellDelegate(
+        [this](const QModelIndex &cell) { return cxGrid1DBTableView1CustomDrawCell(cell); },
+        cxGrid1));
+    Query->setObjectName(QStringLiteral("Query"));
+    // Ticks edit the in-memory rows only; nothing is ever written back.
+    Query->setCachedUpdates(true);
+
+    pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
+    pnlMultiplasSelecao->setFixedHeight(32);
+    b_SelecionarTodos
+        = imageButton(pnlMultiplasSelecao, QStringLiteral("b_SelecionarTodos"),
+                      QStyle::SP_DialogApplyButton, QStringLiteral("Selecionar Todos"));
+    b_DesmarcarTodos
+        = imageButton(pnlMultiplasSelecao, QStringLiteral("b_DesmarcarTodos"),
+                      QStyle::SP_DialogCancelButton, QStringLiteral("Desmarcar Todos"));
+    b_InverterSelecao = imageButton(pnlMultiplasSelecao, QStringLiteral("b_InverterSelecao"),
+                                    QStyle::SP_BrowserReload, QStringLiteral("Inverter Seleção"));
+    auto *buttons = new QHBoxLayout(pnlMultiplasSelecao);
+    buttons->setContentsMargins(4, 3, 4, 3);
+    buttons->addWidget(b_SelecionarTodos);
+    buttons->addWidget(b_DesmarcarTodos);
+    buttons->addWidget(b_InverterSelecao);
+    buttons->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, platform::ui::ToolBarFrame::frameHeight, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel1);
+    layout->addWidget(cxGrid1, 1);
+    layout->addWidget(pnlMultiplasSelecao);
+
+    PopupMenu1 = new ContextMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
+                                     QKeySequence(Qt::Key_F3));
+    PopupMenu1->addSeparator();
+    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"),
+                              QKeySequence(Qt::Key_Return));
+    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+                                   QKeySequence(Qt::Key_Escape));
+    setPopupMenu(PopupMenu1);
+    PopupMenu2 = new ContextMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    Localizar1 = PopupMenu2->addItem(QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
+                                     QKeySequence(Qt::Key_Return));
+    ContextMenu::assign(Word_Search, PopupMenu2);
+
+    connect(B_OK, &QAbstractButton::clicked, this, guard([this](bool) { B_OKClick(B_OK); }));
+    connect(B_Cancela, &QAbstractButton::clicked, this,
+            guard([this](bool) { B_CancelaClick(B_Cancela); }));
+    connect(B_Localiza, &QAbstractButton::clicked, this,
+            guard([this](bool) { B_LocalizaClick(B_Localiza); }));
+    connect(OK1, &QAction::triggered, this, guard([this](bool) { OK1Click(OK1); }));
+    connect(Cancela1, &QAction::triggered, this, guard([this](bool) { Cancela1Click(Cancela1); }));
+    connect(Pesquisar1, &QAction::triggered, this,
+            guard([this](bool) { Pesquisar1Click(Pesquisar1); }));
+    connect(Localizar1, &QAction::triggered, this,
+            guard([this](bool) { Localizar1Click(Localizar1); }));
+    connect(ControlEvents::of(Word_Search), &ControlEvents::keyDown, this,
+            guard([this](int key, Qt::KeyboardModifiers modifiers) {
+                Word_SearchKeyDown(Word_Search, key, modifiers);
+            }));
+    connect(Word_Search, &QLineEdit::textChanged, this,
+            guard([this](const QString &) { Word_SearchChange(Word_Search); }));
+    // Clicks only: setting the boxes from code runs no search.
+    connect(chkAtivos, &QAbstractButton::clicked, this,
+            guard([this](bool) { chkAtivosClick(chkAtivos); }));
+    connect(chkInativos, &QAbstractButton::clicked, this,
+            guard([this](bool) { chkInativosClick(chkInativos); }));
+    connect(cxGrid1, &QAbstractItemView::doubleClicked, this,
+            guard([this](const QModelIndex &) { cxGrid1DBTableView1DblClick(cxGrid1); }));
+    connect(b_SelecionarTodos, &QAbstractButton::clicked, this,
+            guard([this](bool) { b_SelecionarTodosClick(b_SelecionarTodos); }));
+    connect(b_DesmarcarTodos, &QAbstractButton::clicked, this,
+            guard([this](bool) { b_DesmarcarTodosClick(b_DesmarcarTodos); }));
+    connect(b_InverterSelecao, &QAbstractButton::clicked, this,
+            guard([this](bool) { b_InverterSelecaoClick(b_InverterSelecao); }));
+    Query->afterOpen = [this](platform::db::Query &dataSet) { QueryAfterOpen(dataSet); };
+    // After the grid has taken the new rows.
+    connect(Query, &platform::db::Query::opened, this, [this] { applyColumnWidths(); });
+    // The focused row's colours move with it.
+    connect(Query, &platform::db::Query::currentRowChanged, cxGrid1->viewport(),
+            [this] { cxGrid1->viewport()->update(); });
+}
+
+// 1. Selection panel and check box for multiple selection; the active filter when a flag
+//    column is named, or "ATIVO" when the statement mentions it anywhere.
+// 2. Run the base statement; bind the grid's columns to its fields (column plan) and fill the
+//    column list; pick the default column and operator.
+// 3. Show modally; on OK the chosen codes. The record is reset on every way out.
+std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
+{
+    std::unique_ptr<QStringList> result;
+    try {
+        TParametrosPesquisa &p = parametrosPesquisa;
+        pnlMultiplasSelecao->setVisible(p.utilizaMultiplasSelecao);
+        if (p.nomeCampoAtivo.isEmpty()
+            && framework::raiseAsciiLetters(p.Sql).contains(QLatin1String("ATIVO")))
+            p.nomeCampoAtivo = QStringLiteral("ATIVO");
+        pnlAtivo->setVisible(!p.nomeCampoAtivo.isEmpty());
+        MontaConsulta();
+        B_Localiza->show();
+        Panel1->show();
+        Pesquisar1->setEnabled(true);
+        m_columns
+            = planReportColumns(fieldNames(*Query), p.utilizaMultiplasSelecao, p.nomeCampoAtivo);
+        applyColumnPlan();
+        ComboBox1->clear();
+        ComboBox1->addItems(m_columns.searchColumns);
+        ComboBox1->setCurrentIndex(p.DefaultField - 1);
+        ComboBox2->setCurrentIndex(p.DefaultOperator - 1);
+        if (exec() == QDialog::Accepted) {
+            result = chosenCodes();
+            LimpaParametros();
+        }
+    } catch (const std::exception &) {
+        // The caller learns of a failure by the missing list, as of a cancel.
+        LimpaParametros();
+        result.reset();
+    }
+    Query->close();
+    return result;
+}
+
+void TF_PesquisaGlobal5Report::applyColumnPlan()
+{
+    const bool multiple = parametrosPesquisa.utilizaMultiplasSelecao;
+    QueryAfterOpen(*Query);
+    // Resets the grid, which then shows the fields as the plan says.
+    cxGrid1->setCheckBoxColumn(multiple ? 0 : -1, Variant::fromString(ticked),
+                               Variant::fromString(unticked));
+    cxGrid1->setReadOnly(!multiple);
+    applyColumnWidths();
+}
+
+// Up to three entries (SEL counted) the columns share the width; more are sized to their
+// content. The check box keeps its own width.
+void TF_PesquisaGlobal5Report::applyColumnWidths()
+{
+    QHeaderView *titles = cxGrid1->horizontalHeader();
+    if (titles->count() == 0)
+        return;
+    if (m_columns.autoWidth) {
+        titles->setSectionResizeMode(QHeaderView::Stretch);
+    } else {
+        titles->setSectionResizeMode(QHeaderView::Interactive);
+        cxGrid1->resizeColumnsToContents();
+    }
+    if (cxGrid1->datasetModel()->checkBoxColumn() == 0) {
+        titles->setSectionResizeMode(0, QHeaderView::Fixed);
+        titles->resizeSection(0, checkBoxWidth);
+    }
+}
+
+void TF_PesquisaGlobal5Report::QueryAfterOpen(platform::db::Query &DataSet)
+{
+    if (m_columns.shown.size() != std::size_t(DataSet.fieldCount()))
+        return;
+    for (int i = 0; i < DataSet.fieldCount(); ++i)
+        DataSet.field(i).setVisible(m_columns.shown[std::size_t(i)]);
+}
+
+// The data columns are all but SEL; ResultField counts them from 1.
+std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::chosenCodes()
+{
+    QList<int> dataFields;
+    for (int i = 0; i < Query->fieldCount(); ++i) {
+        if (i != m_columns.selField)
+            dataFields.append(i);
+    }
+    const int resultField = parametrosPesquisa.ResultField - 1;
+    if (resultField < 0 || resultField >= dataFields.size())
+        throw platform::Error(QStringLiteral("List index out of bounds (%1)")
+                                  .arg(parametrosPesquisa.ResultField)
+                                  .toStdString());
+    const int column = dataFields.at(resultField);
+    auto codes = std::make_unique<QStringList>();
+    if (!parametrosPesquisa.utilizaMultiplasSelecao) {
+        // No row, no code: an empty list rather than an empty code.
+        if (Query->currentRow() >= 0)
+            codes->append(Query->currentValue(column).toString());
+        return codes;
+    }
+    const int rows = Query->recordCount();
+    const int sel = Query->fieldByName(selField).index();
+    for (int row = 0; row < rows; ++row) {
+        if (rows == 1 || Query->rowValue(row, sel).toString() == ticked)
+            codes->append(Query->rowValue(row, column).toString());
+    }
+    return codes;
+}
+
+QString TF_PesquisaGlobal5Report::Predicado(const QString &operador, const QString &valor) const
+{
+    return searchPredicate(operador, valor);
+}
+
+void TF_PesquisaGlobal5Report::MontaConsulta()
+{
+    Query->close();
+    Query->sql().setLines(reportStatement(parametrosPesquisa.Sql));
+    Query->open();
+}
+
+void TF_PesquisaGlobal5Report::LimpaParametros()
+{
+    parametrosPesquisa = TParametrosPesquisa();
+}
+
+void TF_PesquisaGlobal5Report::B_OKClick(QObject *)
+{
+    done(QDialog::Accepted);
+}
+
+void TF_PesquisaGlobal5Report::B_CancelaClick(QObject *)
+{
+    done(QDialog::Rejected);
+}
+
+void TF_PesquisaGlobal5Report::OK1Click(QObject *Sender)
+{
+    B_OKClick(Sender);
+}
+
+void TF_PesquisaGlobal5Report::Cancela1Click(QObject *Sender)
+{
+    B_CancelaClick(Sender);
+}
+
+void TF_PesquisaGlobal5Report::Pesquisar1Click(QObject *Sender)
+{
+    B_LocalizaClick(Sender);
+}
+
+bool TF_PesquisaGlobal5Report::activeFilterShown() const
+{
+    return !pnlAtivo->isHidden();
+}
+
+// 1. With the active filter showing, one of its boxes must be checked.
+// 2. The base statement again; the condition after the WHERE marker and the active filter's
+//    line at the end; run.
+bool TF_PesquisaGlobal5Report::runSearch()
+{
+    if (activeFilterShown() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
+        MessageDialog::show(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
+                            MessageDialog::Kind::Information, MessageDialog::Button::OK, this);
+        return false;
+    }
+    MontaConsulta();
+    platform::ui::BusyCursor busy;
+    const QString condition = searchCondition(ComboBox1->currentText(),
+                                              chosenLetterCase(*RadioMinuscula, *RadioIdentico),
+                                              ComboBox2->currentText(), Word_Search->text());
+    QStringList lines = withSearchCondition(Query->sql().lines(), condition);
+    if (activeFilterShown()) {
+        lines.append(activeFilterLine(parametrosPesquisa.nomeCampoAtivo, chkAtivos->isChecked(),
+                                      chkInativos->isChecked()));
+    }
+    Query->close();
+    Query->sql().setLines(lines);
+    Query->open();
+    return true;
+}
+
+void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject *)
+{
+    if (!runSearch() || Query->isEmpty())
+        return;
+    int rows = 0;
+    for (Query->first(); !Query->eof(); Query->next()) {
+        if (++rows == 2) {
+            Query->first();
+            throw platform::SilentAbort();
+        }
+    }
+    B_OK->click();
+}
+
+void TF_PesquisaGlobal5Report::Localizar1Click(QObject *Sender)
+{
+    B_LocalizaClick(Sender);
+    cxGrid1->setFocus();
+}
+
+void TF_PesquisaGlobal5Report::Word_SearchKeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers)
+{
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
+        B_LocalizaClick(Sender);
+}
+
+void TF_PesquisaGlobal5Report::Word_SearchChange(QObject *)
+{
+    B_Localiza->setEnabled(!Word_Search->text().isEmpty());
+}
+
+void TF_PesquisaGlobal5Report::chkAtivosClick(QObject *Sender)
+{
+    B_LocalizaClick(Sender);
+}
+
+void TF_PesquisaGlobal5Report::chkInativosClick(QObject *Sender)
+{
+    B_LocalizaClick(Sender);
+}
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(QObject *Sender)
+{
+    if (!Query->isActive() || Query->isEmpty())
+        return;
+    if (parametrosPesquisa.utilizaMultiplasSelecao) {
+        platform::db::Field &sel = Query->fieldByName(selField);
+        Query->edit();
+        sel.setValue(Variant::fromString(ticked));
+        Query->post();
+    }
+    B_OKClick(Sender);
+}
+
+CellColours
+TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(const QModelIndex &cell) const
+{
+    if (cell.row() == Query->currentRow())
+        return { Qt::white, focusedRowColour };
+    const QColor background = cxGrid1->palette().color(QPalette::Base);
+    if (activeFilterShown() && Query->isActive() && cell.row() < Query->fetchedRowCount()) {
+        const platform::db::Field *flag = Query->findField(m_columns.flagField);
+        const QString text
+            = flag ? Query->rowValue(cell.row(), flag->index()).toString() : QString();
+        if (text != ticked)
+            return { Qt::red, background };
+    }
+    return { Qt::black, background };
+}
+
+// Walks the rows in the grid's order, ticking each as the rule says, and comes back to the
+// row that was current.
+void TF_PesquisaGlobal5Report::tickEveryRow(const std::function<bool(bool ticked)> &tick)
+{
+    if (Query->isActive() && Query->isEmpty())
+        return;
+    if (!Query->isActive())
+        Query->open();
+    const int remembered = Query->currentRow();
+    platform::db::Field &sel = Query->fieldByName(selField);
+    const int rows = Query->recordCount();
+    for (int row = 0; row < rows; ++row) {
+        Query->setCurrentRow(row);
+        Query->edit();
+        sel.setValue(Variant::fromString(tick(sel.asString() == ticked) ? ticked : unticked));
+        Query->post();
+    }
+    Query->setCurrentRow(remembered);
+}
+
+void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(QObject *)
+{
+    tickEveryRow([](bool) { return true; });
+}
+
+void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(QObject *)
+{
+    tickEveryRow([](bool) { return false; });
+}
+
+void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(QObject *)
+{
+    tickEveryRow([](bool wasTicked) { return !wasTicked; });
+}
+
+void TF_PesquisaGlobal5Report::FormCreate(QObject *)
+{
+    LimpaParametros();
+}
+
+void TF_PesquisaGlobal5Report::windowShown()
+{
+    FormShow(this);
+}
+
+// The first search shows the new statement narrowed by the previous call's text; it never
+// confirms the dialog, whatever it finds.
+void TF_PesquisaGlobal5Report::FormShow(QObject *)
+{
+    Word_Search->setFocus();
+    Word_Search->selectAll();
+    chkInativos->setChecked(false);
+    chkAtivos->setChecked(true);
+    runSearch();
+}
+
+bool TF_PesquisaGlobal5Report::closeQuery(int result)
+{
+    return FormCloseQuery(this, result);
+}
+
+bool TF_PesquisaGlobal5Report::FormCloseQuery(QObject *, int ModalResult)
+{
+    if (ModalResult != QDialog::Accepted)
+        LimpaParametros();
+    return true;
+}
+
+} // namespace lookup

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "lookup/TF_PesquisaGlobal5ReportCellDelegate.h"
+#include "lookup/TF_PesquisaGlobal5ReportColumns.h"
+#include "lookup/pgStyle.h"
+#include "platform/db/Variant.h"
+#include "platform/ui/Window.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace platform::db {
+class Query;
+}
+namespace platform::ui {
+class ContextMenu;
+class DataGrid;
+class SpeedButton;
+class ToolBarFrame;
+} // namespace platform::ui
+
+namespace lookup {
+
+// What the caller of the multi-choice lookup fills before each call.
+struct TParametrosPesquisa
+{
+    QString Sql; // the caller's SELECT
+    int ResultField = 1; // 1-based among the data columns (all but SEL)
+    int DefaultField = 2; // 1-based in the search column list
+    int DefaultOperator = 3; // 1-based in the operator list ("Contendo")
+    QString nomeCampoAtivo; // the active-flag column, in upper case; empty for none
+    pgStyle Style = pgWordSearch; // carried, not consulted: the search panel always shows
+    bool utilizaMultiplasSelecao = false;
+
+    bool operator==(const TParametrosPesquisa &) const = default;
+};
+
+// The multi-choice lookup (window F_PesquisaGlobal5Report): runs a caller's SELECT as a derived
+// table, narrows it by one column and by an active/inactive flag (both by rewriting the
+// statement and running it again in the database), lets the user tick rows in a check-box
+// column and returns the chosen codes. The ticks edit only the query's in-memory rows.
+//
+// The caller fills parametrosPesquisa and calls Open; the record goes back to its defaults
+// after every call, however it ends. Created once and reused: the search text and the letter
+// case stay from one call to the next.
+//
+// Keys: F3 searches and Esc cancels from anywhere; Enter searches in the search box (then the
+// grid takes the focus) and confirms elsewhere.
+class TF_PesquisaGlobal5Report : public platform::ui::Window
+{
+    Q_OBJECT
+
+public:
+    explicit TF_PesquisaGlobal5Report(QWidget *parent = nullptr);
+    ~TF_PesquisaGlobal5Report() override;
+
+    TParametrosPesquisa parametrosPesquisa;
+
+    // Shows the dialog modally. On OK a new list: single mode the current row's ResultField
+    // value; multiple selection the only row when there is exactly one, else every row whose
+    // SEL is 1 in the statement's order (empty when none is). nullptr when the user cancels
+    // or when setting the dialog up, running the statement or building the list fails.
+    std::unique_ptr<QStringList> Open();
+    QString Predicado(const QString &operador, const QString &valor) const;
+    // Writes the five base lines of the statement and runs it.
+    void MontaConsulta();
+    void LimpaParametros();
+
+    platform::ui::ToolBarFrame *Panel_ToolBar;
+    platform::ui::SpeedButton *B_OK;
+    platform::ui::SpeedButton *B_Cancela;
+    QWidget *ToolButton1;
+    platform::ui::SpeedButton *B_Localiza;
+    platform::ui::SpeedButton *B_Tabela;
+    QWidget *Panel1;
+    QComboBox *ComboBox1;
+    QComboBox *ComboBox2;
+    QLineEdit *Word_Search;
+    QRadioButton *RadioMaiuscula;
+    QRadioButton *RadioMinuscula;
+    QRadioButton *RadioIdentico;
+    QWidget *pnlAtivo;
+    QCheckBox *chkAtivos;
+    QCheckBox *chkInativos;
+    platform::ui::DataGrid *cxGrid1;
+    QWidget *pnlMultiplasSelecao;
+    platform::ui::SpeedButton *b_SelecionarTodos;
+    platform::ui::SpeedButton *b_DesmarcarTodos;
+    platform::ui::SpeedButton *b_InverterSelecao;
+    platform::db::Query *Query;
+    platform::ui::ContextMenu *PopupMenu1;
+    QAction *Pesquisar1;
+    QAction *OK1;
+    QAction *Cancela1;
+    platform::ui::ContextMenu *PopupMenu2;
+    QAction *Localizar1;
+
+    void B_OKClick(QObject *Sender);
+    void B_CancelaClick(QObject *Sender);
+    void OK1Click(QObject *Sender);
+    void Cancela1Click(QObject *Sender);
+    void Pesquisar1Click(QObject *Sender);
+    // The search: exactly one row clicks "&OK"; two or more end the user action with a silent
+    // abort, the grid back on the first row; none leaves the empty grid.
+    void B_LocalizaClick(QObject *Sender);
+    void Localizar1Click(QObject *Sender);
+    void Word_SearchKeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers Shift);
+    void Word_SearchChange(QObject *Sender);
+    void chkAtivosClick(QObject *Sender);
+    void chkInativosClick(QObject *Sender);
+    void cxGrid1DBTableView1DblClick(QObject *Sender);
+    // The row colours: the focused row white on navy; rows whose flag is not 1 in red while
+    // the active filter shows; black on the grid's base colour otherwise.
+    CellColours cxGrid1DBTableView1CustomDrawCell(const QModelIndex &cell) const;
+    void b_SelecionarTodosClick(QObject *Sender);
+    void b_DesmarcarTodosClick(QObject *Sender);
+    void b_InverterSelecaoClick(QObject *Sender);
+    void FormCreate(QObject *Sender);
+    void FormShow(QObject *Sender);
+    bool FormCloseQuery(QObject *Sender, int ModalResult);
+    void QueryAfterOpen(platform::db::Query &DataSet);
+
+protected:
+    void windowShown() override;
+    bool closeQuery(int result) override;
+
+private:
+    void buildLayout();
+    void applyColumnPlan();
+    void applyColumnWidths();
+    // Steps 1 to 5 of the search; false when the state boxes stopped it.
+    bool runSearch();
+    void tickEveryRow(const std::function<bool(bool ticked)> &tick);
+    std::unique_ptr<QStringList> chosenCodes();
+    bool activeFilterShown() const;
+
+    ReportColumnPlan m_columns;
+};
+
+} // namespace lookup

@@ -1,0 +1,470 @@
+#include "framework/preview/TF_Preview.h"
+
+#include "framework/FormLook.h"
+#include "framework/NumEdit.h"
+#include "framework/preview/PageNumber.h"
+#include "platform/core/Error.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportViewer.h"
+#include "platform/ui/ContextMenu.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/SpeedButton.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <array>
+
+namespace framework {
+
+QPointer<TF_Preview> F_Preview;
+
+using platform::report::ReportViewer;
+using platform::ui::ContextMenu;
+using platform::ui::ControlEvents;
+using platform::ui::guard;
+using platform::ui::SpeedButton;
+
+namespace {
+
+const QColor navy(0, 0, 128);
+
+struct ZoomChoice
+{
+    const char16_t *item;
+    ReportViewer::ZoomSetting setting;
+    int percentage; // for the percentage setting
+};
+
+// The zoom list's items, in order, and what each does to the viewer.
+const std::array<ZoomChoice, 9> zoomChoices { {
+    { u"Largura da Página", ReportViewer::ZoomSetting::PageWidth, 0 },
+    { u"Página Inteira", ReportViewer::ZoomSetting::WholePage, 0 },
+    { u"Tamanho Normal", ReportViewer::ZoomSetting::Percentage, 100 },
+    { u"10%", ReportViewer::ZoomSetting::Percentage, 10 },
+    { u"25%", ReportViewer::ZoomSetting::Percentage, 25 },
+    { u"50%", ReportViewer::ZoomSetting::Percentage, 50 },
+    { u"75%", ReportViewer::ZoomSetting::Percentage, 75 },
+    { u"100%", ReportViewer::ZoomSetting::Percentage, 100 },
+    { u"150%", ReportViewer::ZoomSetting::Percentage, 150 },
+} };
+
+// A printer drawn in the toolbar's glyph size: paper in the tray over the printer's body.
+QIcon printerGlyph()
+{
+    QPixmap glyph(24, 24);
+    glyph.fill(Qt::transparent);
+    QPainter painter(&glyph);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::white);
+    painter.drawRect(7, 2, 10, 8);
+    painter.setBrush(QColor(160, 160, 160));
+    painter.drawRect(2, 9, 20, 9);
+    painter.setBrush(Qt::white);
+    painter.drawRect(6, 15, 12, 7);
+    painter.setPen(Qt::darkGreen);
+    painter.drawPoint(19, 11);
+    return QIcon(glyph);
+}
+
+SpeedButton *pageButton(QWidget *parent, const QString &objectName, int left,
+                        QStyle::StandardPixmap glyph, const QString &hint)
+{
+    auto *button = placed(new SpeedButton(parent), objectName, { left, 20, 25, 25 });
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button->setIcon(parent->style()->standardIcon(glyph));
+    button->setHint(hint);
+    return button;
+}
+
+QLabel *groupLabel(QWidget *parent, const QString &objectName, const QString &caption,
+                   QPoint position)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(objectName);
+    label->move(position);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, navy);
+    label->setPalette(colours);
+    label->adjustSize();
+    return label;
+}
+
+QFrame *loweredPanel(QWidget *parent, const QString &objectName, const QRect &geometry)
+{
+    auto *panel = placed(new QFrame(parent), objectName, geometry);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+} // namespace
+
+TF_Preview::TF_Preview(QWidget *parent)
+    : Window(parent)
+{
+    buildLayout();
+    bindHandlers();
+}
+
+TF_Preview::~TF_Preview() = default;
+
+// | element   | properties                                                                  |
+// | window    | "Visualização", client 979 x 692, button face, "MS Sans Serif" 8 pt, context |
+// |           | menu PopupMenu1, centred, opens maximised; FormShow                          |
+// | ToolBar1  | top, 55 high, border line at its bottom edge                                |
+// | ppViewer1 | between toolbar and status line; 30 free pixels around the page, page width |
+// | Panel1    | status line at the bottom, 15 high; L_Status "..." at 11,2, black bold      |
+void TF_Preview::buildLayout()
+{
+    setObjectName(QStringLiteral("F_Preview"));
+    setWindowTitle(QStringLiteral("Visualização"));
+    resize(979, 692);
+    setFont(formFont());
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+
+    buildToolBar();
+    buildPagingGroup();
+    buildZoomGroup();
+
+    ppViewer1 = new ReportViewer(this);
+    ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedHeight(15);
+    L_Status = new QLabel(QStringLiteral("..."), Panel1);
+    L_Status->setObjectName(QStringLiteral("L_Status"));
+    L_Status->move(11, 2);
+    QFont bold = formFont();
+    bold.setBold(true);
+    L_Status->setFont(bold);
+    QPalette black = L_Status->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    L_Status->setPalette(black);
+    L_Status->adjustSize();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(ToolBar1);
+    layout->addWidget(ppViewer1, 1);
+    layout->addWidget(Panel1);
+
+    buildContextMenu();
+}
+
+// | B_Sair      | at left 0, 65 x 50, "&Sair", hint "Fechar a janela"                        |
+// | B_Imprime   | at left 65, 65 x 50, "&Imprime", hint "Imprimir o relatório"               |
+// | ToolButton7 | divider, 8 wide, at left 130                                              |
+// | Panel4      | at left 138, 543 x 50, no bevel: Panel2 (paging) and Panel3 (zoom)         |
+void TF_Preview::buildToolBar()
+{
+    ToolBar1 = new QFrame(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFixedHeight(55);
+    auto *border = new QFrame(ToolBar1);
+    border->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    border->setGeometry(0, 53, 4096, 2);
+
+    B_Sair = toolbarButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                           QStringLiteral("Fechar a janela"));
+    B_Imprime = toolbarButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
+                              QStringLiteral("Imprimir o relatório"));
+    for (SpeedButton *button : { B_Sair, B_Imprime }) {
+        button->setParent(ToolBar1);
+        button->setFixedSize(65, 50);
+    }
+    B_Sair->move(0, 0);
+    B_Imprime->move(65, 0);
+    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    B_Imprime->setIcon(printerGlyph());
+    ToolButton7 = placed(new QWidget(ToolBar1), QStringLiteral("ToolButton7"), { 130, 0, 8, 50 });
+    Panel4 = placed(new QWidget(ToolBar1), QStringLiteral("Panel4"), { 138, 0, 543, 50 });
+}
+
+// | Panel2       | at 0,0, 155 x 49, lowered: Label2 "Paginação" (navy) at 53,2              |
+// | SpeedButton3 | at 7,20, 25 x 25, "Primeira página"                                       |
+// | SpeedButton4 | at 34,20, "Página anterior"                                               |
+// | NumEdit1     | at 61,19, 34 x 24, "Ir para a página ...", centred, 0 decimals,           |
+// |              | separators, value 1, bold 10 pt; first in tab order                      |
+// | SpeedButton5 | at 98,20, "Próxima página"                                                |
+// | SpeedButton6 | at 125,20, "Última página"                                                |
+void TF_Preview::buildPagingGroup()
+{
+    Panel2 = loweredPanel(Panel4, QStringLiteral("Panel2"), { 0, 0, 155, 49 });
+    Label2 = groupLabel(Panel2, QStringLiteral("Label2"), QStringLiteral("Paginação"), { 53, 2 });
+    SpeedButton3 = pageButton(Panel2, QStringLiteral("SpeedButton3"), 7,
+                              QStyle::SP_MediaSkipBackward, QStringLiteral("Primeira página"));
+    SpeedButton4 = pageButton(Panel2, QStringLiteral("SpeedButton4"), 34,
+                              QStyle::SP_MediaSeekBackward, QStringLiteral("Página anterior"));
+    NumEdit1 = placed(new TNumEdit(Panel2), QStringLiteral("NumEdit1"), { 61, 19, 34, 24 });
+    NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
+    NumEdit1->SetAlignment(Qt::AlignHCenter);
+    NumEdit1->SetDecimals(0);
+    NumEdit1->SetShowSeparator(true);
+    NumEdit1->SetValue(1);
+    QFont bold = formFont();
+    bold.setPointSize(10);
+    bold.setBold(true);
+    NumEdit1->setFont(bold);
+    SpeedButton5 = pageButton(Panel2, QStringLiteral("SpeedButton5"), 98,
+                              QStyle::SP_MediaSeekForward, QStringLiteral("Próxima página"));
+    SpeedButton6 = pageButton(Panel2, QStringLiteral("SpeedButton6"), 125,
+                              QStyle::SP_MediaSkipForward, QStringLiteral("Última página"));
+}
+
+// | Panel3          | at 158,0, 138 x 49, lowered: Label3 "Zoom" (navy) at 51,3             |
+// | AdrockComboBox1 | at 7,21, 124 wide, hint "Zoom", pick-only list of the zoom choices    |
+void TF_Preview::buildZoomGroup()
+{
+    Panel3 = loweredPanel(Panel4, QStringLiteral("Panel3"), { 158, 0, 138, 49 });
+    Label3 = groupLabel(Panel3, QStringLiteral("Label3"), QStringLiteral("Zoom"), { 51, 3 });
+    AdrockComboBox1 = new QComboBox(Panel3);
+    AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
+    AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
+    for (const ZoomChoice &choice : zoomChoices)
+        AdrockComboBox1->addItem(QString::fromUtf16(choice.item));
+    AdrockComboBox1->setGeometry(7, 21, 124, AdrockComboBox1->sizeHint().height());
+}
+
+// | PopupMenu1 | Imprime1 "Imprime" Ctrl+P, separator, Irparapgina1 "Ir para página ..."   |
+// |            | Ctrl+G, Zoom1 "Zoom" Ctrl+Z, separator, Sair1 "Sair" Esc                  |
+void TF_Preview::buildContextMenu()
+{
+    PopupMenu1 = new ContextMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Imprime1 = PopupMenu1->addItem(QStringLiteral("Imprime1"), QStringLiteral("Imprime"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_P));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Irparapgina1
+        = PopupMenu1->addItem(QStringLiteral("Irparapgina1"), QStringLiteral("Ir para página ..."),
+                              QKeySequence(Qt::CTRL | Qt::Key_G));
+    Zoom1 = PopupMenu1->addItem(QStringLiteral("Zoom1"), QStringLiteral("Zoom"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Z));
+    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
+    Sair1 = PopupMenu1->addItem(QStringLiteral("Sair1"), QStringLiteral("Sair"),
+                                QKeySequence(Qt::Key_Escape));
+    setPopupMenu(PopupMenu1);
+}
+
+void TF_Preview::bindHandlers()
+{
+    const auto click = [this](QAbstractButton *button, void (TF_Preview::*handler)(QObject *)) {
+        connect(button, &QAbstractButton::clicked, this,
+                guard([this, button, handler](bool) { (this->*handler)(button); }));
+    };
+    click(B_Sair, &TF_Preview::B_SairClick);
+    click(B_Imprime, &TF_Preview::B_ImprimeClick);
+    click(SpeedButton3, &TF_Preview::SpeedButton3Click);
+    click(SpeedButton4, &TF_Preview::SpeedButton4Click);
+    click(SpeedButton5, &TF_Preview::SpeedButton5Click);
+    click(SpeedButton6, &TF_Preview::SpeedButton6Click);
+
+    const auto trigger = [this](QAction *item, void (TF_Preview::*handler)(QObject *)) {
+        connect(item, &QAction::triggered, this,
+                guard([this, item, handler](bool) { (this->*handler)(item); }));
+    };
+    trigger(Imprime1, &TF_Preview::Imprime1Click);
+    trigger(Irparapgina1, &TF_Preview::Irparapgina1Click);
+    trigger(Zoom1, &TF_Preview::Zoom1Click);
+    trigger(Sair1, &TF_Preview::Sair1Click);
+
+    connect(NumEdit1, &TNumEdit::OnEnter, this, guard([this] { NumEdit1Enter(NumEdit1); }));
+    connect(NumEdit1, &TNumEdit::OnExit, this, guard([this] { NumEdit1Exit(NumEdit1); }));
+    connect(ControlEvents::of(NumEdit1), &ControlEvents::keyDown, this,
+            guard([this](int key, Qt::KeyboardModifiers modifiers) {
+                NumEdit1KeyDown(NumEdit1, key, modifiers);
+            }));
+    // The user's choice only: selecting an item from code runs no handler.
+    connect(AdrockComboBox1, &QComboBox::activated, this,
+            guard([this](int) { AdrockComboBox1Change(AdrockComboBox1); }));
+    connect(ppViewer1, &ReportViewer::pageChanged, this,
+            guard([this](int) { ppViewer1PageChange(ppViewer1); }));
+    connect(ppViewer1, &ReportViewer::statusChanged, this,
+            guard([this](const QString &) { ppViewer1StatusChange(ppViewer1); }));
+    // Pages after the first are produced while the window is idle: a failure there reaches
+    // the error window as one raised while the box was entered would.
+    connect(ppViewer1, &ReportViewer::generationFailed, this,
+            guard([](const QString &message) { throw platform::Error(message.toStdString()); }));
+}
+
+void TF_Preview::Execute(platform::report::Report &report)
+{
+    ppViewer1->setReport(&report);
+    setWindowState(windowState() | Qt::WindowMaximized);
+    exec();
+}
+
+void TF_Preview::windowShown()
+{
+    FormShow(this);
+}
+
+void TF_Preview::FormShow(QObject *)
+{
+    Executed = false;
+    AdrockComboBox1->setCurrentIndex(0);
+}
+
+void TF_Preview::NumEdit1Enter(QObject *)
+{
+    if (Executed)
+        return;
+    if (platform::report::Report *report = ppViewer1->report())
+        report->print();
+    Executed = true;
+}
+
+void TF_Preview::NumEdit1Exit(QObject *)
+{
+    const int page = pageNumberOf(NumEdit1->GetValue());
+    ppViewer1->gotoPage(page);
+    // A number outside the report shows its first or last page: the box says which.
+    if (ppViewer1->absolutePageNo() > 0 && ppViewer1->absolutePageNo() != page)
+        NumEdit1->SetValue(ppViewer1->absolutePageNo());
+}
+
+void TF_Preview::NumEdit1KeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers Shift)
+{
+    QScrollBar *vertical = ppViewer1->verticalScrollBar();
+    QScrollBar *horizontal = ppViewer1->horizontalScrollBar();
+    // The bottom position: the page's height less what the scroll area shows of it.
+    const auto bottom = [vertical] { return vertical->maximum(); };
+    const bool onlyCtrl = (Shift & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    switch (Key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        NumEdit1Exit(Sender);
+        break;
+    case Qt::Key_Up:
+        vertical->setValue(vertical->value() - vertical->singleStep());
+        break;
+    case Qt::Key_Down:
+        vertical->setValue(vertical->value() + vertical->singleStep());
+        break;
+    case Qt::Key_Left:
+        horizontal->setValue(horizontal->value() - horizontal->singleStep());
+        break;
+    case Qt::Key_Right:
+        horizontal->setValue(horizontal->value() + horizontal->singleStep());
+        break;
+    case Qt::Key_PageDown:
+        if (vertical->value() == bottom()) {
+            ppViewer1->nextPage();
+            vertical->setValue(0);
+        } else {
+            vertical->setValue(vertical->value() + 10 * vertical->singleStep());
+        }
+        break;
+    case Qt::Key_PageUp:
+        if (vertical->value() == 0) {
+            ppViewer1->priorPage();
+            vertical->setValue(bottom());
+        } else {
+            vertical->setValue(vertical->value() - 10 * vertical->singleStep());
+        }
+        break;
+    case Qt::Key_Home:
+        if (onlyCtrl)
+            ppViewer1->firstPage();
+        else
+            vertical->setValue(0);
+        break;
+    case Qt::Key_End:
+        if (onlyCtrl)
+            ppViewer1->lastPage();
+        else
+            vertical->setValue(bottom());
+        break;
+    default:
+        break;
+    }
+}
+
+void TF_Preview::ppViewer1PageChange(QObject *)
+{
+    NumEdit1->SetValue(ppViewer1->absolutePageNo());
+}
+
+void TF_Preview::ppViewer1StatusChange(QObject *)
+{
+    L_Status->setText(ppViewer1->status());
+    L_Status->adjustSize();
+}
+
+void TF_Preview::SpeedButton3Click(QObject *)
+{
+    ppViewer1->firstPage();
+}
+
+void TF_Preview::SpeedButton4Click(QObject *)
+{
+    ppViewer1->priorPage();
+}
+
+void TF_Preview::SpeedButton5Click(QObject *)
+{
+    ppViewer1->nextPage();
+}
+
+void TF_Preview::SpeedButton6Click(QObject *)
+{
+    ppViewer1->lastPage();
+}
+
+void TF_Preview::B_ImprimeClick(QObject *)
+{
+    ppViewer1->print();
+}
+
+void TF_Preview::B_SairClick(QObject *)
+{
+    close();
+}
+
+void TF_Preview::AdrockComboBox1Change(QObject *)
+{
+    const QString chosen = AdrockComboBox1->currentText();
+    for (const ZoomChoice &choice : zoomChoices) {
+        if (chosen != QString::fromUtf16(choice.item))
+            continue;
+        if (choice.setting == ReportViewer::ZoomSetting::Percentage)
+            ppViewer1->setZoomPercentage(choice.percentage);
+        else
+            ppViewer1->setZoomSetting(choice.setting);
+        break;
+    }
+    NumEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Preview::Imprime1Click(QObject *)
+{
+    B_Imprime->click();
+}
+
+void TF_Preview::Irparapgina1Click(QObject *)
+{
+    NumEdit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Preview::Zoom1Click(QObject *)
+{
+    AdrockComboBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TF_Preview::Sair1Click(QObject *)
+{
+    B_Sair->click();
+}
+
+} // namespace framework

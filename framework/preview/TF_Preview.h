@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/ui/Window.h"
+
+#include <QPointer>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+
+namespace platform::report {
+class Report;
+class ReportViewer;
+} // namespace platform::report
+namespace platform::ui {
+class ContextMenu;
+class SpeedButton;
+} // namespace platform::ui
+
+namespace framework {
+
+class TNumEdit;
+
+// The report preview (window F_Preview): the engine's viewer with page buttons, a page box, a
+// zoom list and a print button. The report is generated the first time the page box is
+// entered, which is when the window first becomes active (the box is first in tab order);
+// Executed keeps later entries from generating it again.
+//
+// Keys in the page box: Enter goes to the typed page; the arrows scroll by a line; Page Down
+// at the bottom of a page shows the top of the next one and Page Up at the top the bottom of
+// the previous one, elsewhere they scroll by ten lines; Ctrl+Home and Ctrl+End go to the
+// first and last page, Home and End with any other modifiers to the top and bottom of the
+// page. The box receives every key too. The context menu's shortcuts (Ctrl+P print, Ctrl+G
+// page box, Ctrl+Z zoom list, Esc close) work from any control.
+class TF_Preview : public platform::ui::Window
+{
+    Q_OBJECT
+
+public:
+    explicit TF_Preview(QWidget *parent = nullptr);
+    ~TF_Preview() override;
+
+    // Attaches the report (already set to print to the screen) to the viewer and shows the
+    // window modally, maximised; returns when the window closes.
+    void Execute(platform::report::Report &report);
+
+    bool Executed = false;
+
+    QFrame *ToolBar1;
+    platform::ui::SpeedButton *B_Sair;
+    platform::ui::SpeedButton *B_Imprime;
+    QWidget *ToolButton7;
+    QWidget *Panel4;
+    QFrame *Panel2;
+    QLabel *Label2;
+    platform::ui::SpeedButton *SpeedButton3;
+    platform::ui::SpeedButton *SpeedButton4;
+    TNumEdit *NumEdit1;
+    platform::ui::SpeedButton *SpeedButton5;
+    platform::ui::SpeedButton *SpeedButton6;
+    QFrame *Panel3;
+    QLabel *Label3;
+    QComboBox *AdrockComboBox1;
+    platform::report::ReportViewer *ppViewer1;
+    QWidget *Panel1;
+    QLabel *L_Status;
+    platform::ui::ContextMenu *PopupMenu1;
+    QAction *Imprime1;
+    QAction *Irparapgina1;
+    QAction *Zoom1;
+    QAction *Sair1;
+
+    void FormShow(QObject *Sender);
+    void NumEdit1Enter(QObject *Sender);
+    void NumEdit1Exit(QObject *Sender);
+    void NumEdit1KeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers Shift);
+    void ppViewer1PageChange(QObject *Sender);
+    void ppViewer1StatusChange(QObject *Sender);
+    void SpeedButton3Click(QObject *Sender);
+    void SpeedButton4Click(QObject *Sender);
+    void SpeedButton5Click(QObject *Sender);
+    void SpeedButton6Click(QObject *Sender);
+    void B_ImprimeClick(QObject *Sender);
+    void B_SairClick(QObject *Sender);
+    void AdrockComboBox1Change(QObject *Sender);
+    void Imprime1Click(QObject *Sender);
+    void Irparapgina1Click(QObject *Sender);
+    void Zoom1Click(QObject *Sender);
+    void Sair1Click(QObject *Sender);
+
+protected:
+    void windowShown() override;
+
+private:
+    void buildLayout();
+    void buildToolBar();
+    void buildPagingGroup();
+    void buildZoomGroup();
+    void buildContextMenu();
+    void bindHandlers();
+};
+
+// The preview of the module: the print window base creates it, shows a report in it through
+// Execute and releases it.
+extern QPointer<TF_Preview> F_Preview;
+
+} // namespace framework

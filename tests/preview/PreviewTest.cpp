@@ -1,0 +1,400 @@
+#include "framework/NumEdit.h"
+#include "framework/preview/TF_Preview.h"
+#include "platform/core/Error.h"
+#include "platform/report/ReportViewer.h"
+#include "platform/ui/ContextMenu.h"
+#include "platform/ui/ModuleApplication.h"
+#include "platform/ui/SpeedButton.h"
+
+#include "lookup/LookupDriver.h"
+#include "preview/SampleReport.h"
+#include "support/QtPrinters.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using framework::TF_Preview;
+using lookuptest::press;
+using platform::report::ReportViewer;
+
+namespace {
+
+// A preview of five pages of titles, run as the print window base runs it: Execute shows the
+// window modally while the user's steps act on it.
+class PreviewTest : public testing::Test
+{
+protected:
+    PreviewTest()
+        : sample(260)
+        , window(std::make_unique<TF_Preview>())
+    {
+        report().printSettings().deviceType = QStringLiteral("Screen");
+        // Printing writes this file: there is no printer here, and no dialog asks for one.
+        report().printSettings().showPrintDialog = false;
+        report().printSettings().defaultFileName = printed();
+        report().beforePrint = [this] { ++runs; };
+        module.setExceptionHandler([this](const platform::Error &error) {
+            errors << QString::fromStdString(error.message());
+        });
+    }
+
+    platform::report::Report &report() { return sample.report; }
+    ReportViewer *viewer() const { return window->ppViewer1; }
+    QString printed() const { return folder.filePath(QStringLiteral("printed.pdf")); }
+    int page() const { return viewer()->absolutePageNo(); }
+    int last() const { return viewer()->pageCount(); }
+    int boxValue() const { return int(window->NumEdit1->GetValue()); }
+    QScrollBar *vertical() const { return viewer()->verticalScrollBar(); }
+
+    void preview(const std::function<void()> &user)
+    {
+        lookuptest::whileOpen(
+            window.get(),
+            [this] {
+                window->Execute(report());
+                return 0;
+            },
+            user);
+    }
+
+    void typeInTheBox(const QString &text)
+    {
+        window->NumEdit1->setFocus(Qt::TabFocusReason);
+        window->NumEdit1->selectAll();
+        lookuptest::type(text);
+    }
+
+    // Chooses a zoom as the user does: Ctrl+Z, then the item in the opened list.
+    void chooseZoom(int index)
+    {
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QComboBox *zoom = window->AdrockComboBox1;
+        ASSERT_TRUE(zoom->hasFocus());
+        zoom->showPopup();
+        QAbstractItemView *list = zoom->view();
+        const int steps = index - zoom->currentIndex();
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(list, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(list, Qt::Key_Return);
+    }
+
+    QTemporaryDir folder;
+    previewtest::SampleReport sample;
+    platform::ui::ModuleApplication module;
+    std::unique_ptr<TF_Preview> window;
+    QStringList errors;
+    int runs = 0;
+};
+
+TEST_F(PreviewTest, OpensMaximisedAtPageWidthOnPageOneGeneratingOnceFromThePageBox)
+{
+    preview([this] {
+        EXPECT_TRUE(window->isMaximized());
+        EXPECT_EQ(viewer()->report(), &report());
+        EXPECT_TRUE(window->NumEdit1->hasFocus()) << "first in tab order";
+        EXPECT_TRUE(window->Executed);
+        EXPECT_EQ(runs, 1);
+        ASSERT_GE(last(), 5);
+        EXPECT_EQ(page(), 1);
+        EXPECT_EQ(window->NumEdit1->text(), QStringLiteral("1"));
+        EXPECT_EQ(viewer()->zoomSetting(), ReportViewer::ZoomSetting::PageWidth);
+        EXPECT_EQ(window->AdrockComboBox1->currentIndex(), 0);
+        EXPECT_EQ(window->L_Status->text(), QStringLiteral("Página 1 de %1").arg(last()));
+        EXPECT_TRUE(errors.isEmpty());
+    });
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PreviewTest, ThePageBoxFollowsEveryPageChange)
+{
+    preview([this] {
+        const std::vector<std::pair<std::function<void()>, std::function<int()>>> changes {
+            { [this] { QTest::mouseClick(window->SpeedButton5, Qt::LeftButton); },
+              [] { return 2; } },
+            { [this] { QTest::mouseClick(window->SpeedButton6, Qt::LeftButton); },
+              [this] { return last(); } },
+            { [this] { QTest::mouseClick(window->SpeedButton4, Qt::LeftButton); },
+              [this] { return last() - 1; } },
+            { [this] { QTest::mouseClick(window->SpeedButton3, Qt::LeftButton); },
+              [] { return 1; } },
+            { [this] { viewer()->gotoPage(4); }, [] { return 4; } },
+            { [] { press(Qt::Key_End, Qt::ControlModifier); }, [this] { return last(); } },
+            { [] { press(Qt::Key_Home, Qt::ControlModifier); }, [] { return 1; } },
+        };
+        for (const auto &[change, expected] : changes) {
+            change();
+            EXPECT_EQ(page(), expected());
+            EXPECT_EQ(boxValue(), expected());
+            EXPECT_EQ(window->L_Status->text(),
+                      QStringLiteral("Página %1 de %2").arg(expected()).arg(last()));
+        }
+        EXPECT_TRUE(window->NumEdit1->hasFocus()) << "the page buttons take no focus";
+    });
+}
+
+TEST_F(PreviewTest, ATypedPageNumberShowsThatPageOnEnterOrTab)
+{
+    struct Case
+    {
+        const char *typed;
+        Qt::Key key;
+        int expected; // 0: the last page
+    };
+    const Case cases[] = {
+        { "3", Qt::Key_Return, 3 },  { "2", Qt::Key_Enter, 2 }, { "4", Qt::Key_Tab, 4 },
+        { "99", Qt::Key_Return, 0 }, // beyond the report: its last page, and the box says so
+        { "0", Qt::Key_Return, 1 },
+    };
+    preview([&] {
+        for (const Case &c : cases) {
+            typeInTheBox(QString::fromLatin1(c.typed));
+            press(c.key);
+            const int expected = c.expected ? c.expected : last();
+            EXPECT_EQ(page(), expected) << c.typed;
+            EXPECT_EQ(boxValue(), expected) << c.typed;
+        }
+        EXPECT_TRUE(errors.isEmpty());
+    });
+}
+
+TEST_F(PreviewTest, PageDownAtTheBottomShowsTheTopOfTheNextPageAndPageUpTheBottomOfThePrevious)
+{
+    preview([this] {
+        const int step = ReportViewer::LineIncrement;
+        ASSERT_GT(vertical()->maximum(), 10 * step)
+            << "a page at page width is taller than the view";
+        press(Qt::Key_PageDown);
+        EXPECT_EQ(vertical()->value(), 10 * step);
+        EXPECT_EQ(page(), 1);
+        press(Qt::Key_End);
+        EXPECT_EQ(vertical()->value(), vertical()->maximum());
+        press(Qt::Key_PageDown);
+        EXPECT_EQ(page(), 2);
+        EXPECT_EQ(vertical()->value(), 0);
+        EXPECT_EQ(boxValue(), 2);
+        press(Qt::Key_Down);
+        press(Qt::Key_Down);
+        EXPECT_EQ(vertical()->value(), 2 * step);
+        press(Qt::Key_Up);
+        EXPECT_EQ(vertical()->value(), step);
+        press(Qt::Key_PageUp);
+        EXPECT_EQ(vertical()->value(), 0) << "ten lines up, held at the top";
+        EXPECT_EQ(page(), 2);
+        press(Qt::Key_PageUp);
+        EXPECT_EQ(page(), 1);
+        EXPECT_EQ(vertical()->value(), vertical()->maximum());
+        EXPECT_EQ(boxValue(), 1);
+        press(Qt::Key_Home);
+        EXPECT_EQ(vertical()->value(), 0);
+        EXPECT_EQ(page(), 1);
+    });
+}
+
+TEST_F(PreviewTest, CtrlHomeAndCtrlEndJumpToTheEndsWhileShiftCtrlHomeOnlyScrollsToTheTop)
+{
+    preview([this] {
+        press(Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(page(), last());
+        press(Qt::Key_End);
+        EXPECT_EQ(vertical()->value(), vertical()->maximum());
+        press(Qt::Key_Home, Qt::ShiftModifier | Qt::ControlModifier);
+        EXPECT_EQ(page(), last());
+        EXPECT_EQ(vertical()->value(), 0);
+        press(Qt::Key_End, Qt::ShiftModifier | Qt::ControlModifier);
+        EXPECT_EQ(page(), last());
+        EXPECT_EQ(vertical()->value(), vertical()->maximum());
+        press(Qt::Key_Home, Qt::ControlModifier);
+        EXPECT_EQ(page(), 1);
+        EXPECT_EQ(boxValue(), 1);
+    });
+}
+
+TEST_F(PreviewTest, ZoomChoicesApplyAndGiveTheFocusBackWithoutGeneratingAgain)
+{
+    using Setting = ReportViewer::ZoomSetting;
+    struct Case
+    {
+        int item;
+        Setting setting;
+        int percentage;
+    };
+    // Whole page, then normal size first, as a user switches; then every other item.
+    const Case cases[] = {
+        { 1, Setting::WholePage, 0 },    { 2, Setting::Percentage, 100 },
+        { 3, Setting::Percentage, 10 },  { 4, Setting::Percentage, 25 },
+        { 5, Setting::Percentage, 50 },  { 6, Setting::Percentage, 75 },
+        { 7, Setting::Percentage, 100 }, { 8, Setting::Percentage, 150 },
+        { 0, Setting::PageWidth, 0 },
+    };
+    preview([&] {
+        for (const Case &c : cases) {
+            chooseZoom(c.item);
+            EXPECT_EQ(window->AdrockComboBox1->currentIndex(), c.item);
+            EXPECT_EQ(viewer()->zoomSetting(), c.setting) << c.item;
+            if (c.setting == Setting::Percentage) {
+                EXPECT_EQ(viewer()->zoomPercentage(), c.percentage) << c.item;
+            }
+            EXPECT_TRUE(window->NumEdit1->hasFocus()) << c.item;
+        }
+        EXPECT_EQ(page(), 1);
+        EXPECT_EQ(runs, 1) << "the report is generated once";
+        EXPECT_TRUE(errors.isEmpty());
+    });
+}
+
+TEST_F(PreviewTest, APastedNumberThatIsNotWholeReachesTheErrorWindowAndThePageStays)
+{
+    preview([this] {
+        press(Qt::Key_PageDown);
+        QTest::mouseClick(window->SpeedButton5, Qt::LeftButton);
+        ASSERT_EQ(page(), 2);
+        QGuiApplication::clipboard()->setText(QStringLiteral("2,5"));
+        window->NumEdit1->selectAll();
+        press(Qt::Key_V, Qt::ControlModifier);
+        ASSERT_EQ(window->NumEdit1->text(), QStringLiteral("2,5"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(errors, QStringList { QStringLiteral("'2,5' is not a valid integer value") });
+        EXPECT_EQ(page(), 2);
+        press(Qt::Key_Tab); // leaving the box tries the same page
+        EXPECT_EQ(errors.size(), 2);
+        EXPECT_EQ(page(), 2);
+        EXPECT_TRUE(window->isVisible());
+    });
+}
+
+TEST_F(PreviewTest, AFailureWhileGeneratingReachesTheErrorWindowAndTheWindowStaysOpen)
+{
+    report().beforePrint
+        = [] { throw platform::Error("ORA-03113: end-of-file on communication channel"); };
+    preview([this] {
+        EXPECT_EQ(
+            errors,
+            QStringList { QStringLiteral("ORA-03113: end-of-file on communication channel") });
+        EXPECT_FALSE(window->Executed);
+        EXPECT_EQ(page(), 0);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->L_Status->text(), QStringLiteral("..."));
+    });
+}
+
+TEST_F(PreviewTest, AFailureOnALaterPageReachesTheErrorWindow)
+{
+    report().detail().afterPrint = [this] {
+        if (report().isSecondPass() && sample.rows.fieldValue("NUMERO_TITULO") == "1200/1")
+            throw platform::Error("sem conexão");
+    };
+    preview([this] {
+        EXPECT_EQ(page(), 1);
+        for (int i = 0; i < 10000 && errors.isEmpty(); ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(errors, QStringList { QStringLiteral("sem conexão") });
+        EXPECT_EQ(window->L_Status->text(), QStringLiteral("sem conexão"));
+    });
+}
+
+TEST_F(PreviewTest, PrintingGoesToThePrinterOnceAskedFromTheButton)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a real printer is installed";
+    preview([this] {
+        QTest::mouseClick(window->B_Imprime, Qt::LeftButton);
+        EXPECT_EQ(runs, 2) << "the report runs again for the printer";
+        EXPECT_GT(QFileInfo(printed()).size(), 0);
+        EXPECT_EQ(page(), 1);
+        EXPECT_TRUE(window->NumEdit1->hasFocus());
+    });
+}
+
+TEST_F(PreviewTest, TheCloseButtonEndsTheModalRun)
+{
+    preview([this] { QTest::mouseClick(window->B_Sair, Qt::LeftButton); });
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(PreviewTest, TheLayoutNamesItsControlsAndMenuAsTheWindowIsDesigned)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Visualização"));
+    EXPECT_EQ(window->B_Sair->text(), QStringLiteral("&Sair"));
+    EXPECT_EQ(window->B_Sair->hint(), QStringLiteral("Fechar a janela"));
+    EXPECT_EQ(window->B_Imprime->text(), QStringLiteral("&Imprime"));
+    EXPECT_EQ(window->B_Imprime->hint(), QStringLiteral("Imprimir o relatório"));
+    const std::pair<platform::ui::SpeedButton *, const char *> pageButtons[] = {
+        { window->SpeedButton3, "Primeira página" },
+        { window->SpeedButton4, "Página anterior" },
+        { window->SpeedButton5, "Próxima página" },
+        { window->SpeedButton6, "Última página" },
+    };
+    for (const auto &[button, hint] : pageButtons)
+        EXPECT_EQ(button->hint(), QString::fromUtf8(hint));
+    EXPECT_EQ(window->NumEdit1->Decimals(), 0);
+    EXPECT_EQ(window->NumEdit1->Alignment(), Qt::AlignHCenter);
+    QStringList items;
+    for (int i = 0; i < window->AdrockComboBox1->count(); ++i)
+        items << window->AdrockComboBox1->itemText(i);
+    EXPECT_EQ(items,
+              QStringList({ "Largura da Página", "Página Inteira", "Tamanho Normal", "10%", "25%",
+                            "50%", "75%", "100%", "150%" }));
+    EXPECT_FALSE(window->AdrockComboBox1->isEditable());
+    QStringList menu;
+    for (QAction *item : window->PopupMenu1->actions())
+        menu << (item->isSeparator() ? QStringLiteral("-")
+                                     : item->text() + QLatin1Char('|')
+                         + item->shortcut().toString(QKeySequence::PortableText));
+    EXPECT_EQ(menu,
+              QStringList({ "Imprime|Ctrl+P", "-", "Ir para página ...|Ctrl+G", "Zoom|Ctrl+Z", "-",
+                            "Sair|Esc" }));
+}
+
+// The context menu's shortcuts from each control of the window.
+class PreviewShortcuts : public PreviewTest, public testing::WithParamInterface<const char *>
+{
+protected:
+    QWidget *control() const
+    {
+        return window->findChild<QWidget *>(QString::fromLatin1(GetParam()));
+    }
+};
+
+TEST_P(PreviewShortcuts, WorkFromAnyControl)
+{
+    preview([this] {
+        ASSERT_NE(control(), nullptr);
+        control()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(window->AdrockComboBox1->hasFocus());
+
+        control()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(window->NumEdit1->hasFocus());
+
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            control()->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_P, Qt::ControlModifier);
+            EXPECT_EQ(runs, 2);
+            EXPECT_GT(QFileInfo(printed()).size(), 0);
+        }
+
+        control()->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    });
+    EXPECT_EQ(runs, QPrinterInfo::availablePrinters().isEmpty() ? 2 : 1);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, PreviewShortcuts,
+                         testing::Values("NumEdit1", "AdrockComboBox1", "ppViewer1"));
+
+} // namespace

@@ -37,15 +37,6 @@ bool isMemo(const QWidget *control)
         || qobject_cast<const QTextEdit *>(control);
 }
 
-// The character a key types, as the key-press event sees it; null for keys that type none.
-QChar typedCharacter(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return QChar(carriageReturn);
-    const QString text = event->text();
-    return text.size() == 1 ? text.at(0) : QChar();
-}
-
 } // namespace
 
 TF_Single_Form5::TF_Single_Form5(QWidget *parent)
@@ -146,11 +137,24 @@ void TF_Single_Form5::FormShow(QObject *) { }
 
 void TF_Single_Form5::FormDestroy(QObject *) { }
 
+QChar TF_Single_Form5::typedCharacter(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return QChar(carriageReturn);
+    const QString text = event->text();
+    return text.size() == 1 ? text.at(0) : QChar();
+}
+
 void TF_Single_Form5::FormKeyPress(QObject *, QChar &Key)
+{
+    EnterKeyPress(*this, Key);
+}
+
+void TF_Single_Form5::EnterKeyPress(platform::ui::Window &form, QChar &Key)
 {
     if (Key != QChar(carriageReturn))
         return;
-    QWidget *control = activeControl();
+    QWidget *control = form.activeControl();
     if (auto *grid = qobject_cast<platform::ui::DataGrid *>(control)) {
         const int column = grid->selectedColumn();
         grid->setSelectedColumn(column >= grid->fieldCount() - 1 ? 0 : column + 1);
@@ -159,7 +163,7 @@ void TF_Single_Form5::FormKeyPress(QObject *, QChar &Key)
     if (isMemo(control))
         return;
     Key = QChar();
-    selectNextControl();
+    form.selectNextControl();
 }
 
 void TF_Single_Form5::B_SairClick(QObject *)

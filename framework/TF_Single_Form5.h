@@ -41,6 +41,12 @@ public:
     // the next control; in a data grid the selected column moves right, wrapping to the first;
     // in a memo it breaks the line. A Key cleared to a null QChar never reaches the control.
     virtual void FormKeyPress(QObject *Sender, QChar &Key);
+    // FormKeyPress's Enter handling for any window, for the report windows that share it
+    // without descending from this family.
+    static void EnterKeyPress(platform::ui::Window &form, QChar &Key);
+    // The character a key press types, as FormKeyPress takes it (13 for Enter); null for keys
+    // that type none.
+    static QChar typedCharacter(const QKeyEvent *event);
     // Closes the window (a modal run ends).
     virtual void B_SairClick(QObject *Sender);
     // Esc: clicks B_Sair, so that whatever handler B_Sair carries in the concrete window runs.

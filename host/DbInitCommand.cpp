@@ -2,7 +2,7 @@
 
 #include "erpdb/CreateDatabase.h"
 #include "host/CommandLine.h"
-#include "host/TerminalProgress.h"
+#include "platform/core/TerminalProgress.h"
 #include "platform/core/Settings.h"
 
 #include <limits>
@@ -20,7 +20,7 @@ int DbInitCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
     const std::int64_t titles = line.integer("titles", DefaultTitles, 0, 100'000'000);
     const std::int64_t seed = line.integer("seed", 1, 0, std::numeric_limits<std::int64_t>::max());
 
-    TerminalProgress progress(io.err, io.errIsTerminal, "talmo db init: titles");
+    platform::TerminalProgress progress(io.err, io.errIsTerminal, "talmo db init: titles");
     erpdb::DatabaseSetup setup;
     if (demo) {
         setup.demo = erpdb::DemoData::Options { titles, std::uint64_t(seed) };

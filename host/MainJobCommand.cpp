@@ -6,7 +6,7 @@
 #include "host/HostSession.h"
 #include "host/HostedModule.h"
 #include "host/SessionRows.h"
-#include "host/TerminalProgress.h"
+#include "platform/core/TerminalProgress.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -19,7 +19,7 @@ void createDemoDatabase(const std::string &path, CommandIo &io)
 {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     io.err << "talmo: creating the demo database " << path << '\n';
-    TerminalProgress progress(io.err, io.errIsTerminal, "talmo: demo titles");
+    platform::TerminalProgress progress(io.err, io.errIsTerminal, "talmo: demo titles");
     erpdb::DatabaseSetup setup;
     setup.demo = erpdb::DemoData::Options{};
     setup.progress = [&](std::int64_t done, std::int64_t total) { progress.update(done, total); };
@@ -52,9 +52,8 @@ int MainJobCommand::run(const std::vector<std::string> &arguments, CommandIo &io
     const int company = int(line.integer("company", 1, 0, 999999));
 
     if (!HostApplication::hasDisplay()) {
-        io.err << "talmo: no display to show the report window on (DISPLAY is not set).\n"
-               << "Run the report without a window instead, for example:\n"
-               << "  talmo report --db " << path
+        io.err << "talmo: no display to show the report window on; run the report without one: "
+               << "talmo report --db " << path
                << " --from 01/01/2026 --to 31/12/2026 --pdf report.pdf\n";
         return 1;
     }

@@ -59,6 +59,12 @@ int ReportCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
             if (i + 1 >= arguments.size())
                 throw UsageError("talmo report: " + word + " needs a value");
             host[word] = arguments[++i];
+            // The company is the report's filter too, and the session's company as the
+            // screen's company list starts on it.
+            if (word == "--company") {
+                reportWords.push_back(word);
+                reportWords.push_back(host[word]);
+            }
         } else {
             reportWords.push_back(word);
         }

@@ -1,6 +1,7 @@
 #include "module/Module.h"
 
 #include "data/TDataModule_Library.h"
+#include "framework/error/TF_Erro.h"
 #include "lookup/TF_PesquisaGlobal.h"
 #include "lookup/TF_PesquisaGlobal2.h"
 #include "lookup/TF_PesquisaGlobal5.h"
@@ -10,6 +11,7 @@
 #include "platform/db/engine/Session.h"
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/Window.h"
+#include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +50,7 @@ void Module::load()
     module.F_PesquisaGlobal2 = application.createForm<lookup::TF_PesquisaGlobal2>();
     module.F_PesquisaGlobal5 = application.createForm<lookup::TF_PesquisaGlobal5>();
     module.F_PesquisaGlobal5Report = application.createForm<lookup::TF_PesquisaGlobal5Report>();
+    module.F_Erro = application.createForm<framework::TF_Erro>();
     module.DataModule_Library = application.createForm<data::TDataModule_Library>();
     platform::formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
@@ -86,6 +89,13 @@ int languageNumber(const QString &parameter)
 void Module::DBSync(void *handle)
 {
     application().mainWindow();
+    // From now on every error that escapes a handler of a module window is shown by F_Erro.
+    application().setExceptionHandler([erro = F_Erro](const platform::Error &error) {
+        if (erro)
+            erro->Translate(nullptr, error);
+        else // released by LibExit
+            platform::ui::ModuleApplication::showDefault(QString::fromStdString(error.message()));
+    });
     auto *session = static_cast<platform::db::engine::Session *>(handle);
     platform::db::Database &database = dataModule().Database1;
     database.closeDataSets();
@@ -105,14 +115,19 @@ void Module::LibExit()
     release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal5);
     release(F_PesquisaGlobal5Report);
+    release(F_Erro);
     release(DataModule_Library);
     platform::ui::ModuleApplication::flushDeferredDeletes();
 }
 
 void Module::showReport(bool modal)
 {
-    (void)modal;
-    throw platform::Error("The report window is not part of this build.");
+    if (!F_PesquisaGlobal5)
+        throw platform::Error("The report module was released.");
+    auto *window = application().createForm<reports::TF_RTituloPagarObjetoCusto>(
+        *F_PesquisaGlobal5);
+    F_RTituloPagarObjetoCusto = window;
+    ExibeRelatorio(window, modal, localClock);
 }
 
 } // namespace module

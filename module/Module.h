@@ -14,6 +14,9 @@ class Window;
 namespace data {
 class TDataModule_Library;
 }
+namespace framework {
+class TF_Erro;
+}
 namespace lookup {
 class TF_PesquisaGlobal;
 class TF_PesquisaGlobal2;
@@ -48,6 +51,7 @@ public:
     QPointer<lookup::TF_PesquisaGlobal2> F_PesquisaGlobal2;
     QPointer<lookup::TF_PesquisaGlobal5> F_PesquisaGlobal5;
     QPointer<lookup::TF_PesquisaGlobal5Report> F_PesquisaGlobal5Report;
+    QPointer<framework::TF_Erro> F_Erro;
     QPointer<data::TDataModule_Library> DataModule_Library;
     QPointer<platform::ui::Window> F_RTituloPagarObjetoCusto;
 

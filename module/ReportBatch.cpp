@@ -1,6 +1,8 @@
 #include "module/ReportBatch.h"
 
 #include "module/Module.h"
+#include "module/ReportBatchPdf.h"
+#include "module/ReportBatchXlsx.h"
 #include "module/ReportOptions.h"
 #include "platform/core/Error.h"
 #include "platform/db/CsvWriter.h"
@@ -40,14 +42,18 @@ int runReportBatch(int argc, const char *const *argv, std::FILE *out, std::FILE 
     }
     try {
         Module::instance();
-        reports::storeAccountsToLeaveOut(options.filter.contasDesconsideradas);
+        const QString accountsLeftOut
+            = reports::storeAccountsToLeaveOut(options.filter.contasDesconsideradas);
         switch (options.output) {
         case ReportOptions::Output::Rows:
             writeRows(options.filter, out);
             break;
         case ReportOptions::Output::Pdf:
+            writeReportPdf(options, accountsLeftOut, err);
+            break;
         case ReportOptions::Output::Xlsx:
-            throw platform::Error("this output is not available yet; use --rows");
+            writeReportXlsx(options.filter, options.outputPath);
+            break;
         }
         return 0;
     } catch (const std::exception &error) {

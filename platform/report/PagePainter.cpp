@@ -62,17 +62,27 @@ void PagePainter::paintText(const TextRun &run)
 {
     const DeviceFont &font = deviceFont(run.font);
     const QRectF box = toDevice(run.box);
+    const double width = font.metrics.horizontalAdvance(run.text);
     double x = box.left();
-    if (run.alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
-        const double width = font.metrics.horizontalAdvance(run.text);
+    if (run.alignment & (Qt::AlignRight | Qt::AlignHCenter))
         x = run.alignment & Qt::AlignRight ? box.right() - width
                                            : box.left() + (box.width() - width) / 2;
-    }
     if (m_painter.font() != font.font)
         m_painter.setFont(font.font);
     if (m_painter.pen() != m_textPen)
         m_painter.setPen(m_textPen);
-    m_painter.drawText(QPointF(x, box.top() + font.metrics.ascent()), run.text);
+    const QPointF origin(x, box.top() + font.metrics.ascent());
+    // A text wider than its box is cut at the box's sides, so that it never runs over the
+    // next column; the whole text stays in the page (a PDF's text is still extractable).
+    if (box.width() > 0 && width > box.width()) {
+        m_painter.save();
+        m_painter.setClipRect(QRectF(box.left(), box.top() - font.metrics.height(), box.width(),
+                                     box.height() + 2 * font.metrics.height()));
+        m_painter.drawText(origin, run.text);
+        m_painter.restore();
+        return;
+    }
+    m_painter.drawText(origin, run.text);
 }
 
 void PagePainter::paintLine(const LineItem &line)

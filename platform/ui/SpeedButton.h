@@ -11,6 +11,7 @@ namespace platform::ui {
 class SpeedButton : public QToolButton
 {
     Q_OBJECT
+    Q_PROPERTY(QString hint READ hint WRITE setHint)
 
 public:
     explicit SpeedButton(QWidget *parent = nullptr);

@@ -1,4 +1,4 @@
-#include "host/TerminalProgress.h"
+#include "platform/core/TerminalProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using host::TerminalProgress;
+using platform::TerminalProgress;
 
 std::string shown(bool interactive, std::int64_t total, std::vector<std::int64_t> steps)
 {

@@ -1,8 +1,10 @@
 #include "LoadedModule.h"
+#include "errorwin/ModalWatcher.h"
 #include "support/QtPrinters.h"
 #include "support/erp/ErpFixture.h"
 
 #include "data/TDataModule_Library.h"
+#include "framework/error/TF_Erro.h"
 #include "lookup/TF_PesquisaGlobal.h"
 #include "lookup/TF_PesquisaGlobal2.h"
 #include "lookup/TF_PesquisaGlobal5.h"
@@ -11,6 +13,8 @@
 #include "platform/db/engine/Server.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/ui/ModuleApplication.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Memo.h"
 
 #include <QSignalSpy>
 
@@ -112,10 +116,12 @@ TEST_F(ModuleLifecycleTest, LoadingCreatesTheLookupDialogsHiddenInOrder)
     for (QObject *object : owned)
         names.append(object->objectName());
     EXPECT_EQ(names, (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
-                                  "F_PesquisaGlobal5Report", "DataModule_Library"}));
-    for (QObject *object : owned)
-        if (auto *window = qobject_cast<QWidget *>(object))
+                                  "F_PesquisaGlobal5Report", "F_Erro", "DataModule_Library"}));
+    for (QObject *object : owned) {
+        if (auto *window = qobject_cast<QWidget *>(object)) {
             EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+        }
+    }
     library.LibExit();
 }
 
@@ -131,11 +137,35 @@ TEST_F(ModuleLifecycleTest, LibExitClearsEachReferenceThenDestroysItsObjectInCre
         });
     library.LibExit();
     EXPECT_EQ(order, (QStringList{"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5",
-                                  "F_PesquisaGlobal5Report", "DataModule_Library"}));
+                                  "F_PesquisaGlobal5Report", "F_Erro", "DataModule_Library"}));
     EXPECT_EQ(module.F_PesquisaGlobal, nullptr);
     EXPECT_EQ(module.F_PesquisaGlobal5, nullptr);
     EXPECT_EQ(module.F_PesquisaGlobal5Report, nullptr);
+    EXPECT_EQ(module.F_Erro, nullptr);
     EXPECT_EQ(module.DataModule_Library, nullptr);
+}
+
+TEST_F(ModuleLifecycleTest, DBSyncInstallsTheErrorWindowAsTheExceptionHandler)
+{
+    LoadedModule library;
+    platform::ui::ModuleApplication &application = Module::instance().application();
+    EXPECT_FALSE(application.hasExceptionHandler());
+    library.DBSync(0, &erp.session(), 0);
+    EXPECT_TRUE(application.hasExceptionHandler());
+
+    // An error escaping a window's handler is shown in the ERP's wording.
+    framework::TF_Erro *erro = Module::instance().F_Erro;
+    QStringList memo;
+    {
+        ModalWatcher watcher([&](QWidget *window) {
+            if (window == erro)
+                memo = erro->Memo1->lines();
+        });
+        platform::ui::guarded([] { throw platform::Error("ORA-00001: unique constraint violated"); });
+        EXPECT_EQ(watcher.shown(), QStringList{"F_Erro"});
+    }
+    EXPECT_EQ(memo, QStringList{"Registro já cadastrado."});
+    library.LibExit();
 }
 
 TEST_F(ModuleLifecycleTest, ErrorsOfTheExportsReachTheCaller)

@@ -95,4 +95,26 @@ TEST(PagePainter, TextHangsFromTheTopOfItsBox)
     EXPECT_GT(below.first, below.second);
 }
 
+TEST(PagePainter, TextWiderThanItsBoxIsCutAtTheBoxSides)
+{
+    Page page(1, QSizeF(80, 20));
+    page.add(TextRun { QStringLiteral("HHHHHHHHHHHHHHHHHHHH"), reporttest::arial(12),
+                       QRectF(10, 5, 20, 6), Qt::AlignLeft, QStringLiteral("wide") });
+    page.add(TextRun { QStringLiteral("HHHHHHHHHHHHHHHHHHHH"), reporttest::arial(12),
+                       QRectF(50, 12, 20, 6), Qt::AlignRight, QStringLiteral("wideRight") });
+    QImage image(int(80 * PixelsPerMm), int(20 * PixelsPerMm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PagePainter(painter, PixelsPerMm).paint(page);
+    painter.end();
+    const auto left = inkBetween(image, 5, 11);
+    EXPECT_NEAR(left.first, 10, 0.5);
+    EXPECT_LE(left.second, 30.0);
+    const auto right = inkBetween(image, 12, 18);
+    EXPECT_GE(right.first, 50.0);
+    EXPECT_NEAR(right.second, 70, 0.5);
+    // The display list keeps the whole text.
+    EXPECT_EQ(page.findByName(QStringLiteral("wide"))->text.size(), 20);
+}
+
 } // namespace

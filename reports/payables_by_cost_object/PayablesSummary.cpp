@@ -1,0 +1,74 @@
+// The page footer of ppReport2, its summary with the grand totals, and the index-quote table
+// (the child report ppSubReport1 over Q_SubRelatorio) at the end of the summary.
+#include "reports/payables_by_cost_object/PayablesReportLayout.h"
+
+#include "platform/report/FieldText.h"
+#include "platform/report/Label.h"
+#include "platform/report/Line.h"
+#include "platform/report/RunningTotal.h"
+#include "platform/report/SubReport.h"
+#include "platform/report/SystemVariable.h"
+
+namespace reports {
+
+using namespace platform::report;
+
+void PayablesReportLayout::buildPageFooter()
+{
+    Band &band = ppReport2.pageFooter();
+    band.setHeight(5.29);
+    const QFont font = arial(8);
+    rule(band, "ppLine3", 0, 0);
+    label(band, "ppLabel12", QStringLiteral("TALMO - Sistemas Corporativos"), 1.32, 1.06, font);
+    ppNomeUsuario = label(band, "ppNomeUsuario", {}, 48.68, 1.06, font);
+    label(band, "ppLabel13", QStringLiteral("Emissão"), 141.02, 1.06, font);
+    auto *printed = band.add<SystemVariable>(QStringLiteral("ppSystemVariable1"),
+                                             SystemVariable::Kind::PrintDateTime);
+    printed->setGeometry(152.14, 1.06, 26.19);
+    printed->setFont(font);
+    auto *pages = band.add<SystemVariable>(QStringLiteral("ppSystemVariable2"),
+                                           SystemVariable::Kind::PageNofM);
+    pages->setGeometry(180.71, 1.06);
+    pages->setFont(font);
+}
+
+void PayablesReportLayout::buildSummary()
+{
+    Band &band = ppReport2.summary();
+    band.setHeight(7.41);
+    band.setDynamicHeight(true);
+    const QFont font = arial(9, true);
+    rule(band, "ppLine10", 0, 1.32);
+    label(band, "ppLabel33", QStringLiteral("TOTAL GERAL"), 0.00, 2.12, arial(10, true));
+    total(band, "ppDBCalc12", "VALOR_PENDENTE", 122.50, PendingRight, 2.38, font, nullptr);
+    total(band, "ppDBCalc11", "VALOR_LIQUIDADO", 147.64, SettledRight, 2.38, font, nullptr);
+    total(band, "ppDBCalc4", "VALOR", 170.92, TotalRight, 2.38, font, nullptr);
+
+    ppSubReport1 = band.add<SubReport>(QStringLiteral("ppSubReport1"));
+    ppSubReport1->setGeometry(0, 7.41, PageWidth);
+    Report &child = ppSubReport1->report();
+    child.setPipeline(&ppBDESubRelatorio);
+    buildIndexQuotes(child);
+}
+
+void PayablesReportLayout::buildIndexQuotes(Report &child)
+{
+    Band &title = child.title();
+    title.setHeight(7.41);
+    const QFont heading = arial(7, true, true);
+    label(title, "ppLabel34", QStringLiteral("Cotação Índices -"), 0.27, 0, heading);
+    field(title, "ppDBText24", "DATA", 21.17, 0, arial(7, false, true), 0, Qt::AlignLeft,
+          DateFormat);
+    label(title, "ppLabel35", QStringLiteral("Índice"), 0.27, 3.70, heading);
+    label(title, "ppLabel36", QStringLiteral("Valor"), 30.96, 3.70, heading);
+    rule(title, "ppLine11", 0, 6.88, 37.57);
+
+    Band &detail = child.detail();
+    detail.setHeight(3.18);
+    const QFont font = arial(7);
+    field(detail, "ppDBText25", "INDICE", 0.27, 0, font, 17.20);
+    field(detail, "ppDBText26", "VALOR", 20.11, 0, font, 17.20, Qt::AlignRight,
+          QStringLiteral("#,0.00;-#,0.00"));
+}
+
+} // namespace reports

@@ -1,0 +1,469 @@
+// The report's filter screen on the fixture database, filled as its user fills it: codes typed
+// and left with Tab, F3 into the lookup, options ticked, "&Visualiza" pressed.
+#include "data/TDataModule_Library.h"
+#include "framework/NumEdit.h"
+#include "lookup/TF_PesquisaGlobal5.h"
+#include "platform/core/Error.h"
+#include "platform/db/Query.h"
+#include "platform/report/Report.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/LookupComboBox.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/ModuleApplication.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/SpeedButton.h"
+#include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"
+
+#include "lookup/LookupDriver.h"
+#include "payables_window/ScreenDriver.h"
+#include "report/ReportTestSupport.h"
+#include "support/QtPrinters.h"
+#include "support/erp/ErpFixture.h"
+#include "ui/MessageBoxWatcher.h"
+#include "ui/ShownWindow.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace screentest;
+using platform::i18n::Language;
+using reports::TF_RTituloPagarObjetoCusto;
+
+namespace {
+
+const QString todos = QStringLiteral("< Todos >");
+const QString todas = QStringLiteral("< Todas >");
+const QString kindRefused
+    = QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!");
+
+class PayablesWindowTest : public testing::Test
+{
+protected:
+    explicit PayablesWindowTest(const std::string &user = "TALMO")
+        : erp(acceptance::ErpFixture::Alias::Adopt, user)
+    {
+    }
+
+    void SetUp() override
+    {
+        app.setExceptionHandler(
+            [this](const platform::Error &e) { messages << QString::fromStdString(e.message()); });
+        dataModule = app.createForm<data::TDataModule_Library>();
+        lookup = app.createForm<lookup::TF_PesquisaGlobal5>();
+        window = app.createForm<TF_RTituloPagarObjetoCusto>(*lookup);
+        showActive(window);
+    }
+
+    // June 2026 by due date, on the fixture's reference date.
+    void fillJune()
+    {
+        for (auto [edit, typed] : { std::pair { window->AdrockDateTimeEdit1, "01062026" },
+                                    std::pair { window->AdrockDateTimeEdit2, "30062026" },
+                                    std::pair { window->AdrockDateTimeEdit3, "30062026" } }) {
+            edit->setFocus(Qt::TabFocusReason);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            edit->setCursorPosition(0);
+            QTest::keyClicks(edit, QString::fromLatin1(typed));
+        }
+        leaveField();
+        ASSERT_EQ(window->AdrockDateTimeEdit3->date(), QDate(2026, 6, 30));
+    }
+
+    // Presses "&Visualiza" as the user does; a PreviewWatcher made before reads the preview.
+    void visualiza() { QTest::mouseClick(window->B_Visualiza, Qt::LeftButton); }
+
+    QStringList titles(const PreviewWatcher &preview) const
+    {
+        return reporttest::textsNamed(preview.pages(), QStringLiteral("ppDBMemo1"));
+    }
+
+    acceptance::ErpFixture erp;
+    platform::ui::ModuleApplication app;
+    data::TDataModule_Library *dataModule = nullptr;
+    lookup::TF_PesquisaGlobal5 *lookup = nullptr;
+    TF_RTituloPagarObjetoCusto *window = nullptr;
+    QStringList messages;
+};
+
+TEST_F(PayablesWindowTest, ShowsTheRequestAsTheLayoutStartsIt)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Títulos a Pagar por Objeto de Custo"));
+    EXPECT_TRUE(window->DBLookupComboBox2->hasFocus());
+    EXPECT_EQ(window->DBLookupComboBox2->text(), todas);
+    EXPECT_EQ(window->DBLookupComboBox1->keyValue().toDouble(), 0); // the session's company
+    EXPECT_FALSE(window->AdrockDateTimeEdit1->date().isValid());
+    EXPECT_FALSE(window->AdrockDateTimeEdit2->date().isValid());
+    EXPECT_EQ(window->AdrockDateTimeEdit3->date(), QDate::currentDate());
+    EXPECT_TRUE(window->CheckBox1->isChecked());
+    EXPECT_TRUE(window->CheckBox2->isChecked());
+    EXPECT_TRUE(window->CheckBox3->isChecked());
+    EXPECT_TRUE(window->CheckBox4->isChecked());
+    EXPECT_EQ(window->AdrockRadioGroup1->itemIndex(), 2);
+    EXPECT_EQ(window->NumEdit2->text(), "0");
+    EXPECT_EQ(window->edEspecie->text(), "");
+    EXPECT_EQ(window->Label6->text(), todos);
+    EXPECT_EQ(window->lbNomeEmpenho->text(), todos);
+    EXPECT_EQ(window->Label9->text(), todas);
+    EXPECT_EQ(window->labelindice->text(), todos);
+    EXPECT_EQ(window->lblFornecedor->text(), todos);
+    EXPECT_EQ(window->NumEdit2->geometry(), QRect(124, 157, 65, 21));
+    EXPECT_EQ(window->memDesconsideraContas->geometry(), QRect(124, 275, 65, 54));
+    EXPECT_EQ(window->size(), QSize(555, 498));
+}
+
+TEST_F(PayablesWindowTest, TabAndEnterWalkTheFieldsInTheirOrder)
+{
+    const QList<QWidget *> order = { window->DBLookupComboBox1,
+                                     window->AdrockDateTimeEdit1,
+                                     window->AdrockDateTimeEdit2,
+                                     window->CheckBox1,
+                                     window->CheckBox2,
+                                     window->NumEdit2,
+                                     window->NumEdit1,
+                                     window->edEspecie,
+                                     window->edIndice,
+                                     window->nedtFornecedor,
+                                     window->memDesconsideraContas };
+    for (QWidget *next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    QTest::keyClick(window->memDesconsideraContas, Qt::Key_Return); // a line break here
+    EXPECT_TRUE(window->memDesconsideraContas->hasFocus());
+    QTest::keyClick(window->memDesconsideraContas, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->AdrockDateTimeEdit3);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+struct ExitCase
+{
+    const char *field;
+    const char *typed;
+    const char *error; // the error window's message, or empty
+    const char *warning; // the warning box's text, or empty
+    const char *label; // the description label afterwards
+    bool focusBack;
+};
+
+class PayablesExitCheckTest : public PayablesWindowTest,
+                              public testing::WithParamInterface<ExitCase>
+{
+};
+
+TEST_P(PayablesExitCheckTest, LeavingACodeFieldChecksItsCode)
+{
+    const ExitCase &c = GetParam();
+    auto *field = window->findChild<QWidget *>(QString::fromLatin1(c.field));
+    ASSERT_NE(field, nullptr);
+    const QHash<QString, QLabel *> labels = { { "NumEdit2", window->Label6 },
+                                              { "NumEdit1", window->lbNomeEmpenho },
+                                              { "edEspecie", window->Label9 },
+                                              { "edIndice", window->labelindice },
+                                              { "nedtFornecedor", window->lblFornecedor } };
+
+    MessageBoxWatcher boxes;
+    typeIn(field, QString::fromUtf8(c.typed));
+    leaveField();
+
+    EXPECT_EQ(messages, *c.error ? QStringList { QString::fromUtf8(c.error) } : QStringList {});
+    ASSERT_EQ(boxes.seen().size(), *c.warning ? 1 : 0);
+    if (*c.warning) {
+        EXPECT_EQ(boxes.seen()[0].text, QString::fromUtf8(c.warning));
+        EXPECT_EQ(boxes.seen()[0].icon, QMessageBox::Warning);
+        EXPECT_EQ(boxes.seen()[0].buttons, QStringList { "OK" });
+    }
+    EXPECT_EQ(labels.value(c.field)->text(), QString::fromUtf8(c.label));
+    // After a warning box the window gets its focus back when it is active again.
+    EXPECT_EQ(window->focusWidget() == field, c.focusBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, PayablesExitCheckTest,
+    testing::Values(
+        ExitCase { "NumEdit2", "10", "", "", "ADMINISTRATIVO", false },
+        ExitCase { "NumEdit2", "99", "Objeto de Custo inválido !", "", "", true },
+        ExitCase { "NumEdit2", "30", "", "Objeto de Custo não esta Ativo!!", "OBRA ANTIGA", true },
+        ExitCase { "NumEdit2", "0", "", "", "< Todos >", false },
+        ExitCase { "NumEdit1", "200", "", "", "MATERIAL", false },
+        ExitCase { "NumEdit1", "400", "", "", "ANTIGO", false }, // inactive, accepted
+        ExitCase { "NumEdit1", "999", "", "Conta Contábil inexistente!!", "< Nenhum >", true },
+        ExitCase { "edEspecie", "DP", "", "", "DUPLICATA", false },
+        ExitCase { "edEspecie", "XX",
+                   "Espécie de título não permitida para o usuário! Por "
+                   "favor, verifique!",
+                   "", "", true },
+        ExitCase { "edEspecie", "0", "", "", "< Todas >", false },
+        ExitCase { "edIndice", "2", "", "", "DOLAR", false },
+        ExitCase { "edIndice", "0", "Índice inválido !", "", "", true },
+        ExitCase { "nedtFornecedor", "2", "", "", "ÁGUA & CIA", false },
+        ExitCase { "nedtFornecedor", "99", "Fornecedor inválido !", "", "", false }));
+
+// The kind must exist and be granted to the session's user: RC exists but nobody may use it.
+struct KindCase
+{
+    const char *user;
+    const char *kind;
+    bool allowed;
+};
+
+class PayablesKindPermissionTest : public PayablesWindowTest,
+                                   public testing::WithParamInterface<KindCase>
+{
+protected:
+    PayablesKindPermissionTest()
+        : PayablesWindowTest(GetParam().user)
+    {
+    }
+};
+
+TEST_P(PayablesKindPermissionTest, AKindIsAcceptedOnlyWhenTheUserMayUseIt)
+{
+    const KindCase &c = GetParam();
+    typeIn(window->edEspecie, QString::fromLatin1(c.kind));
+    leaveField();
+    EXPECT_EQ(messages, c.allowed ? QStringList {} : QStringList { kindRefused });
+    EXPECT_EQ(window->Label9->text().isEmpty(), !c.allowed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, PayablesKindPermissionTest,
+                         testing::Values(KindCase { "TALMO", "DP", true },
+                                         KindCase { "TALMO", "NF", true },
+                                         KindCase { "TALMO", "RC", false },
+                                         KindCase { "OUTRO", "DP", true },
+                                         KindCase { "OUTRO", "NF", false }));
+
+TEST_F(PayablesWindowTest, TheReportListsTheRequestedTitles)
+{
+    fillJune();
+    PreviewWatcher preview;
+    visualiza();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    ASSERT_EQ(preview.shown(), 1);
+    EXPECT_GE(preview.pageCount(), 1);
+    EXPECT_TRUE(titles(preview).contains("1001"));
+    EXPECT_FALSE(titles(preview).contains("4004")); // a kind nobody may use
+    EXPECT_FALSE(window->Q_Relatorio.isActive());
+}
+
+TEST_F(PayablesWindowTest, KindZeroFiltersNoKindAsAnEmptyKindDoes)
+{
+    fillJune();
+    PreviewWatcher all;
+    visualiza();
+    typeIn(window->edEspecie, QStringLiteral("0"));
+    leaveField();
+    EXPECT_EQ(window->Label9->text(), todas);
+    PreviewWatcher zero;
+    visualiza();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    ASSERT_FALSE(titles(all).isEmpty());
+    EXPECT_EQ(titles(zero), titles(all));
+    EXPECT_EQ(reporttest::textsNamed(zero.pages(), "ppLabel29").value(0), todas);
+}
+
+TEST_F(PayablesWindowTest, AnInvalidCostObjectLeftByTheButtonIsRefusedTwiceAndNoReportRuns)
+{
+    fillJune();
+    typeIn(window->NumEdit2, QStringLiteral("99"));
+    PreviewWatcher preview;
+    visualiza();
+    EXPECT_EQ(messages,
+              QStringList({ "Objeto de Custo inválido !", "Objeto de Custo inválido !" }));
+    EXPECT_EQ(preview.pageCount(), 0);
+    EXPECT_TRUE(preview.pages().empty());
+    EXPECT_FALSE(window->BotaoClicado);
+}
+
+TEST_F(PayablesWindowTest, AnInactiveCostObjectStopsTheReportSilentlyAfterItsWarning)
+{
+    fillJune();
+    typeIn(window->NumEdit2, QStringLiteral("30"));
+    MessageBoxWatcher boxes;
+    PreviewWatcher preview;
+    visualiza();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    ASSERT_EQ(boxes.seen().size(), 2);
+    EXPECT_EQ(boxes.seen()[1].text, QStringLiteral("Objeto de Custo não esta Ativo!!"));
+    EXPECT_TRUE(preview.pages().empty());
+}
+
+TEST_F(PayablesWindowTest, AnInvalidSupplierIsRefusedOnceAndTheReportHasNoRows)
+{
+    fillJune();
+    typeIn(window->nedtFornecedor, QStringLiteral("99"));
+    PreviewWatcher preview;
+    visualiza();
+    EXPECT_EQ(messages, QStringList({ "Fornecedor inválido !" }));
+    ASSERT_EQ(preview.shown(), 1);
+    EXPECT_GE(preview.pageCount(), 1);
+    EXPECT_TRUE(titles(preview).isEmpty());
+}
+
+TEST_F(PayablesWindowTest, ALineOfTheMemoThatIsNoNumberStopsTheRun)
+{
+    fillJune();
+    typeIn(window->memDesconsideraContas, QStringLiteral("100"));
+    QTest::keyClick(window->memDesconsideraContas, Qt::Key_Return);
+    QTest::keyClicks(window->memDesconsideraContas, QStringLiteral("abc"));
+    PreviewWatcher preview;
+    visualiza();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("abc")) << messages[0].toStdString();
+    EXPECT_EQ(preview.shown(), 0);
+    // The lines before it stay stored.
+    EXPECT_EQ(erp.select("select numero from talmo.clausula_in where chave = 2"),
+              acceptance::Rows({ { "100" } }));
+    EXPECT_FALSE(window->BotaoClicado);
+}
+
+TEST_F(PayablesWindowTest, TheSameAccountTwiceIsStoredAndListedTwiceWithTheSameRows)
+{
+    fillJune();
+    typeIn(window->memDesconsideraContas, QStringLiteral("200"));
+    PreviewWatcher once;
+    visualiza();
+    window->memDesconsideraContas->setFocus();
+    window->memDesconsideraContas->moveCursor(QTextCursor::End);
+    QTest::keyClick(window->memDesconsideraContas, Qt::Key_Return);
+    QTest::keyClicks(window->memDesconsideraContas, QStringLiteral("200"));
+    PreviewWatcher twice;
+    visualiza();
+
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(reporttest::textsNamed(twice.pages(), "ppDesconsideraConta").value(0), "200 - 200");
+    EXPECT_EQ(erp.select("select numero from talmo.clausula_in where chave = 2"),
+              acceptance::Rows({ { "200" }, { "200" } }));
+    ASSERT_FALSE(titles(once).isEmpty());
+    EXPECT_EQ(titles(twice), titles(once));
+}
+
+TEST_F(PayablesWindowTest, ImprimeAsksForThePrinterAndACancelPrintsNothing)
+{
+    fillJune();
+    typeIn(window->memDesconsideraContas, QStringLiteral("500"));
+    QString asked;
+    QTimer::singleShot(0, window, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        asked = dialog ? QString::fromLatin1(dialog->metaObject()->className()) : QString();
+        if (auto *modal = qobject_cast<QDialog *>(dialog))
+            modal->reject();
+    });
+    PreviewWatcher preview;
+    QTest::mouseClick(window->B_Imprime, Qt::LeftButton);
+    EXPECT_TRUE(asked.contains("PrintDialog")) << asked.toStdString();
+    EXPECT_EQ(preview.shown(), 0);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_EQ(window->ppReport2().printSettings().deviceType, "Printer");
+    EXPECT_EQ(erp.select("select numero from talmo.clausula_in where chave = 2"),
+              acceptance::Rows({ { "500" } }));
+    EXPECT_FALSE(window->Q_Relatorio.isActive());
+    EXPECT_FALSE(window->BotaoClicado);
+}
+
+TEST_F(PayablesWindowTest, F3InACodeFieldPicksFromItsLookup)
+{
+    window->NumEdit2->setFocus(Qt::TabFocusReason);
+    lookuptest::whileOpen(
+        lookup,
+        [&] {
+            QTest::keyClick(window->NumEdit2, Qt::Key_F3);
+            return 0;
+        },
+        [&] {
+            EXPECT_EQ(lookuptest::column(*lookup->Query, 0),
+                      QStringList({ "ADMINISTRATIVO", "PRODUCAO" }));
+            lookuptest::type(QStringLiteral("PROD"));
+            lookuptest::press(Qt::Key_Return);
+        });
+    EXPECT_EQ(window->NumEdit2->text(), "20");
+    EXPECT_EQ(window->Label6->text(), "PRODUCAO");
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PayablesWindowTest, TheSupplierButtonSearchesByNameAndWritesTheCode)
+{
+    lookuptest::whileOpen(
+        lookup,
+        [&] {
+            window->b_Fornecedor->click();
+            return 0;
+        },
+        [&] {
+            EXPECT_EQ(lookup->ComboBox1->currentText(), QStringLiteral("Razão Social"));
+            lookuptest::type(QStringLiteral("ZETA"));
+            lookuptest::press(Qt::Key_Return);
+        });
+    EXPECT_EQ(window->nedtFornecedor->GetValue(), 3);
+    EXPECT_EQ(window->lblFornecedor->text(), "ZETA LTDA");
+}
+
+TEST_F(PayablesWindowTest, TheLeaveOutLookupIsNarrowedByTheAccountsGroup)
+{
+    const auto pick = [&](const QStringList &listed, const QString &search) {
+        lookuptest::whileOpen(
+            lookup,
+            [&] {
+                window->SpeedButton3->click();
+                return 0;
+            },
+            [&] {
+                EXPECT_EQ(lookuptest::column(*lookup->Query, 0), listed);
+                lookuptest::type(search);
+                lookuptest::press(Qt::Key_Return);
+            });
+    };
+    pick({ "ENERGIA", "MATERIAL", "TELEFONE" }, QStringLiteral("TELEFONE"));
+    typeIn(window->NumEdit1, QStringLiteral("100")); // ENERGIA: its code is also a group
+    leaveField();
+    pick({ "ENERGIA", "MATERIAL" }, QStringLiteral("ENERGIA"));
+    EXPECT_TRUE(lookup->Query->sql().text().contains(" and codigo_grupo_empenho = 100"));
+    EXPECT_EQ(window->memDesconsideraContas->lines(), QStringList({ "500", "100" }));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(PayablesWindowTest, F3InTheMemoDoesNothing)
+{
+    window->memDesconsideraContas->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->memDesconsideraContas, Qt::Key_F3);
+    EXPECT_FALSE(lookup->isVisible());
+    EXPECT_TRUE(window->memDesconsideraContas->lines().isEmpty());
+}
+
+TEST_F(PayablesWindowTest, LabelsFollowTheSelectedLanguage)
+{
+    const auto text = [&](const char *name) {
+        auto *control = window->findChild<QWidget *>(QString::fromLatin1(name));
+        if (auto *label = qobject_cast<QLabel *>(control))
+            return label->text();
+        if (auto *button = qobject_cast<QAbstractButton *>(control))
+            return button->text();
+        return qobject_cast<QGroupBox *>(control)->title();
+    };
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Spanish);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Títulos a Pagar por Objeto de Costo"));
+    EXPECT_EQ(window->B_Visualiza->text(), "&Ver");
+    EXPECT_EQ(text("lbFornecedor"), "Proveedor");
+    EXPECT_EQ(text("CheckBox1"), "Pendientes");
+    EXPECT_EQ(text("AdrockRadioGroup1_Item0"), QStringLiteral("Liquidación"));
+
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::English);
+    EXPECT_EQ(window->windowTitle(), "Payable Titles by Cost Object");
+    EXPECT_EQ(window->B_Sair->text(), "E&xit");
+    EXPECT_EQ(text("lbContaContabil"), "Account");
+    EXPECT_EQ(text("GroupBox1"), "Print Options");
+    EXPECT_EQ(text("CheckBox4"), "Show Payable Titles");
+    EXPECT_EQ(window->Label6->text(), todos); // descriptions are data, never translated
+
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Portuguese);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Títulos a Pagar por Objeto de Custo"));
+    EXPECT_EQ(text("lbEmpresaLocal"), "Empresa Local");
+}
+
+} // namespace

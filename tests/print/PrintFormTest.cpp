@@ -1,0 +1,320 @@
+// The print window base driven as its user drives it: the guarded report buttons, Enter
+// between fields, the translated frame, the preview service and the printer set-up.
+#include "data/TDataModule_Library.h"
+#include "framework/preview/TF_Preview.h"
+#include "framework/print/TF_Print_Form5.h"
+#include "platform/core/Error.h"
+#include "platform/i18n/MessageDialogTexts.h"
+#include "platform/i18n/Translator.h"
+#include "platform/report/MemoryPipeline.h"
+#include "platform/report/Report.h"
+#include "platform/ui/ControlEvents.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/ModuleApplication.h"
+#include "platform/ui/SpeedButton.h"
+
+#include "support/QtPrinters.h"
+#include "ui/ShownWindow.h"
+
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using framework::TF_Print_Form5;
+using platform::i18n::Language;
+using platform::i18n::MessageDialogTexts;
+
+namespace {
+
+// A report window with two edits and a memo in tab order. Leaving edFirst runs its exit
+// check, which fails while failExit is set; the report handlers record their runs.
+class ReportWindow : public TF_Print_Form5
+{
+public:
+    ReportWindow()
+        : edFirst(new QLineEdit(this))
+        , edSecond(new QLineEdit(this))
+        , Memo1(new platform::ui::Memo(this))
+    {
+        edFirst->setGeometry(8, 45, 120, 22);
+        edSecond->setGeometry(136, 45, 120, 22);
+        Memo1->setGeometry(8, 75, 250, 60);
+        connect(platform::ui::ControlEvents::of(edFirst), &platform::ui::ControlEvents::exited,
+                this, platform::ui::guard([this] { edFirstExit(); }));
+    }
+
+    void B_VisualizaClick(QObject *Sender) override
+    {
+        log << QStringLiteral("visualiza");
+        senders << Sender;
+        if (pressAgain)
+            B_Visualiza->click();
+        if (failRun)
+            throw platform::Error("run failed");
+    }
+    void B_ImprimeClick(QObject *Sender) override
+    {
+        log << QStringLiteral("imprime");
+        senders << Sender;
+    }
+
+    void edFirstExit()
+    {
+        log << QStringLiteral("exit");
+        if (failExit)
+            throw platform::Error("invalid code");
+    }
+
+    QLineEdit *edFirst;
+    QLineEdit *edSecond;
+    platform::ui::Memo *Memo1;
+    QStringList log;
+    QList<QObject *> senders;
+    bool failExit = false;
+    bool failRun = false;
+    bool pressAgain = false;
+};
+
+class PrintFormTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        app.setExceptionHandler(
+            [this](const platform::Error &e) { messages << QString::fromStdString(e.message()); });
+        dataModule = app.createForm<data::TDataModule_Library>();
+        window = app.createForm<ReportWindow>();
+    }
+
+    void showWithFocusIn(QWidget *control)
+    {
+        showActive(window);
+        focusByTab(control);
+        ASSERT_TRUE(control->hasFocus());
+        window->log.clear(); // getting there may have left edFirst
+    }
+
+    platform::ui::ModuleApplication app;
+    data::TDataModule_Library *dataModule = nullptr;
+    ReportWindow *window = nullptr;
+    QStringList messages;
+};
+
+TEST_F(PrintFormTest, TheFocusedFieldIsCheckedBeforeTheReportRuns)
+{
+    showWithFocusIn(window->edFirst);
+    window->B_Visualiza->click();
+    EXPECT_EQ(window->log, QStringList({ "exit", "visualiza" }));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(window->BotaoClicado);
+}
+
+TEST_F(PrintFormTest, AFailedExitCheckIsShownAndTheRunGoesOn)
+{
+    showWithFocusIn(window->edFirst);
+    window->failExit = true;
+    window->B_Imprime->click();
+    EXPECT_EQ(window->log, QStringList({ "exit", "imprime" }));
+    EXPECT_EQ(messages, QStringList({ "invalid code" }));
+}
+
+TEST_F(PrintFormTest, ASecondPressDuringARunIsDroppedSilently)
+{
+    showWithFocusIn(window->edSecond);
+    window->pressAgain = true;
+    window->B_Visualiza->click();
+    EXPECT_EQ(window->log, QStringList({ "visualiza" }));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_FALSE(window->BotaoClicado);
+}
+
+TEST_F(PrintFormTest, AFailedRunIsReportedAndTheButtonsWorkAgain)
+{
+    showWithFocusIn(window->edSecond);
+    window->failRun = true;
+    window->B_Visualiza->click();
+    EXPECT_EQ(messages, QStringList({ "run failed" }));
+    EXPECT_FALSE(window->BotaoClicado);
+
+    window->failRun = false;
+    window->B_Visualiza->click();
+    window->B_Imprime->click();
+    EXPECT_EQ(window->log, QStringList({ "visualiza", "visualiza", "imprime" }));
+}
+
+TEST_F(PrintFormTest, EachButtonPassesItselfAsSenderAndOneHandlerMayServeBoth)
+{
+    showWithFocusIn(window->edSecond);
+    window->EventoImprimeFilho = [this](QObject *Sender) { window->B_VisualizaClick(Sender); };
+    window->B_Visualiza->click();
+    window->B_Imprime->click();
+    EXPECT_EQ(window->log, QStringList({ "visualiza", "visualiza" }));
+    EXPECT_EQ(window->senders, QList<QObject *>({ window->B_Visualiza, window->B_Imprime }));
+}
+
+TEST_F(PrintFormTest, AltWithTheAcceleratorRunsTheGuardedButton)
+{
+    showWithFocusIn(window->edFirst);
+    QTest::keyClick(window->edFirst, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(window->log, QStringList({ "exit", "visualiza" }));
+}
+
+TEST_F(PrintFormTest, EnterMovesToTheNextFieldAndBreaksTheLineInAMemo)
+{
+    showWithFocusIn(window->edFirst);
+    window->edFirst->setText(QStringLiteral("12"));
+    QTest::keyClick(window->edFirst, Qt::Key_Return);
+    EXPECT_TRUE(window->edSecond->hasFocus());
+    EXPECT_EQ(window->edFirst->text(), "12");
+
+    QTest::keyClick(window->edSecond, Qt::Key_Enter);
+    ASSERT_TRUE(window->Memo1->hasFocus());
+    QTest::keyClicks(window->Memo1, QStringLiteral("100"));
+    QTest::keyClick(window->Memo1, Qt::Key_Return);
+    QTest::keyClicks(window->Memo1, QStringLiteral("200"));
+    EXPECT_TRUE(window->Memo1->hasFocus());
+    EXPECT_EQ(window->Memo1->lines(), QStringList({ "100", "200" }));
+}
+
+TEST_F(PrintFormTest, EscDoesNothing)
+{
+    showWithFocusIn(window->edFirst);
+    QTest::keyClick(window->edFirst, Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(PrintFormTest, SairAndToolButton6CloseTheWindow)
+{
+    showActive(window);
+    window->B_Sair->click();
+    EXPECT_FALSE(window->isVisible());
+    showActive(window);
+    window->ToolButton6Click(window);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(PrintFormTest, TheToolbarShowsViewPrintAndExitOnly)
+{
+    showActive(window);
+    EXPECT_EQ(window->windowTitle(), "Relatorio");
+    EXPECT_TRUE(window->B_Visualiza->isVisible());
+    EXPECT_TRUE(window->B_Imprime->isVisible());
+    EXPECT_FALSE(window->B_Exportar->isVisible());
+    EXPECT_FALSE(window->B_Envia->isVisible());
+    EXPECT_TRUE(window->B_Sair->isVisible());
+    EXPECT_LT(window->B_Visualiza->x(), window->B_Imprime->x());
+    EXPECT_LT(window->B_Imprime->x(), window->B_Sair->x());
+    EXPECT_EQ(window->B_Visualiza->toolTip(), QString::fromUtf8("Exibir o relatório em vídeo"));
+}
+
+struct LanguageCase
+{
+    Language language;
+    const char *title;
+    const char *visualiza;
+    const char *imprime;
+    const char *sair;
+    const char *visualizaHint;
+    const char *sairHint;
+    const char *warningCaption;
+    const char *cancel;
+};
+
+class PrintFormLanguageTest : public PrintFormTest, public testing::WithParamInterface<LanguageCase>
+{
+};
+
+TEST_P(PrintFormLanguageTest, TheFrameAndTheMessageDialogsFollowTheSelectedLanguage)
+{
+    const LanguageCase &c = GetParam();
+    dataModule->siLangDispatcher_Main.setActiveLanguage(c.language);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.title));
+    EXPECT_EQ(window->B_Visualiza->text(), QString::fromUtf8(c.visualiza));
+    EXPECT_EQ(window->B_Imprime->text(), QString::fromUtf8(c.imprime));
+    EXPECT_EQ(window->B_Sair->text(), QString::fromUtf8(c.sair));
+    EXPECT_EQ(window->B_Visualiza->toolTip(), QString::fromUtf8(c.visualizaHint));
+    EXPECT_EQ(window->B_Sair->hint(), QString::fromUtf8(c.sairHint));
+    EXPECT_EQ(MessageDialogTexts::installed().warning, QString::fromUtf8(c.warningCaption));
+    EXPECT_EQ(MessageDialogTexts::installed().cancel, QString::fromUtf8(c.cancel));
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Portuguese);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, PrintFormLanguageTest,
+    testing::Values(
+        LanguageCase { Language::Spanish, "Reporte", "&Ver", "&Imprime", "&Salir",
+                       "Vea el informe en video", "Cierre la ventana", "Advertencia", "Cancelar" },
+        LanguageCase { Language::English, "Report", "&View", "&Print", "E&xit",
+                       "View the report on video", "Close the window", "Warning", "Cancel" },
+        LanguageCase { Language::Portuguese, "Relatorio", "&Visualiza", "&Imprime", "&Sair",
+                       "Exibir o relatório em vídeo", "Fechar a janela", "Warning", "Cancel" }));
+
+TEST_F(PrintFormTest, AWindowCreatedAfterTheSwitchStartsInTheActiveLanguage)
+{
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::English);
+    auto *later = app.createForm<ReportWindow>();
+    EXPECT_EQ(later->B_Visualiza->text(), "&View");
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Portuguese);
+    EXPECT_EQ(later->B_Visualiza->text(), "&Visualiza");
+}
+
+TEST_F(PrintFormTest, ThePreviewWindowIsReleasedOnceClosed)
+{
+    platform::report::MemoryPipeline rows({ QStringLiteral("CODIGO") }, { { 1 }, { 2 } });
+    platform::report::Report report;
+    report.setPipeline(&rows);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<framework::TF_Preview *>(QApplication::activeModalWidget());
+        shown = preview && preview == framework::F_Preview;
+        if (preview)
+            preview->reject();
+    });
+    window->Preview(window, report);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    ASSERT_FALSE(framework::F_Preview.isNull()) << "released at once, not deferred";
+    EXPECT_TRUE(app.ownedObjects().contains(framework::F_Preview.data()));
+    platform::ui::ModuleApplication::flushDeferredDeletes();
+    EXPECT_TRUE(framework::F_Preview.isNull());
+}
+
+TEST_F(PrintFormTest, AReportThatFailsToStartIsReportedAndItsPreviewReleased)
+{
+    platform::report::MemoryPipeline rows({ QStringLiteral("CODIGO") }, { { 1 } });
+    platform::report::Report report;
+    report.setPipeline(&rows);
+    report.beforePrint = [] { throw platform::Error("no such cost object"); };
+    QTimer::singleShot(0, [&] {
+        QWidget *preview = QApplication::activeModalWidget();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(preview));
+        preview->close();
+    });
+    window->Preview(window, report);
+    platform::ui::ModuleApplication::flushDeferredDeletes();
+    EXPECT_TRUE(messages.contains("no such cost object")) << messages.join("|").toStdString();
+    EXPECT_TRUE(framework::F_Preview.isNull());
+}
+
+TEST_F(PrintFormTest, PrinterSetUpOffersAPageRangeAndKeepsTheChoice)
+{
+    QAbstractPrintDialog::PrintDialogOptions offered;
+    window->PrintDialog1 = [&](QPrinter &printer, QAbstractPrintDialog::PrintDialogOptions o) {
+        offered = o;
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        return true;
+    };
+    window->B_ConfiguraClick(window);
+    EXPECT_TRUE(offered.testFlag(QAbstractPrintDialog::PrintPageRange));
+    EXPECT_EQ(window->printer().printRange(), QPrinter::PageRange);
+    EXPECT_EQ(window->printer().fromPage(), 2);
+    EXPECT_EQ(window->printer().toPage(), 3);
+}
+
+} // namespace

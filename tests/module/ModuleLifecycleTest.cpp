@@ -186,4 +186,25 @@ TEST_F(ModuleLifecycleTest, ErrorsOfTheExportsReachTheCaller)
     library.LibExit();
 }
 
+TEST_F(ModuleLifecycleTest, EachReportCallCreatesAFreshFilterScreen)
+{
+    LoadedModule library;
+    writeSessionRows({{"LANGUAGE", "1"}, {"DEFAULT COMPANY", "2"}});
+    library.DBSync(0, &erp.session(), 0);
+    library.Ex_F_RTituloPagarObjetoCusto(0, 0);
+    QPointer<platform::ui::Window> first = Module::instance().F_RTituloPagarObjetoCusto;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle(), QString::fromUtf8("Títulos a Pagar por Objeto de Custo"));
+    EXPECT_EQ(first->objectName(), QStringLiteral("F_RTituloPagarObjetoCusto"));
+
+    library.Ex_F_RTituloPagarObjetoCusto(0, 0);
+    QPointer<platform::ui::Window> second = Module::instance().F_RTituloPagarObjetoCusto;
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first); // modeless windows live until the module goes
+    first->close();
+    second->close();
+    library.LibExit();
+}
+
 } // namespace

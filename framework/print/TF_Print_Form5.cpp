@@ -3,6 +3,7 @@
 #include "data/TDataModule_Library.h"
 #include "framework/FormLook.h"
 #include "framework/TF_Single_Form5.h"
+#include "framework/export/ExportServices.h"
 #include "framework/preview/TF_Preview.h"
 #include "platform/core/Error.h"
 #include "platform/i18n/Translator.h"
@@ -219,6 +220,34 @@ void TF_Print_Form5::Preview(QObject *, platform::report::Report &report)
             preview->deleteLater();
     });
     preview->Execute(report);
+}
+
+void TF_Print_Form5::exportar_relatorio(platform::db::Query &Q_Registro,
+                                        platform::report::Report &ppRelatorio,
+                                        int NumeroTotalColunas)
+{
+    framework::exportar_relatorio(Q_Registro, ppRelatorio, NumeroTotalColunas);
+}
+
+void TF_Print_Form5::exportar_excel2(platform::db::Query &Q_Registro, const QString &caminho)
+{
+    framework::exportar_excel2(Q_Registro, caminho, this);
+}
+
+void TF_Print_Form5::exportar_pdf(platform::report::Report &ppRelatorio, const QString &caminho)
+{
+    framework::exportar_pdf(ppRelatorio, caminho, this);
+}
+
+void TF_Print_Form5::exportar_excel(platform::db::Query &Q_Registro, const QString &caminho,
+                                    int NumeroTotalColunas)
+{
+    framework::exportar_excel(Q_Registro, caminho, NumeroTotalColunas, this);
+}
+
+void TF_Print_Form5::AbrirPlanilha(const QString &arquivo)
+{
+    framework::AbrirPlanilha(arquivo, this);
 }
 
 } // namespace framework

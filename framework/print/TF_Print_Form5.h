@@ -9,6 +9,9 @@
 
 class QPrinter;
 
+namespace platform::db {
+class Query;
+}
 namespace platform::i18n {
 class Translator;
 }
@@ -83,6 +86,16 @@ public:
     // the module application (F_Preview), modally; the window is released afterwards, also
     // when showing fails, and the failure goes on to the caller.
     void Preview(QObject *Sender, platform::report::Report &report);
+
+    // The export services of the report windows (framework/export), with this window as the
+    // parent of their questions and messages.
+    void exportar_relatorio(platform::db::Query &Q_Registro, platform::report::Report &ppRelatorio,
+                            int NumeroTotalColunas);
+    void exportar_excel2(platform::db::Query &Q_Registro, const QString &caminho);
+    void exportar_pdf(platform::report::Report &ppRelatorio, const QString &caminho);
+    void exportar_excel(platform::db::Query &Q_Registro, const QString &caminho,
+                        int NumeroTotalColunas);
+    void AbrirPlanilha(const QString &arquivo);
 
 protected:
     // Registers a translator of the window with the data module's language dispatcher, when

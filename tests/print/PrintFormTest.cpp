@@ -17,7 +17,10 @@
 #include "support/QtPrinters.h"
 #include "ui/ShownWindow.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
@@ -315,6 +318,27 @@ TEST_F(PrintFormTest, PrinterSetUpOffersAPageRangeAndKeepsTheChoice)
     EXPECT_EQ(window->printer().printRange(), QPrinter::PageRange);
     EXPECT_EQ(window->printer().fromPage(), 2);
     EXPECT_EQ(window->printer().toPage(), 3);
+}
+
+TEST_F(PrintFormTest, ExportingToPdfWritesTheReportIntoTheFile)
+{
+    platform::report::MemoryPipeline rows({ QStringLiteral("CODIGO") }, { { 1 } });
+    platform::report::Report report;
+    report.setPipeline(&rows);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("relatorio.pdf"));
+    QString told;
+    QTimer::singleShot(0, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    window->exportar_pdf(report, path);
+    EXPECT_FALSE(told.isEmpty()) << "the user is told the export is done";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
 }
 
 } // namespace

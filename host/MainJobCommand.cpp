@@ -51,14 +51,14 @@ int MainJobCommand::run(const std::vector<std::string> &arguments, CommandIo &io
         line.fail("--lang takes pt, es or en");
     const int company = int(line.integer("company", 1, 0, 999999));
 
+    if (!line.has("db") && !std::filesystem::exists(path))
+        createDemoDatabase(path, io);
     if (!HostApplication::hasDisplay()) {
         io.err << "talmo: no display to show the report window on; run the report without one: "
                << "talmo report --db " << path
                << " --from 01/01/2026 --to 31/12/2026 --pdf report.pdf\n";
         return 1;
     }
-    if (!line.has("db") && !std::filesystem::exists(path))
-        createDemoDatabase(path, io);
 
     HostApplication application(HostApplication::Display::Screen);
     HostedModule hosted({path, user, language, company,

@@ -64,22 +64,40 @@ TEST(TalmoProgram, CreatesADatabaseAndQueriesIt)
     EXPECT_EQ(query.out, "N\n200\n");
 }
 
-TEST(TalmoProgram, WithoutADisplayTheMainJobSaysSoAndNamesTheBatchCommand)
+// Without a display the main job still makes the demo database, says in one line why no window
+// shows, and names a batch command that works as given.
+TEST(TalmoProgram, WithoutADisplayTheMainJobNamesABatchCommandThatWorks)
 {
     QTemporaryDir dir;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : { "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM" })
         environment.remove(QString::fromLatin1(name));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("TALMO_ROLE_PASSWORD"), QStringLiteral("PROGRAM0TEST"));
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(TALMO_BINARY), {});
     program.waitForFinished(-1);
-    const QString err = QString::fromUtf8(program.readAllStandardError());
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_TRUE(err.contains(QStringLiteral("no display"))) << err.toStdString();
-    EXPECT_TRUE(err.contains(QStringLiteral("talmo report --db "))) << err.toStdString();
-    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("talmo/demo.db"))));
+    const QStringList lines = QString::fromUtf8(program.readAllStandardError())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    const QString &message = lines.last();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("talmo: no display"))) << message.toStdString();
+    const qsizetype command = message.indexOf(QStringLiteral("talmo report "));
+    ASSERT_GE(command, 0) << message.toStdString();
+
+    QStringList words = message.mid(command).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words.removeFirst(); // the program
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    words.last() = pdf;
+    QProcess batch;
+    batch.setProcessEnvironment(environment);
+    batch.start(QStringLiteral(TALMO_BINARY), words);
+    batch.waitForFinished(-1);
+    EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
 }
 
 } // namespace

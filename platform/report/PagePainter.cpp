@@ -72,9 +72,11 @@ void PagePainter::paintText(const TextRun &run)
     if (m_painter.pen() != m_textPen)
         m_painter.setPen(m_textPen);
     const QPointF origin(x, box.top() + font.metrics.ascent());
-    // A text wider than its box is cut at the box's sides, so that it never runs over the
-    // next column; the whole text stays in the page (a PDF's text is still extractable).
-    if (box.width() > 0 && width > box.width()) {
+    // A text that the layout found wider than its box is cut at the box's sides, so that it
+    // never runs over the next column; the whole text stays in the page (a PDF's text is still
+    // extractable). The layout's measure decides, not the device's: hinted screen fonts are a
+    // little wider and would otherwise lose the last pixels of texts that fit.
+    if (run.box.width() > 0 && m_layoutMeasure.width(run.text, run.font) > run.box.width()) {
         m_painter.save();
         m_painter.setClipRect(QRectF(box.left(), box.top() - font.metrics.height(), box.width(),
                                      box.height() + 2 * font.metrics.height()));

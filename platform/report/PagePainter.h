@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/report/Page.h"
+#include "platform/report/TextMeasure.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -42,6 +43,7 @@ private:
     void paintImage(const ImageItem &image);
 
     QPainter &m_painter;
+    TextMeasure m_layoutMeasure; // the layout's own widths decide what overflows its box
     double m_scale;
     QPointF m_origin;
     double m_pointScale;

@@ -1,21 +1,27 @@
 // talmo_filter_screenshot [FILE]: a picture of the filter screen filled with a request over the
 // fixture database, grabbed on the offscreen platform (default: the source tree's
-// docs/screenshots/filter-screen.png).
+// docs/screenshots/filter-screen.png), and one of the preview that "&Visualiza" opens for it
+// (filter-preview.png beside it).
 #include "data/TDataModule_Library.h"
 #include "framework/NumEdit.h"
+#include "framework/preview/TF_Preview.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/LookupComboBox.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/ModuleApplication.h"
 #include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"
 
 #include "support/erp/ErpFixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -62,5 +68,27 @@ int main(int argc, char **argv)
 
     const bool saved = window->grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
-    return saved ? 0 : 1;
+
+    // The preview at its designed size, once its first page has painted.
+    const QString previewPath
+        = QFileInfo(path).dir().filePath(QStringLiteral("filter-preview.png"));
+    bool previewSaved = false;
+    QTimer poll;
+    poll.setInterval(100);
+    int ticks = 0;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *preview = qobject_cast<framework::TF_Preview *>(QApplication::activeModalWidget());
+        if (!preview || ++ticks < 5)
+            return;
+        poll.stop();
+        preview->showNormal();
+        preview->resize(979, 692);
+        QCoreApplication::processEvents();
+        previewSaved = preview->grab().save(previewPath);
+        preview->close();
+    });
+    poll.start();
+    window->B_Visualiza->click();
+    std::printf("%s %s\n", previewSaved ? "wrote" : "FAILED", qPrintable(previewPath));
+    return saved && previewSaved ? 0 : 1;
 }

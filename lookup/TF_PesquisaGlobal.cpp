@@ -9,7 +9,6 @@
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
-#include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarFrame.h"
 
 #include <QAction>
@@ -24,18 +23,14 @@
 namespace lookup {
 
 using framework::placed;
-using framework::toolbarButton;
 using platform::db::Variant;
 using platform::ui::ContextMenu;
 using platform::ui::DataGrid;
 using platform::ui::guard;
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
-    : Window(parent)
-    , Panel_ToolBar(new platform::ui::ToolBarFrame(this))
-    , Panel1(new QWidget(this))
+    : LookupWindow(QStringLiteral("F_PesquisaGlobal"), { 426, 336 }, parent)
     , DBGrid1(new DataGrid(this))
-    , Query(new platform::db::Query(this))
 {
     buildLayout();
 }
@@ -54,17 +49,8 @@ TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
 // | PopupMenu2  | Pesquisar2 "&Localizar" Enter                                             |
 void TF_PesquisaGlobal::buildLayout()
 {
-    setObjectName(QStringLiteral("F_PesquisaGlobal"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    setFont(framework::formFont());
-    resize(426, 336);
+    buildOkCancel();
 
-    B_OK = toolbarButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = toolbarButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    Panel_ToolBar->addControl(B_OK);
-    Panel_ToolBar->addControl(B_Cancela);
-
-    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(62);
     Label1 = placed(new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1),
                     QStringLiteral("Label1"), { 8, 8, 112, 20 });
@@ -92,7 +78,6 @@ void TF_PesquisaGlobal::buildLayout()
     DBGrid1->setQuery(Query);
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowIndicator(true);
-    Query->setObjectName(QStringLiteral("Query"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, platform::ui::ToolBarFrame::frameHeight, 0, 0);
@@ -100,35 +85,18 @@ void TF_PesquisaGlobal::buildLayout()
     layout->addWidget(Panel1);
     layout->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = new ContextMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
-                                     QKeySequence(Qt::Key_F3));
-    PopupMenu1->addSeparator();
-    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"),
-                              QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   QKeySequence(Qt::Key_Escape));
+    buildMenus(QStringLiteral("&Pesquisar"));
     ContextMenu::assign(DBGrid1, PopupMenu1);
-    PopupMenu2 = new ContextMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Pesquisar2 = PopupMenu2->addItem(QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
                                      QKeySequence(Qt::Key_Return));
     ContextMenu::assign(Panel1, PopupMenu2);
 
-    connect(B_OK, &QAbstractButton::clicked, this, guard([this](bool) { B_OKClick(B_OK); }));
-    connect(B_Cancela, &QAbstractButton::clicked, this,
-            guard([this](bool) { B_CancelaClick(B_Cancela); }));
     connect(B_Pesquisa, &QAbstractButton::clicked, this,
             guard([this](bool) { B_PesquisaClick(B_Pesquisa); }));
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             guard([this](const QModelIndex &) { DBGrid1DblClick(DBGrid1); }));
     connect(DBGrid1, &DataGrid::titleClicked, this,
             guard([this](int column) { DBGrid1TitleClick(column); }));
-    connect(OK1, &QAction::triggered, this, guard([this](bool) { OK1Click(OK1); }));
-    connect(Cancela1, &QAction::triggered, this, guard([this](bool) { Cancela1Click(Cancela1); }));
-    connect(Pesquisar1, &QAction::triggered, this,
-            guard([this](bool) { Pesquisar1Click(Pesquisar1); }));
     connect(Pesquisar2, &QAction::triggered, this,
             guard([this](bool) { Pesquisar2Click(Pesquisar2); }));
 }
@@ -168,29 +136,9 @@ void TF_PesquisaGlobal::bindPattern()
         .setAsString(wordSearchPattern(Word_Search->text(), mode()));
 }
 
-void TF_PesquisaGlobal::B_OKClick(QObject *)
-{
-    done(QDialog::Accepted);
-}
-
-void TF_PesquisaGlobal::B_CancelaClick(QObject *)
-{
-    done(QDialog::Rejected);
-}
-
 void TF_PesquisaGlobal::DBGrid1DblClick(QObject *Sender)
 {
     B_OKClick(Sender);
-}
-
-void TF_PesquisaGlobal::OK1Click(QObject *Sender)
-{
-    B_OKClick(Sender);
-}
-
-void TF_PesquisaGlobal::Cancela1Click(QObject *Sender)
-{
-    B_CancelaClick(Sender);
 }
 
 void TF_PesquisaGlobal::Pesquisar1Click(QObject *Sender)

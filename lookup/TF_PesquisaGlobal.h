@@ -1,7 +1,7 @@
 #pragma once
 
+#include "lookup/LookupWindow.h"
 #include "platform/db/Variant.h"
-#include "platform/ui/Window.h"
 
 #include <QList>
 
@@ -11,15 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace platform::db {
-class Query;
-}
 namespace platform::ui {
-class ContextMenu;
 class DataGrid;
-class SpeedButton;
-class ToolBarFrame;
-} // namespace platform::ui
+}
 
 namespace lookup {
 
@@ -32,7 +26,7 @@ enum class WordSearchMode;
 // part of the statement. Every show starts with an empty search box and runs the statement.
 // Title clicks re-sort through OrdenaPorColuna. The window itself has no menu: in the search
 // panel only Enter (search, then the grid) has a shortcut; the grid's menu has F3, Enter, Esc.
-class TF_PesquisaGlobal : public platform::ui::Window
+class TF_PesquisaGlobal : public LookupWindow
 {
     Q_OBJECT
 
@@ -50,10 +44,6 @@ public:
     bool WordSearch = false;
     QList<platform::db::Variant> Results;
 
-    platform::ui::ToolBarFrame *Panel_ToolBar;
-    platform::ui::SpeedButton *B_OK;
-    platform::ui::SpeedButton *B_Cancela;
-    QWidget *Panel1;
     QLabel *Label1;
     QRadioButton *RadioConteudo;
     QRadioButton *RadioIniciado;
@@ -61,20 +51,10 @@ public:
     QLineEdit *Word_Search;
     QPushButton *B_Pesquisa;
     platform::ui::DataGrid *DBGrid1;
-    platform::db::Query *Query;
-    platform::ui::ContextMenu *PopupMenu1;
-    QAction *Pesquisar1;
-    QAction *OK1;
-    QAction *Cancela1;
-    platform::ui::ContextMenu *PopupMenu2;
     QAction *Pesquisar2;
 
-    void B_OKClick(QObject *Sender);
-    void B_CancelaClick(QObject *Sender);
     void DBGrid1DblClick(QObject *Sender);
-    void OK1Click(QObject *Sender);
-    void Cancela1Click(QObject *Sender);
-    void Pesquisar1Click(QObject *Sender);
+    void Pesquisar1Click(QObject *Sender) override;
     // Binds the pattern and runs the statement again.
     void B_PesquisaClick(QObject *Sender);
     void Pesquisar2Click(QObject *Sender);

@@ -39,11 +39,8 @@ bool isEnter(int key)
 } // namespace
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
-    : Window(parent)
-    , Panel_ToolBar(new platform::ui::ToolBarFrame(this))
-    , Panel1(new QWidget(this))
+    : LookupWindow(QStringLiteral("F_PesquisaGlobal2"), { 705, 440 }, parent)
     , DBGrid1(new DataGrid(this))
-    , Query(new platform::db::Query(this))
 {
     buildLayout();
 }
@@ -64,22 +61,13 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2() = default;
 // | PopupMenu2  | Localizar1 "&Localizar" Enter                                             |
 void TF_PesquisaGlobal2::buildLayout()
 {
-    setObjectName(QStringLiteral("F_PesquisaGlobal2"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    setFont(framework::formFont());
-    resize(705, 440);
     setKeyPreview(true);
-
-    B_OK = toolbarButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = toolbarButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
+    buildOkCancel();
     B_Tabela = toolbarButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
     B_Tabela->hide();
-    Panel_ToolBar->addControl(B_OK);
-    Panel_ToolBar->addControl(B_Cancela);
     ToolButton1 = Panel_ToolBar->addGap(QStringLiteral("ToolButton1"), 8);
     Panel_ToolBar->addControl(B_Tabela);
 
-    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(62);
     ComboBox1 = placed(new QComboBox(Panel1), QStringLiteral("ComboBox1"), { 8, 8, 186, 22 });
     ComboBox2 = placed(new QComboBox(Panel1), QStringLiteral("ComboBox2"), { 200, 8, 100, 22 });
@@ -92,19 +80,12 @@ void TF_PesquisaGlobal2::buildLayout()
                         QStringLiteral("B_Pesquisa"), { 580, 6, 116, 26 });
     B_Pesquisa->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     B_Pesquisa->setAutoDefault(false);
-    RadioMaiuscula = placed(new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1),
-                            QStringLiteral("RadioMaiuscula"), { 8, 36, 100, 20 });
-    RadioMinuscula = placed(new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1),
-                            QStringLiteral("RadioMinuscula"), { 112, 36, 100, 20 });
-    RadioIdentico = placed(new QRadioButton(QStringLiteral("&Idêntico"), Panel1),
-                           QStringLiteral("RadioIdentico"), { 216, 36, 100, 20 });
-    RadioMaiuscula->setChecked(true);
+    buildLetterCaseChoice(Panel1);
 
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQuery(Query);
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowIndicator(true);
-    Query->setObjectName(QStringLiteral("Query"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, platform::ui::ToolBarFrame::frameHeight, 0, 0);
@@ -112,26 +93,13 @@ void TF_PesquisaGlobal2::buildLayout()
     layout->addWidget(Panel1);
     layout->addWidget(DBGrid1, 1);
 
-    PopupMenu1 = new ContextMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Pesquisar"),
-                                     QKeySequence(Qt::Key_F3));
-    PopupMenu1->addSeparator();
-    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"),
-                              QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   QKeySequence(Qt::Key_Escape));
+    buildMenus(QStringLiteral("&Pesquisar"));
     setPopupMenu(PopupMenu1);
     ContextMenu::assign(DBGrid1, PopupMenu1);
-    PopupMenu2 = new ContextMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Localizar1 = PopupMenu2->addItem(QStringLiteral("Localizar1"), QStringLiteral("&Localizar"),
                                      QKeySequence(Qt::Key_Return));
     ContextMenu::assign(Panel1, PopupMenu2);
 
-    connect(B_OK, &QAbstractButton::clicked, this, guard([this](bool) { B_OKClick(B_OK); }));
-    connect(B_Cancela, &QAbstractButton::clicked, this,
-            guard([this](bool) { B_CancelaClick(B_Cancela); }));
     connect(B_Pesquisa, &QAbstractButton::clicked, this,
             guard([this](bool) { B_PesquisaClick(B_Pesquisa); }));
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
@@ -142,10 +110,6 @@ void TF_PesquisaGlobal2::buildLayout()
             guard([this](int key, Qt::KeyboardModifiers modifiers) {
                 DBGrid1KeyDown(DBGrid1, key, modifiers);
             }));
-    connect(OK1, &QAction::triggered, this, guard([this](bool) { OK1Click(OK1); }));
-    connect(Cancela1, &QAction::triggered, this, guard([this](bool) { Cancela1Click(Cancela1); }));
-    connect(Pesquisar1, &QAction::triggered, this,
-            guard([this](bool) { Pesquisar1Click(Pesquisar1); }));
     connect(Localizar1, &QAction::triggered, this,
             guard([this](bool) { Localizar1Click(Localizar1); }));
     connect(ControlEvents::of(Word_Search), &ControlEvents::keyDown, this,
@@ -180,29 +144,9 @@ QString TF_PesquisaGlobal2::Predicado(const QString &operador, const QString &va
     return searchPredicate(operador, valor);
 }
 
-void TF_PesquisaGlobal2::B_OKClick(QObject *)
-{
-    done(QDialog::Accepted);
-}
-
-void TF_PesquisaGlobal2::B_CancelaClick(QObject *)
-{
-    done(QDialog::Rejected);
-}
-
 void TF_PesquisaGlobal2::DBGrid1DblClick(QObject *Sender)
 {
     B_OKClick(Sender);
-}
-
-void TF_PesquisaGlobal2::OK1Click(QObject *Sender)
-{
-    B_OKClick(Sender);
-}
-
-void TF_PesquisaGlobal2::Cancela1Click(QObject *Sender)
-{
-    B_CancelaClick(Sender);
 }
 
 void TF_PesquisaGlobal2::Pesquisar1Click(QObject *Sender)

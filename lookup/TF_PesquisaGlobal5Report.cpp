@@ -8,8 +8,6 @@
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/ui/BusyCursor.h"
-#include "platform/ui/ContextMenu.h"
-#include "platform/ui/ControlEvents.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Guard.h"
@@ -30,10 +28,7 @@
 namespace lookup {
 
 using framework::placed;
-using framework::toolbarButton;
 using platform::db::Variant;
-using platform::ui::ContextMenu;
-using platform::ui::ControlEvents;
 using platform::ui::DataGrid;
 using platform::ui::guard;
 using platform::ui::guarded;
@@ -64,12 +59,9 @@ SpeedButton *imageButton(QWidget *parent, const QString &objectName, QStyle::Sta
 } // namespace
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
-    : Window(parent)
-    , Panel_ToolBar(new platform::ui::ToolBarFrame(this))
-    , Panel1(new QWidget(this))
+    : ColumnSearchWindow(QStringLiteral("F_PesquisaGlobal5Report"), { 526, 380 }, parent)
     , cxGrid1(new DataGrid(this))
     , pnlMultiplasSelecao(new QWidget(this))
-    , Query(new platform::db::Query(this))
 {
     buildLayout();
     guarded([this] { FormCreate(this); });
@@ -79,58 +71,17 @@ TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
 
 // | element             | properties                                                        |
 // | window              | "Pesquisa ", client 526 x 380, context menu PopupMenu1            |
-// | toolbar             | "&OK" B_OK, "&Cancela" B_Cancela, divider, "&Localizar"           |
-// |                     | B_Localiza (hint "Localiza um registro", disabled), "&Tabela"     |
-// |                     | B_Tabela (hidden, no action)                                      |
-// | Panel1              | the search panel under the toolbar:                               |
-// |                     |   ComboBox1 columns at 8,8; ComboBox2 operators at 176,8;         |
-// |                     |   Word_Search at 272,8 (context menu PopupMenu2); "&Maiúsculas"   |
-// |                     |   (checked), "Mi&núsculas", "&Idêntico" at 8, 112, 216 under them;|
+// | toolbar             | the column search's (ColumnSearchWindow)                          |
+// | Panel1              | the search panel under the toolbar, 84 high; Word_Search 246 wide;|
 // |                     |   pnlAtivo beneath: "Ativos" chkAtivos (checked), "Inativos"      |
 // |                     |   chkInativos                                                     |
 // | cxGrid1             | fills the rest; headers centred, bold; row indicator; cells drawn |
 // |                     | by cxGrid1DBTableView1CustomDrawCell; no menu of its own          |
 // | pnlMultiplasSelecao | at the bottom: image buttons "Selecionar Todos", "Desmarcar       |
 // |                     | Todos", "Inverter Seleção" (hints, no captions)                   |
-// | PopupMenu1          | Pesquisar1 "&Localizar" F3, separator, OK1 "OK" Enter, Cancela1   |
-// |                     | "Cancela" Esc                                                     |
-// | PopupMenu2          | Localizar1 "Localizar" Enter                                      |
 void TF_PesquisaGlobal5Report::buildLayout()
 {
-    setObjectName(QStringLiteral("F_PesquisaGlobal5Report"));
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    setFont(framework::formFont());
-    resize(526, 380);
-
-    B_OK = toolbarButton(QStringLiteral("B_OK"), QStringLiteral("&OK"));
-    B_Cancela = toolbarButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"));
-    B_Localiza = toolbarButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                               QStringLiteral("Localiza um registro"));
-    B_Localiza->setEnabled(false);
-    B_Tabela = toolbarButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"));
-    B_Tabela->hide();
-    Panel_ToolBar->addControl(B_OK);
-    Panel_ToolBar->addControl(B_Cancela);
-    ToolButton1 = Panel_ToolBar->addGap(QStringLiteral("ToolButton1"), 8);
-    Panel_ToolBar->addControl(B_Localiza);
-    Panel_ToolBar->addControl(B_Tabela);
-
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(84);
-    ComboBox1 = placed(new QComboBox(Panel1), QStringLiteral("ComboBox1"), { 8, 8, 162, 22 });
-    ComboBox2 = placed(new QComboBox(Panel1), QStringLiteral("ComboBox2"), { 176, 8, 90, 22 });
-    ComboBox2->addItems({ QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                          QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                          QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                          QStringLiteral("<>") });
-    Word_Search = placed(new QLineEdit(Panel1), QStringLiteral("Word_Search"), { 272, 8, 246, 22 });
-    RadioMaiuscula = placed(new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1),
-                            QStringLiteral("RadioMaiuscula"), { 8, 36, 100, 20 });
-    RadioMinuscula = placed(new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1),
-                            QStringLiteral("RadioMinuscula"), { 112, 36, 100, 20 });
-    RadioIdentico = placed(new QRadioButton(QStringLiteral("&Idêntico"), Panel1),
-                           QStringLiteral("RadioIdentico"), { 216, 36, 100, 20 });
-    RadioMaiuscula->setChecked(true);
+    buildSearchParts(84, 246, cxGrid1);
     pnlAtivo = placed(new QWidget(Panel1), QStringLiteral("pnlAtivo"), { 0, 58, 320, 24 });
     chkAtivos = placed(new QCheckBox(QStringLiteral("Ativos"), pnlAtivo),
                        QStringLiteral("chkAtivos"), { 8, 2, 100, 20 });
@@ -145,7 +96,6 @@ void TF_PesquisaGlobal5Report::buildLayout()
     cxGrid1->setItemDelegate(new ReportCellDelegate(
         [this](const QModelIndex &cell) { return cxGrid1DBTableView1CustomDrawCell(cell); },
         cxGrid1));
-    Query->setObjectName(QStringLiteral("Query"));
     // Ticks edit the in-memory rows only; nothing is ever written back.
     Query->setCachedUpdates(true);
 
@@ -173,39 +123,6 @@ void TF_PesquisaGlobal5Report::buildLayout()
     layout->addWidget(cxGrid1, 1);
     layout->addWidget(pnlMultiplasSelecao);
 
-    PopupMenu1 = new ContextMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = PopupMenu1->addItem(QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
-                                     QKeySequence(Qt::Key_F3));
-    PopupMenu1->addSeparator();
-    OK1 = PopupMenu1->addItem(QStringLiteral("OK1"), QStringLiteral("OK"),
-                              QKeySequence(Qt::Key_Return));
-    Cancela1 = PopupMenu1->addItem(QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                                   QKeySequence(Qt::Key_Escape));
-    setPopupMenu(PopupMenu1);
-    PopupMenu2 = new ContextMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = PopupMenu2->addItem(QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
-                                     QKeySequence(Qt::Key_Return));
-    ContextMenu::assign(Word_Search, PopupMenu2);
-
-    connect(B_OK, &QAbstractButton::clicked, this, guard([this](bool) { B_OKClick(B_OK); }));
-    connect(B_Cancela, &QAbstractButton::clicked, this,
-            guard([this](bool) { B_CancelaClick(B_Cancela); }));
-    connect(B_Localiza, &QAbstractButton::clicked, this,
-            guard([this](bool) { B_LocalizaClick(B_Localiza); }));
-    connect(OK1, &QAction::triggered, this, guard([this](bool) { OK1Click(OK1); }));
-    connect(Cancela1, &QAction::triggered, this, guard([this](bool) { Cancela1Click(Cancela1); }));
-    connect(Pesquisar1, &QAction::triggered, this,
-            guard([this](bool) { Pesquisar1Click(Pesquisar1); }));
-    connect(Localizar1, &QAction::triggered, this,
-            guard([this](bool) { Localizar1Click(Localizar1); }));
-    connect(ControlEvents::of(Word_Search), &ControlEvents::keyDown, this,
-            guard([this](int key, Qt::KeyboardModifiers modifiers) {
-                Word_SearchKeyDown(Word_Search, key, modifiers);
-            }));
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            guard([this](const QString &) { Word_SearchChange(Word_Search); }));
     // Clicks only: setting the boxes from code runs no search.
     connect(chkAtivos, &QAbstractButton::clicked, this,
             guard([this](bool) { chkAtivosClick(chkAtivos); }));
@@ -334,11 +251,6 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::chosenCodes()
     return codes;
 }
 
-QString TF_PesquisaGlobal5Report::Predicado(const QString &operador, const QString &valor) const
-{
-    return searchPredicate(operador, valor);
-}
-
 void TF_PesquisaGlobal5Report::MontaConsulta()
 {
     Query->close();
@@ -349,31 +261,6 @@ void TF_PesquisaGlobal5Report::MontaConsulta()
 void TF_PesquisaGlobal5Report::LimpaParametros()
 {
     parametrosPesquisa = TParametrosPesquisa();
-}
-
-void TF_PesquisaGlobal5Report::B_OKClick(QObject *)
-{
-    done(QDialog::Accepted);
-}
-
-void TF_PesquisaGlobal5Report::B_CancelaClick(QObject *)
-{
-    done(QDialog::Rejected);
-}
-
-void TF_PesquisaGlobal5Report::OK1Click(QObject *Sender)
-{
-    B_OKClick(Sender);
-}
-
-void TF_PesquisaGlobal5Report::Cancela1Click(QObject *Sender)
-{
-    B_CancelaClick(Sender);
-}
-
-void TF_PesquisaGlobal5Report::Pesquisar1Click(QObject *Sender)
-{
-    B_LocalizaClick(Sender);
 }
 
 bool TF_PesquisaGlobal5Report::activeFilterShown() const
@@ -409,33 +296,8 @@ bool TF_PesquisaGlobal5Report::runSearch()
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject *)
 {
-    if (!runSearch() || Query->isEmpty())
-        return;
-    int rows = 0;
-    for (Query->first(); !Query->eof(); Query->next()) {
-        if (++rows == 2) {
-            Query->first();
-            throw platform::SilentAbort();
-        }
-    }
-    B_OK->click();
-}
-
-void TF_PesquisaGlobal5Report::Localizar1Click(QObject *Sender)
-{
-    B_LocalizaClick(Sender);
-    cxGrid1->setFocus();
-}
-
-void TF_PesquisaGlobal5Report::Word_SearchKeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers)
-{
-    if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
-        B_LocalizaClick(Sender);
-}
-
-void TF_PesquisaGlobal5Report::Word_SearchChange(QObject *)
-{
-    B_Localiza->setEnabled(!Word_Search->text().isEmpty());
+    if (runSearch())
+        confirmSingleRow();
 }
 
 void TF_PesquisaGlobal5Report::chkAtivosClick(QObject *Sender)

@@ -1,30 +1,24 @@
 #pragma once
 
+#include "lookup/ColumnSearchWindow.h"
 #include "lookup/TF_PesquisaGlobal5ReportCellDelegate.h"
 #include "lookup/TF_PesquisaGlobal5ReportColumns.h"
 #include "lookup/pgStyle.h"
 #include "platform/db/Variant.h"
-#include "platform/ui/Window.h"
 
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
-class QAction;
 class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
 
 namespace platform::db {
 class Query;
 }
 namespace platform::ui {
-class ContextMenu;
 class DataGrid;
 class SpeedButton;
-class ToolBarFrame;
 } // namespace platform::ui
 
 namespace lookup {
@@ -51,10 +45,7 @@ struct TParametrosPesquisa
 // The caller fills parametrosPesquisa and calls Open; the record goes back to its defaults
 // after every call, however it ends. Created once and reused: the search text and the letter
 // case stay from one call to the next.
-//
-// Keys: F3 searches and Esc cancels from anywhere; Enter searches in the search box (then the
-// grid takes the focus) and confirms elsewhere.
-class TF_PesquisaGlobal5Report : public platform::ui::Window
+class TF_PesquisaGlobal5Report : public ColumnSearchWindow
 {
     Q_OBJECT
 
@@ -69,24 +60,10 @@ public:
     // SEL is 1 in the statement's order (empty when none is). nullptr when the user cancels
     // or when setting the dialog up, running the statement or building the list fails.
     std::unique_ptr<QStringList> Open();
-    QString Predicado(const QString &operador, const QString &valor) const;
     // Writes the five base lines of the statement and runs it.
     void MontaConsulta();
     void LimpaParametros();
 
-    platform::ui::ToolBarFrame *Panel_ToolBar;
-    platform::ui::SpeedButton *B_OK;
-    platform::ui::SpeedButton *B_Cancela;
-    QWidget *ToolButton1;
-    platform::ui::SpeedButton *B_Localiza;
-    platform::ui::SpeedButton *B_Tabela;
-    QWidget *Panel1;
-    QComboBox *ComboBox1;
-    QComboBox *ComboBox2;
-    QLineEdit *Word_Search;
-    QRadioButton *RadioMaiuscula;
-    QRadioButton *RadioMinuscula;
-    QRadioButton *RadioIdentico;
     QWidget *pnlAtivo;
     QCheckBox *chkAtivos;
     QCheckBox *chkInativos;
@@ -95,25 +72,10 @@ public:
     platform::ui::SpeedButton *b_SelecionarTodos;
     platform::ui::SpeedButton *b_DesmarcarTodos;
     platform::ui::SpeedButton *b_InverterSelecao;
-    platform::db::Query *Query;
-    platform::ui::ContextMenu *PopupMenu1;
-    QAction *Pesquisar1;
-    QAction *OK1;
-    QAction *Cancela1;
-    platform::ui::ContextMenu *PopupMenu2;
-    QAction *Localizar1;
 
-    void B_OKClick(QObject *Sender);
-    void B_CancelaClick(QObject *Sender);
-    void OK1Click(QObject *Sender);
-    void Cancela1Click(QObject *Sender);
-    void Pesquisar1Click(QObject *Sender);
     // The search: exactly one row clicks "&OK"; two or more end the user action with a silent
     // abort, the grid back on the first row; none leaves the empty grid.
-    void B_LocalizaClick(QObject *Sender);
-    void Localizar1Click(QObject *Sender);
-    void Word_SearchKeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers Shift);
-    void Word_SearchChange(QObject *Sender);
+    void B_LocalizaClick(QObject *Sender) override;
     void chkAtivosClick(QObject *Sender);
     void chkInativosClick(QObject *Sender);
     void cxGrid1DBTableView1DblClick(QObject *Sender);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "lookup/LetterCaseChoice.h"
+#include "lookup/LookupWindow.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace lookup {
+
+// What the lookups that narrow their statement by one chosen column share: the toolbar
+// ("&OK", "&Cancela", divider, "&Localizar", hidden "&Tabela"), the search panel (column list,
+// operator list, search box, letter case), PopupMenu1 as the window's menu too (F3 searches,
+// Enter confirms, Esc cancels from anywhere) and the search box's menu (Enter searches, then
+// the grid takes the focus). A disabled "&Localizar" refuses only clicks.
+class ColumnSearchWindow : public LookupWindow, public LetterCaseChoice
+{
+    Q_OBJECT
+
+public:
+    ~ColumnSearchWindow() override;
+
+    // The right-hand side of the search condition (searchPredicate).
+    QString Predicado(const QString &operador, const QString &valor) const;
+
+    QWidget *ToolButton1;
+    platform::ui::SpeedButton *B_Localiza;
+    platform::ui::SpeedButton *B_Tabela;
+    QComboBox *ComboBox1;
+    QComboBox *ComboBox2;
+    QLineEdit *Word_Search;
+    QAction *Localizar1;
+
+    void Pesquisar1Click(QObject *Sender) override;
+    // The search; each window narrows its statement its own way.
+    virtual void B_LocalizaClick(QObject *Sender) = 0;
+    void Localizar1Click(QObject *Sender);
+    void Word_SearchKeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers Shift);
+    void Word_SearchChange(QObject *Sender);
+
+protected:
+    ColumnSearchWindow(const QString &objectName, QSize clientSize, QWidget *parent);
+
+    // Builds and connects the toolbar, the search panel and both menus. The panel's height and
+    // the search box's width are the window's own; grid takes the focus after a search from
+    // the search box's menu.
+    void buildSearchParts(int panelHeight, int searchBoxWidth, QWidget *grid);
+    // The end of a search: exactly one row clicks "&OK"; two or more end the user action with
+    // a silent abort, the grid back on the first row; none leaves the empty grid.
+    void confirmSingleRow();
+
+private:
+    QWidget *m_grid = nullptr;
+};
+
+} // namespace lookup

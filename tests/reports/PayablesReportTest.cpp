@@ -504,7 +504,8 @@ TEST_F(PayablesReportTest, TheLogoIsFetchedAtTheFirstStartAndKept)
 TEST_F(PayablesReportTest, WithoutALogoTheHeaderPrintsWithoutAPicture)
 {
     erp.execute(QStringLiteral("BEGIN TALMO.PKG_TALMO.SET_EMPRESA(1); END;"));
-    for (const auto &item : print().front().items())
+    const std::vector<Page> pages = print();
+    for (const auto &item : pages.front().items())
         EXPECT_FALSE(std::holds_alternative<ImageItem>(item));
 }
 

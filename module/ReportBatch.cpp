@@ -1,10 +1,9 @@
 #include "module/ReportBatch.h"
 
+#include "framework/export/QuerySheet.h"
 #include "module/Module.h"
 #include "module/ReportBatchPdf.h"
-#include "module/ReportBatchXlsx.h"
 #include "module/ReportOptions.h"
-#include "platform/core/Error.h"
 #include "platform/db/CsvWriter.h"
 #include "platform/db/Query.h"
 #include "reports/payables_by_cost_object/AccountsToLeaveOut.h"
@@ -17,13 +16,12 @@ namespace module {
 
 namespace {
 
-void writeRows(const reports::ReportFilter &filter, std::FILE *out)
+// The report query bound from the request, open on its first row.
+void openReportQuery(platform::db::Query &query, const reports::ReportFilter &filter)
 {
-    platform::db::Query query;
     query.sql().setText(reports::ReportSql::text("Q_Relatorio"));
     reports::bindReportQuery(query, filter);
     query.open();
-    platform::db::CsvWriter::write(query, out);
 }
 
 } // namespace
@@ -44,15 +42,19 @@ int runReportBatch(int argc, const char *const *argv, std::FILE *out, std::FILE 
         Module::instance();
         const QString accountsLeftOut
             = reports::storeAccountsToLeaveOut(options.filter.contasDesconsideradas);
+        platform::db::Query query;
         switch (options.output) {
         case ReportOptions::Output::Rows:
-            writeRows(options.filter, out);
+            openReportQuery(query, options.filter);
+            platform::db::CsvWriter::write(query, out);
             break;
         case ReportOptions::Output::Pdf:
             writeReportPdf(options, accountsLeftOut, err);
             break;
         case ReportOptions::Output::Xlsx:
-            writeReportXlsx(options.filter, options.outputPath);
+            // The spreadsheet export's own sheet; a batch run asks nothing and replaces the file.
+            openReportQuery(query, options.filter);
+            framework::writeQuerySheet(query, options.outputPath);
             break;
         }
         return 0;

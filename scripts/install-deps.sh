@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the benchmarks need.
+# Installs the Debian packages the build, the tests and the benchmarks need (zlib1g-dev:
+# libxlsxwriter links zlib, and its -dev package does not bring the headers and link name).
 # Runs as root (CI, a fresh machine) or through sudo when available.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-translations-l10n libsqlite3-dev libxlsxwriter-dev
+  qt6-base-dev qt6-translations-l10n libsqlite3-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation poppler-utils python3 python3-openpyxl time

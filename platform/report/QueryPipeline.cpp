@@ -43,10 +43,10 @@ QueryPipeline::QueryPipeline(db::Query &query) : m_query(query) {}
 
 void QueryPipeline::open()
 {
-    if (!m_query.isActive()) {
-        m_columns.clear();
+    // The query may have been reopened by its owner since the last run, with other fields.
+    m_columns.clear();
+    if (!m_query.isActive())
         m_query.open();
-    }
 }
 
 void QueryPipeline::close() noexcept

@@ -33,7 +33,7 @@ private:
     int column(const QString &name) const;
 
     db::Query &m_query;
-    // Upper-case field name -> column, built on the first read after each open: the report
+    // Upper-case field name -> column, built on the first read of each run: the report
     // reads every field of every row by name.
     mutable QHash<QString, int> m_columns;
 };

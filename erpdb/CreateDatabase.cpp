@@ -4,7 +4,7 @@
 #include "erpdb/RolePassword.h"
 #include "erpdb/Schema.h"
 #include "platform/core/Error.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/SqliteErrors.h"
 
 #include <sqlite3.h>
@@ -13,7 +13,7 @@
 
 namespace erpdb {
 
-using platform::db::engine::Session;
+using platform::db::engine::EmbeddedSession;
 
 namespace {
 
@@ -77,8 +77,8 @@ CreatedDatabase createDatabase(const std::string &path, const DatabaseSetup &set
     if (!folder.empty() && !std::filesystem::is_directory(folder))
         throw platform::Error("The folder " + folder.string() + " does not exist");
     try {
-        const std::unique_ptr<Session> session
-            = Session::open(path, "TALMO", server(), Session::OpenMode::CreateIfMissing);
+        const std::unique_ptr<EmbeddedSession> session
+            = EmbeddedSession::open(path, "TALMO", server(), EmbeddedSession::OpenMode::CreateIfMissing);
         fill(session->sqlite(), setup, created);
     } catch (...) {
         removeFiles(path);

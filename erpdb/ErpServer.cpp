@@ -5,15 +5,17 @@
 #include "erpdb/Routines.h"
 #include "erpdb/Tables.h"
 #include "platform/db/engine/Server.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/SqliteErrors.h"
+
+#include <QByteArray>
 
 #include <sqlite3.h>
 
 namespace erpdb {
 
 using platform::db::engine::Server;
-using platform::db::engine::Session;
+using platform::db::engine::EmbeddedSession;
 using platform::db::engine::Value;
 
 namespace {
@@ -22,10 +24,18 @@ void setUp(Server &server)
 {
     describeTables(server.catalog());
     addRoutines(server);
-    server.checkRole = [](Session &session, const std::string &role, const std::string &password) {
+    server.checkRole = [](EmbeddedSession &session, const std::string &role, const std::string &password) {
         return RolePassword::check(session.sqlite(), role, password);
     };
-    server.onSessionOpen = [](Session &session) {
+    server.matchesRoleDigest = [](const platform::db::engine::RoleDigest &stored,
+                                  const std::string &password) {
+        const auto bytes = [](const std::vector<std::uint8_t> &data) {
+            return QByteArray(reinterpret_cast<const char *>(data.data()), qsizetype(data.size()));
+        };
+        return RolePassword::matches(bytes(stored.salt), stored.iterations, bytes(stored.digest),
+                                     password);
+    };
+    server.onSessionOpen = [](EmbeddedSession &session) {
         // A database server's buffer cache: the report reads titles and their payments all
         // over the file, which SQLite's default 2 MB cache would read again and again.
         platform::db::engine::checkSqlite(session.sqlite(),
@@ -36,7 +46,7 @@ void setUp(Server &server)
         // The package body's initial state: no company chosen yet.
         session.setPackageVariable(CompanyVariable, Value::fromNumber(0));
     };
-    server.onSessionClose = [](Session &session) { RoutineStatements::release(session.sqlite()); };
+    server.onSessionClose = [](EmbeddedSession &session) { RoutineStatements::release(session.sqlite()); };
 }
 
 } // namespace

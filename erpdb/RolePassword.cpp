@@ -113,10 +113,15 @@ bool RolePassword::check(sqlite3 *db, const std::string &role, const std::string
     query.bind(1, Value::fromText(upper(role)));
     if (!query.step())
         return false;
-    const QByteArray salt = blobOf(query.column(0));
-    const int iterations = sqlite3_value_int(query.column(1));
-    const QByteArray digest = blobOf(query.column(2));
-    return equalDigests(derive(QByteArray::fromStdString(password), salt, iterations), digest);
+    return matches(blobOf(query.column(0)), sqlite3_value_int(query.column(1)),
+                   blobOf(query.column(2)), password);
+}
+
+bool RolePassword::matches(const QByteArray &salt, int iterations, const QByteArray &digest,
+                           const std::string &password)
+{
+    return iterations > 0
+        && equalDigests(derive(QByteArray::fromStdString(password), salt, iterations), digest);
 }
 
 std::string RolePassword::generate()

@@ -27,6 +27,10 @@ public:
     // to case, password exactly).
     static bool check(sqlite3 *db, const std::string &role, const std::string &password);
 
+    // True when the password is the one whose digest this is.
+    static bool matches(const QByteArray &salt, int iterations, const QByteArray &digest,
+                        const std::string &password);
+
     // A new random password from the system's secure source: upper-case letters and digits,
     // starting with a letter, so that it reads as an unquoted password in SET ROLE.
     static std::string generate();

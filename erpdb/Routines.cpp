@@ -5,7 +5,7 @@
 #include "erpdb/OpenAmount.h"
 #include "erpdb/RoutineStatements.h"
 #include "platform/db/engine/Server.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/Statement.h"
 
 #include <sqlite3.h>
@@ -15,7 +15,7 @@ namespace erpdb {
 using platform::db::engine::DataType;
 using platform::db::engine::NlsSettings;
 using platform::db::engine::Server;
-using platform::db::engine::Session;
+using platform::db::engine::EmbeddedSession;
 using platform::db::engine::Statement;
 using platform::db::engine::Value;
 using platform::db::oracle::RoutineDef;
@@ -25,18 +25,18 @@ namespace {
 
 const std::string MessageSql = "SELECT MENSAGEM FROM \"TALMO.MENSAGEM_ERRO\" WHERE CODIGO = ?1";
 
-Value getCompany(Session &session, Arguments)
+Value getCompany(EmbeddedSession &session, Arguments)
 {
     return session.packageVariable(CompanyVariable);
 }
 
-void setCompany(Session &session, Arguments arguments)
+void setCompany(EmbeddedSession &session, Arguments arguments)
 {
     session.setPackageVariable(CompanyVariable, arguments[0]);
 }
 
 // The ERP works with Brazilian formats: 1.234,56 and 31/12/2025.
-void setNlsParameters(Session &session, Arguments)
+void setNlsParameters(EmbeddedSession &session, Arguments)
 {
     NlsSettings &nls = session.nls();
     nls.decimalSeparator = ',';
@@ -44,7 +44,7 @@ void setNlsParameters(Session &session, Arguments)
     nls.dateFormat = "DD/MM/YYYY";
 }
 
-Value errorMessage(Session &session, Arguments arguments)
+Value errorMessage(EmbeddedSession &session, Arguments arguments)
 {
     const Value &text = arguments[0];
     if (text.isNull)
@@ -59,17 +59,17 @@ Value errorMessage(Session &session, Arguments arguments)
     return Value::fromText(ErrorWording::userMessage(text.text, lookup));
 }
 
-Value openAmount(Session &session, Arguments arguments)
+Value openAmount(EmbeddedSession &session, Arguments arguments)
 {
     return OpenAmount::compute(session.sqlite(), arguments[0], arguments[1]);
 }
 
-void recordInconsistencies(Session &session, Arguments)
+void recordInconsistencies(EmbeddedSession &session, Arguments)
 {
     Inconsistencies::record(session.sqlite());
 }
 
-void resetInconsistencies(Session &session, Arguments)
+void resetInconsistencies(EmbeddedSession &session, Arguments)
 {
     Inconsistencies::reset(session.sqlite());
 }

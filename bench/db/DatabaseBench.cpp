@@ -10,7 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
 #include "platform/db/engine/Server.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/oracle/Translator.h"
 #include "reports/payables_by_cost_object/ReportFilter.h"
 #include "reports/payables_by_cost_object/ReportQueryBinding.h"
@@ -64,13 +64,13 @@ struct BenchDatabase
         erpdb::DatabaseSetup setup;
         setup.demo = erpdb::DemoData::Options{100000, 1};
         erpdb::createDatabase(path, setup);
-        session = engine::Session::open(path, "TALMO", erpdb::server());
+        session = engine::EmbeddedSession::open(path, "TALMO", erpdb::server());
         database.setHandle(session.get());
     }
 
     QTemporaryDir dir;
     std::string path;
-    std::unique_ptr<engine::Session> session;
+    std::unique_ptr<engine::EmbeddedSession> session;
     Database database{QStringLiteral("Data_Base")};
 };
 
@@ -96,7 +96,7 @@ void BM_TranslateReportQueryCached(benchmark::State &state)
 {
     const std::string sql = reportQueryText().toStdString();
     const engine::Binds binds = reportBinds();
-    engine::Session &session = *benchDatabase().session;
+    engine::EmbeddedSession &session = *benchDatabase().session;
     for (auto _ : state)
         benchmark::DoNotOptimize(session.translate(sql, binds));
 }
@@ -176,7 +176,7 @@ BENCHMARK(BM_ReportQueryYearToCsv)->Unit(benchmark::kMillisecond);
 // The same statement and binds stepped inside the engine, every value of every row read.
 void BM_ReportQueryYearBareEngine(benchmark::State &state)
 {
-    engine::Session &session = *benchDatabase().session;
+    engine::EmbeddedSession &session = *benchDatabase().session;
     const std::string sql = reportQueryText().toStdString();
     for (auto _ : state) {
         auto cursor = session.execute(sql, reportBinds());

@@ -7,7 +7,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ModuleApplication.h"
@@ -88,7 +88,7 @@ struct Setting
             qputenv("TALMO_ROLE_PASSWORD", "BENCH0ROLE0PASSWORD0000000000");
         const std::string path = dir.filePath(QStringLiteral("erp.db")).toStdString();
         erpdb::createDatabase(path);
-        session = platform::db::engine::Session::open(path, "TALMO", erpdb::server());
+        session = platform::db::engine::EmbeddedSession::open(path, "TALMO", erpdb::server());
         fillSuppliers(session->sqlite());
         database.setHandle(session.get());
         dialog = application.createForm<lookup::TF_PesquisaGlobal5>();
@@ -97,7 +97,7 @@ struct Setting
     ~Setting() { database.setHandle(nullptr); }
 
     QTemporaryDir dir;
-    std::unique_ptr<platform::db::engine::Session> session;
+    std::unique_ptr<platform::db::engine::EmbeddedSession> session;
     platform::db::Database database { QStringLiteral("Data_Base") };
     platform::ui::ModuleApplication application;
     lookup::TF_PesquisaGlobal5 *dialog = nullptr;

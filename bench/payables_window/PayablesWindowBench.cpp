@@ -9,7 +9,7 @@
 #include "framework/preview/TF_Preview.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/db/Database.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModuleApplication.h"
@@ -78,13 +78,13 @@ private:
 
 struct Screen
 {
-    std::unique_ptr<platform::db::engine::Session> session;
+    std::unique_ptr<platform::db::engine::EmbeddedSession> session;
     platform::db::Database database { QStringLiteral("Data_Base") };
     platform::ui::ModuleApplication app;
     reports::TF_RTituloPagarObjetoCusto *window = nullptr;
 
     explicit Screen(const std::string &path)
-        : session(platform::db::engine::Session::open(path, "TALMO", erpdb::server()))
+        : session(platform::db::engine::EmbeddedSession::open(path, "TALMO", erpdb::server()))
     {
         session->execute("BEGIN TALMO.SET_NLS_PARAMETERS; END;");
         database.setHandle(session.get());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/engine/Server.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 
 #include <QTemporaryDir>
 
@@ -18,7 +18,7 @@ public:
     explicit DbFixture(int rows = 3);
 
     platform::db::engine::Server &server() { return m_server; }
-    platform::db::engine::Session &session() { return *m_session; }
+    platform::db::engine::EmbeddedSession &session() { return *m_session; }
     std::string path() const;
     // Runs plain SQLite text on the session's connection (fixture set-up only).
     void exec(const std::string &sqliteSql);
@@ -26,7 +26,7 @@ public:
 private:
     QTemporaryDir m_dir;
     platform::db::engine::Server m_server;
-    std::unique_ptr<platform::db::engine::Session> m_session;
+    std::unique_ptr<platform::db::engine::EmbeddedSession> m_session;
 };
 
 } // namespace dbtest

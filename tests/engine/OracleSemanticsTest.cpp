@@ -25,7 +25,7 @@ class OracleSemantics : public testing::TestWithParam<QueryCase>
 {
 protected:
     TestDatabase database;
-    std::unique_ptr<Session> session = database.open();
+    std::unique_ptr<EmbeddedSession> session = database.open();
 };
 
 TEST_P(OracleSemantics, GivesOraclesRows)
@@ -134,7 +134,7 @@ class OracleErrors : public testing::TestWithParam<ErrorCase>
 {
 protected:
     TestDatabase database;
-    std::unique_ptr<Session> session = database.open();
+    std::unique_ptr<EmbeddedSession> session = database.open();
 };
 
 TEST_P(OracleErrors, RaiseOraclesCode)
@@ -158,7 +158,7 @@ class OracleTypes : public testing::Test
 {
 protected:
     TestDatabase database;
-    std::unique_ptr<Session> session = database.open();
+    std::unique_ptr<EmbeddedSession> session = database.open();
 };
 
 TEST_F(OracleTypes, ResultColumnsAreUpperCaseUnlessQuoted)

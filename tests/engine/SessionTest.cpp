@@ -16,14 +16,14 @@ class SessionTest : public testing::Test
 {
 protected:
     TestDatabase database;
-    std::unique_ptr<Session> session = database.open();
+    std::unique_ptr<EmbeddedSession> session = database.open();
 };
 
 TEST(SessionOpen, MissingFileRaisesOra12154)
 {
     TestDatabase database;
     EXPECT_EQ(
-        errorCode([&] { Session::open(database.path() + ".missing", "talmo", database.server()); }),
+        errorCode([&] { EmbeddedSession::open(database.path() + ".missing", "talmo", database.server()); }),
         12154);
 }
 
@@ -35,7 +35,7 @@ TEST(SessionOpen, FileThatIsNotADatabaseRaisesOra12154)
     for (int i = 0; i < 100; ++i)
         file << "this is no database, only some lines of text\n";
     file.close();
-    EXPECT_EQ(errorCode([&] { Session::open(path, "talmo", database.server()); }), 12154);
+    EXPECT_EQ(errorCode([&] { EmbeddedSession::open(path, "talmo", database.server()); }), 12154);
 }
 
 TEST_F(SessionTest, UserIsUpperCase)
@@ -171,7 +171,7 @@ TEST_F(SessionTest, SessionTablesArePerConnection)
 
 TEST_F(SessionTest, OnSessionOpenRunsOnceTheSessionTablesExist)
 {
-    database.server().onSessionOpen = [](Session &opened) {
+    database.server().onSessionOpen = [](EmbeddedSession &opened) {
         opened.execute("insert into talmo.clausula_in (chave, caracter) values (9, 'aberta')");
     };
     const auto other = database.open();
@@ -287,7 +287,7 @@ TEST_F(SessionTest, OnSessionCloseRunsWhileTheConnectionStillWorks)
 {
     std::string seen;
     database.server().onSessionClose
-        = [&](Session &closing) { seen = rows(closing, "select user from dual"); };
+        = [&](EmbeddedSession &closing) { seen = rows(closing, "select user from dual"); };
     session.reset();
     EXPECT_EQ(seen, "TALMO");
 }

@@ -80,34 +80,34 @@ TestDatabase::TestDatabase()
     catalog.addTable(clausulaIn);
 
     m_server.addFunction(routine("DOBRO", { DataType::Number }, DataType::Number),
-                         [](Session &, std::span<const Value> arguments) {
+                         [](EmbeddedSession &, std::span<const Value> arguments) {
                              return Value::fromNumber(arguments[0].number * 2);
                          });
     m_server.addFunction(routine("CONTA", { DataType::Number }, DataType::Number),
-                         [this](Session &, std::span<const Value> arguments) {
+                         [this](EmbeddedSession &, std::span<const Value> arguments) {
                              ++functionCalls;
                              return arguments[0];
                          });
     m_server.addFunction(routine("FALHA", {}, DataType::Number),
-                         [](Session &, std::span<const Value>) -> Value {
+                         [](EmbeddedSession &, std::span<const Value>) -> Value {
                              throw OracleError(20002, "Falha de teste");
                          });
     m_server.addProcedure(routine("REGISTRA",
                                   { DataType::Number, DataType::Varchar2, DataType::Date },
                                   DataType::Unknown),
-                          [this](Session &, std::span<const Value> arguments) {
+                          [this](EmbeddedSession &, std::span<const Value> arguments) {
                               procedureCalls.emplace_back(arguments.begin(), arguments.end());
                           });
     m_server.addProcedure(
         routine("ERRO", {}, DataType::Unknown),
-        [](Session &, std::span<const Value>) { throw OracleError(20001, "Erro de teste"); });
-    m_server.checkRole = [](Session &, const std::string &role, const std::string &password) {
+        [](EmbeddedSession &, std::span<const Value>) { throw OracleError(20001, "Erro de teste"); });
+    m_server.checkRole = [](EmbeddedSession &, const std::string &role, const std::string &password) {
         return role == "TALMO_USER" && password == RolePassword;
     };
 
     // The permanent tables and their rows, written as the database's set-up would.
-    const std::unique_ptr<Session> setup
-        = Session::open(m_path, "talmo", m_server, Session::OpenMode::CreateIfMissing);
+    const std::unique_ptr<EmbeddedSession> setup
+        = EmbeddedSession::open(m_path, "talmo", m_server, EmbeddedSession::OpenMode::CreateIfMissing);
     sqlite3 *db = setup->sqlite();
     for (const TableDef &table : catalog.tables())
         if (!table.sessionScoped)
@@ -129,9 +129,9 @@ TestDatabase::~TestDatabase()
     std::filesystem::remove_all(m_folder, ignored);
 }
 
-std::unique_ptr<Session> TestDatabase::open(const std::string &user)
+std::unique_ptr<EmbeddedSession> TestDatabase::open(const std::string &user)
 {
-    return Session::open(m_path, user, m_server);
+    return EmbeddedSession::open(m_path, user, m_server);
 }
 
 std::string text(const Value &value)
@@ -148,7 +148,7 @@ std::string text(const Value &value)
     }
 }
 
-std::string rows(Session &session, std::string_view sql, const Binds &binds)
+std::string rows(EmbeddedSession &session, std::string_view sql, const Binds &binds)
 {
     const std::unique_ptr<Cursor> cursor = session.execute(sql, binds);
     std::string result;

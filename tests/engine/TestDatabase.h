@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/engine/Server.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 
 #include <filesystem>
 #include <functional>
@@ -30,7 +30,7 @@ public:
 
     Server &server() { return m_server; }
     const std::string &path() const { return m_path; }
-    std::unique_ptr<Session> open(const std::string &user = "talmo");
+    std::unique_ptr<EmbeddedSession> open(const std::string &user = "talmo");
 
     int functionCalls = 0;
     std::vector<std::vector<Value>> procedureCalls;
@@ -44,7 +44,7 @@ private:
 // A value as a test reads it: NULL, numbers with '.', dates canonical, blobs as their size.
 std::string text(const Value &value);
 // Every row of a query: columns joined by '|', rows by ';'.
-std::string rows(Session &session, std::string_view sql, const Binds &binds = {});
+std::string rows(EmbeddedSession &session, std::string_view sql, const Binds &binds = {});
 // The Oracle code of the error an action raises; 0 when it raises none.
 int errorCode(const std::function<void()> &action);
 

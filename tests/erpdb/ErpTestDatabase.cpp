@@ -10,7 +10,7 @@
 namespace erpdb_tests {
 
 using platform::db::engine::Binds;
-using platform::db::engine::Session;
+using platform::db::engine::EmbeddedSession;
 using platform::db::engine::Value;
 
 ErpTestDatabase::ErpTestDatabase(std::optional<erpdb::DemoData::Options> demo)
@@ -25,9 +25,9 @@ ErpTestDatabase::ErpTestDatabase(std::optional<erpdb::DemoData::Options> demo)
 
 ErpTestDatabase::~ErpTestDatabase() = default;
 
-std::unique_ptr<Session> ErpTestDatabase::openSession(const std::string &user)
+std::unique_ptr<EmbeddedSession> ErpTestDatabase::openSession(const std::string &user)
 {
-    return Session::open(m_path, user, erpdb::server());
+    return EmbeddedSession::open(m_path, user, erpdb::server());
 }
 
 void ErpTestDatabase::execute(const std::string &sql, const Binds &binds)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "erpdb/DemoData.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 
 #include <QTemporaryDir>
 
@@ -24,8 +24,8 @@ public:
     ~ErpTestDatabase();
 
     const std::string &path() const { return m_path; }
-    platform::db::engine::Session &session() { return *m_session; }
-    std::unique_ptr<platform::db::engine::Session> openSession(const std::string &user = "TALMO");
+    platform::db::engine::EmbeddedSession &session() { return *m_session; }
+    std::unique_ptr<platform::db::engine::EmbeddedSession> openSession(const std::string &user = "TALMO");
 
     void execute(const std::string &sql, const platform::db::engine::Binds &binds = {});
     // The first column of the first row.
@@ -37,7 +37,7 @@ public:
 private:
     QTemporaryDir m_dir;
     std::string m_path;
-    std::unique_ptr<platform::db::engine::Session> m_session;
+    std::unique_ptr<platform::db::engine::EmbeddedSession> m_session;
 };
 
 } // namespace erpdb_tests

@@ -173,9 +173,9 @@ TEST_F(ModuleLifecycleTest, ErrorsOfTheExportsReachTheCaller)
     LoadedModule library;
     // A database without the ERP's session tables: reading the parameters fails.
     const platform::db::engine::Server noTables;
-    auto plain = platform::db::engine::Session::open(
+    auto plain = platform::db::engine::EmbeddedSession::open(
         erp.path() + ".plain", "TALMO", noTables,
-        platform::db::engine::Session::OpenMode::CreateIfMissing);
+        platform::db::engine::EmbeddedSession::OpenMode::CreateIfMissing);
     try {
         library.DBSync(0, plain.get(), 0);
         FAIL() << "DBSync hid a database error";

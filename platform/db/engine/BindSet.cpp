@@ -44,14 +44,18 @@ std::string BindSet::signature() const
     return signature;
 }
 
+const Value &BindSet::value(const std::string &name) const
+{
+    const auto found = m_values.find(upperCase(name));
+    if (found == m_values.end())
+        throw oracle::OracleError(1008, "not all variables bound");
+    return *found->second;
+}
+
 void BindSet::bindSlots(Statement &statement, const std::vector<std::string> &slots) const
 {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const auto found = m_values.find(upperCase(slots[i]));
-        if (found == m_values.end())
-            throw oracle::OracleError(1008, "not all variables bound");
-        statement.bind(static_cast<int>(i + 1), *found->second);
-    }
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        statement.bind(static_cast<int>(i + 1), value(slots[i]));
 }
 
 } // namespace platform::db::engine

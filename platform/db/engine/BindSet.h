@@ -22,6 +22,8 @@ public:
     oracle::BindTypes types() const;
     // The names and types, as a part of the translation cache's key.
     std::string signature() const;
+    // The value bound to a name; ORA-01008 when the name has no value.
+    const Value &value(const std::string &name) const;
     // Binds ?1, ?2, ... to the values named by slots[0], slots[1], ...;
     // ORA-01008 when a name has no value.
     void bindSlots(Statement &statement, const std::vector<std::string> &slots) const;

@@ -2,7 +2,7 @@
 
 #include "platform/db/engine/Calendar.h"
 #include "platform/db/engine/Conversions.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/SqlFunction.h"
 #include "platform/db/engine/SqlValues.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
@@ -20,7 +20,7 @@ void toDateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             sqlite3_result_null(context);
             return;
         }
-        const Session &session = sessionOf(context);
+        const EmbeddedSession &session = sessionOf(context);
         const std::string text = textOf(argv[0], session);
         setTextResult(context,
                       argc == 1 ? toDate(text, session.nls(), today(session))
@@ -35,7 +35,7 @@ void dateToCharFunction(sqlite3_context *context, int argc, sqlite3_value **argv
             sqlite3_result_null(context);
             return;
         }
-        const Session &session = sessionOf(context);
+        const EmbeddedSession &session = sessionOf(context);
         const CivilDateTime date = civilDateOf(argv[0], session);
         setTextResult(context,
                       argc == 1 ? dateToChar(date, session.nls())
@@ -66,7 +66,7 @@ void sysdateFunction(sqlite3_context *context, int, sqlite3_value **)
 
 } // namespace
 
-void registerDateFunctions(sqlite3 *db, const Session &session)
+void registerDateFunctions(sqlite3 *db, const EmbeddedSession &session)
 {
     for (int argc : { 1, 2 }) {
         createFunction(db, runtime::ToDate, argc, session, toDateFunction);

@@ -4,10 +4,10 @@ struct sqlite3;
 
 namespace platform::db::engine {
 
-class Session;
+class EmbeddedSession;
 
 // ora_to_date, ora_date_to_char, ora_round_date, ora_trunc_date and ora_sysdate
 // (oracle/RuntimeFunctions.h) on the session's connection.
-void registerDateFunctions(sqlite3 *db, const Session &session);
+void registerDateFunctions(sqlite3 *db, const EmbeddedSession &session);
 
 } // namespace platform::db::engine

@@ -2,7 +2,7 @@
 
 #include "platform/db/engine/Conversions.h"
 #include "platform/db/engine/DecimalSum.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/SqlFunction.h"
 #include "platform/db/engine/SqlValues.h"
 #include "platform/db/engine/SqliteErrors.h"
@@ -34,7 +34,7 @@ bool isNumber(sqlite3_value *value)
 }
 
 // Decimal places of ROUND and TRUNC: Oracle truncates a fractional count.
-int placesArgument(int argc, sqlite3_value **argv, const Session &session)
+int placesArgument(int argc, sqlite3_value **argv, const EmbeddedSession &session)
 {
     if (argc < 2)
         return 0;
@@ -50,7 +50,7 @@ void toNumberFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
         } else if (isNumber(argv[0])) {
             sqlite3_result_value(context, argv[0]);
         } else {
-            const Session &session = sessionOf(context);
+            const EmbeddedSession &session = sessionOf(context);
             const std::string text = textArgument(argv[0]);
             setNumberResult(context,
                             argc == 1 ? toNumber(text, session.nls())
@@ -66,7 +66,7 @@ void numberToCharFunction(sqlite3_context *context, int argc, sqlite3_value **ar
             sqlite3_result_null(context);
             return;
         }
-        const Session &session = sessionOf(context);
+        const EmbeddedSession &session = sessionOf(context);
         const Decimal number = numberOf(argv[0], session);
         setTextResult(context,
                       argc == 1 ? numberToChar(number, session.nls())
@@ -81,7 +81,7 @@ void divideFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             sqlite3_result_null(context);
             return;
         }
-        const Session &session = sessionOf(context);
+        const EmbeddedSession &session = sessionOf(context);
         const double divisor = numberOf(argv[1], session).toDouble();
         if (divisor == 0)
             throw oracle::OracleError(1476, "divisor is equal to zero");
@@ -100,7 +100,7 @@ void roundFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             sqlite3_result_null(context);
             return;
         }
-        const Session &session = sessionOf(context);
+        const EmbeddedSession &session = sessionOf(context);
         setNumberResult(context,
                         numberOf(argv[0], session).rounded(placesArgument(argc, argv, session)));
     });
@@ -113,7 +113,7 @@ void truncFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             sqlite3_result_null(context);
             return;
         }
-        const Session &session = sessionOf(context);
+        const EmbeddedSession &session = sessionOf(context);
         setNumberResult(context,
                         numberOf(argv[0], session).truncated(placesArgument(argc, argv, session)));
     });
@@ -170,7 +170,7 @@ void sumFinal(sqlite3_context *context)
 
 } // namespace
 
-void registerNumberFunctions(sqlite3 *db, const Session &session)
+void registerNumberFunctions(sqlite3 *db, const EmbeddedSession &session)
 {
     for (int argc : { 1, 2 }) {
         createFunction(db, runtime::ToNumber, argc, session, toNumberFunction);
@@ -181,7 +181,7 @@ void registerNumberFunctions(sqlite3 *db, const Session &session)
     createFunction(db, runtime::Divide, 2, session, divideFunction);
     checkSqlite(db,
                 sqlite3_create_function_v2(db, runtime::Sum, 1, SQLITE_UTF8,
-                                           const_cast<Session *>(&session), nullptr, sumStep,
+                                           const_cast<EmbeddedSession *>(&session), nullptr, sumStep,
                                            sumFinal, nullptr));
 }
 

@@ -4,10 +4,10 @@ struct sqlite3;
 
 namespace platform::db::engine {
 
-class Session;
+class EmbeddedSession;
 
 // ora_to_number, ora_number_to_char, ora_div, ora_round, ora_trunc and the ora_sum aggregate
 // (oracle/RuntimeFunctions.h) on the session's connection.
-void registerNumberFunctions(sqlite3 *db, const Session &session);
+void registerNumberFunctions(sqlite3 *db, const EmbeddedSession &session);
 
 } // namespace platform::db::engine

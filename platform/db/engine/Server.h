@@ -3,6 +3,7 @@
 #include "platform/db/engine/Value.h"
 #include "platform/db/oracle/Catalog.h"
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -10,13 +11,22 @@
 
 namespace platform::db::engine {
 
-class Session;
+class EmbeddedSession;
 
-using NativeFunction = std::function<Value(Session &, std::span<const Value> arguments)>;
-using NativeProcedure = std::function<void(Session &, std::span<const Value> arguments)>;
+using NativeFunction = std::function<Value(EmbeddedSession &, std::span<const Value> arguments)>;
+using NativeProcedure = std::function<void(EmbeddedSession &, std::span<const Value> arguments)>;
 
-// The database "server" a session runs against: its catalog and its stored routines as
-// native code. One Server serves every session of a process.
+// A role password's salted digest, as the database keeps it (never the password itself).
+struct RoleDigest
+{
+    std::vector<std::uint8_t> salt;
+    int iterations = 0;
+    std::vector<std::uint8_t> digest;
+};
+
+// The database a session runs against, as the engines know it: its catalog, and its stored
+// routines as native code for the embedded engine (the server has its own). One Server
+// serves every session of a process.
 class Server
 {
 public:
@@ -31,13 +41,16 @@ public:
     const NativeProcedure *procedure(const oracle::RoutineDef &definition) const;
 
     // Checks SET ROLE role IDENTIFIED BY password; false refuses it (ORA-01979).
-    std::function<bool(Session &, const std::string &role, const std::string &password)>
+    std::function<bool(EmbeddedSession &, const std::string &role, const std::string &password)>
         checkRole;
+    // Whether a password is the one of a stored digest: the server engine checks SET ROLE
+    // ... IDENTIFIED BY with it, since the database server has no password-protected roles.
+    std::function<bool(const RoleDigest &, const std::string &password)> matchesRoleDigest;
     // Runs once for each new session, after its per-session tables exist.
-    std::function<void(Session &)> onSessionOpen;
+    std::function<void(EmbeddedSession &)> onSessionOpen;
     // Runs once for each session just before its connection closes, so that stored routines
     // can finalize the statements they keep prepared on it.
-    std::function<void(Session &)> onSessionClose;
+    std::function<void(EmbeddedSession &)> onSessionClose;
 
     // The server that logins without an explicit one use (the process's embedded database).
     static void setDefault(Server *server);

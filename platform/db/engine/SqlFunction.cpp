@@ -4,13 +4,13 @@
 
 namespace platform::db::engine {
 
-void createFunction(sqlite3 *db, const char *name, int argumentCount, const Session &session,
+void createFunction(sqlite3 *db, const char *name, int argumentCount, const EmbeddedSession &session,
                     SqlFunctionPointer function, bool deterministic)
 {
     const int flags = SQLITE_UTF8 | (deterministic ? SQLITE_DETERMINISTIC : 0);
     checkSqlite(db,
                 sqlite3_create_function_v2(db, name, argumentCount, flags,
-                                           const_cast<Session *>(&session), function, nullptr,
+                                           const_cast<EmbeddedSession *>(&session), function, nullptr,
                                            nullptr, nullptr));
 }
 

@@ -7,15 +7,15 @@
 
 namespace platform::db::engine {
 
-class Session;
+class EmbeddedSession;
 
 // Shared plumbing of the engine's SQLite functions, whose user data is their Session.
 
 using SqlFunctionPointer = void (*)(sqlite3_context *, int, sqlite3_value **);
 
-inline const Session &sessionOf(sqlite3_context *context)
+inline const EmbeddedSession &sessionOf(sqlite3_context *context)
 {
-    return *static_cast<const Session *>(sqlite3_user_data(context));
+    return *static_cast<const EmbeddedSession *>(sqlite3_user_data(context));
 }
 
 inline bool anyNull(int argc, sqlite3_value **argv)
@@ -41,7 +41,7 @@ template<typename Body> void guarded(sqlite3_context *context, Body &&body) noex
 
 // Registers a scalar function for the session's connection; argumentCount -1 takes any.
 // Deterministic functions give the same result for the same arguments within a statement.
-void createFunction(sqlite3 *db, const char *name, int argumentCount, const Session &session,
+void createFunction(sqlite3 *db, const char *name, int argumentCount, const EmbeddedSession &session,
                     SqlFunctionPointer function, bool deterministic = true);
 
 } // namespace platform::db::engine

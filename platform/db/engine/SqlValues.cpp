@@ -1,7 +1,7 @@
 #include "platform/db/engine/SqlValues.h"
 
 #include "platform/db/engine/Conversions.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <sqlite3.h>
@@ -35,7 +35,7 @@ bool holdsInteger(double number)
     return std::trunc(number) == number && std::abs(number) <= limit;
 }
 
-Decimal numberOf(sqlite3_value *value, const Session &session)
+Decimal numberOf(sqlite3_value *value, const EmbeddedSession &session)
 {
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
@@ -51,7 +51,7 @@ Decimal numberOf(sqlite3_value *value, const Session &session)
     }
 }
 
-std::string textOf(sqlite3_value *value, const Session &session)
+std::string textOf(sqlite3_value *value, const EmbeddedSession &session)
 {
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
@@ -62,7 +62,7 @@ std::string textOf(sqlite3_value *value, const Session &session)
     }
 }
 
-std::string dateOf(sqlite3_value *value, const Session &session)
+std::string dateOf(sqlite3_value *value, const EmbeddedSession &session)
 {
     if (sqlite3_value_type(value) != SQLITE_TEXT)
         inconsistentTypes("DATE", sqlite3_value_type(value) == SQLITE_BLOB ? "BLOB" : "NUMBER");
@@ -73,14 +73,14 @@ std::string dateOf(sqlite3_value *value, const Session &session)
     return toDate(text, session.nls(), today(session));
 }
 
-CivilDateTime civilDateOf(sqlite3_value *value, const Session &session)
+CivilDateTime civilDateOf(sqlite3_value *value, const EmbeddedSession &session)
 {
     CivilDateTime dt;
     fromCanonical(dateOf(value, session), dt);
     return dt;
 }
 
-Value valueOf(sqlite3_value *value, DataType type, const Session &session)
+Value valueOf(sqlite3_value *value, DataType type, const EmbeddedSession &session)
 {
     const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL)
@@ -115,7 +115,7 @@ Value valueOf(sqlite3_value *value, DataType type, const Session &session)
     }
 }
 
-CivilDateTime today(const Session &session)
+CivilDateTime today(const EmbeddedSession &session)
 {
     CivilDateTime dt;
     fromCanonical(session.sysdate(), dt);

@@ -10,24 +10,24 @@ struct sqlite3_value;
 
 namespace platform::db::engine {
 
-class Session;
+class EmbeddedSession;
 
 // SQLite values read as Oracle types with Oracle's implicit conversions, under the session's
 // NLS settings; the engine's SQL functions and its cursors both read through here. Callers
 // deal with NULL first, except valueOf. Failures throw OracleError.
 
 // A text is read in the session's number format (ORA-01722); a blob is ORA-00932.
-Decimal numberOf(sqlite3_value *value, const Session &session);
+Decimal numberOf(sqlite3_value *value, const EmbeddedSession &session);
 // A number as TO_CHAR would write it (5, 2,5 under a decimal comma).
-std::string textOf(sqlite3_value *value, const Session &session);
+std::string textOf(sqlite3_value *value, const EmbeddedSession &session);
 // Canonical date text; other text is read in the session's date format.
-std::string dateOf(sqlite3_value *value, const Session &session);
-CivilDateTime civilDateOf(sqlite3_value *value, const Session &session);
+std::string dateOf(sqlite3_value *value, const EmbeddedSession &session);
+CivilDateTime civilDateOf(sqlite3_value *value, const EmbeddedSession &session);
 // Any value, NULL included, as the given type; Unknown keeps SQLite's storage class.
-Value valueOf(sqlite3_value *value, DataType type, const Session &session);
+Value valueOf(sqlite3_value *value, DataType type, const EmbeddedSession &session);
 
 // The session's clock as a civil date: the defaults of TO_DATE's missing parts.
-CivilDateTime today(const Session &session);
+CivilDateTime today(const EmbeddedSession &session);
 
 // A number goes back as an integer when it is one, else as a real.
 void setNumberResult(sqlite3_context *context, const Decimal &number);

@@ -1,7 +1,7 @@
 #include "platform/db/engine/StoredRoutines.h"
 
 #include "platform/db/engine/Server.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/SqlFunction.h"
 #include "platform/db/engine/SqlValues.h"
 #include "platform/db/engine/SqliteErrors.h"
@@ -19,7 +19,7 @@ namespace {
 // the connection's functions intact.
 struct FunctionBinding
 {
-    Session *session;
+    EmbeddedSession *session;
     oracle::RoutineDef routine;
     NativeFunction function;
 };
@@ -52,7 +52,7 @@ void storedFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 } // namespace
 
-void registerStoredFunctions(sqlite3 *db, Session &session)
+void registerStoredFunctions(sqlite3 *db, EmbeddedSession &session)
 {
     const Server &server = session.server();
     for (const oracle::RoutineDef &routine : server.catalog().routines()) {
@@ -69,7 +69,7 @@ void registerStoredFunctions(sqlite3 *db, Session &session)
     }
 }
 
-void callProcedure(Session &session, const oracle::RoutineDef &routine,
+void callProcedure(EmbeddedSession &session, const oracle::RoutineDef &routine,
                    std::span<const Value> arguments)
 {
     const NativeProcedure *procedure = session.server().procedure(routine);

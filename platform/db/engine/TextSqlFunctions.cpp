@@ -1,6 +1,6 @@
 #include "platform/db/engine/TextSqlFunctions.h"
 
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/SqlFunction.h"
 #include "platform/db/engine/SqlValues.h"
 #include "platform/db/engine/TextFunctions.h"
@@ -16,7 +16,7 @@ namespace runtime = oracle::runtime;
 namespace {
 
 // SUBSTR's positions: Oracle truncates fractional ones.
-std::int64_t positionArgument(sqlite3_value *value, const Session &session)
+std::int64_t positionArgument(sqlite3_value *value, const EmbeddedSession &session)
 {
     constexpr double limit = 1e15;
     return static_cast<std::int64_t>(
@@ -52,7 +52,7 @@ void substrFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             sqlite3_result_null(context);
             return;
         }
-        const Session &session = sessionOf(context);
+        const EmbeddedSession &session = sessionOf(context);
         std::optional<std::int64_t> length;
         if (argc == 3)
             length = positionArgument(argv[2], session);
@@ -80,7 +80,7 @@ void userFunction(sqlite3_context *context, int, sqlite3_value **)
 
 } // namespace
 
-void registerTextFunctions(sqlite3 *db, const Session &session)
+void registerTextFunctions(sqlite3 *db, const EmbeddedSession &session)
 {
     createFunction(db, runtime::Upper, 1, session, caseFunction<upper>);
     createFunction(db, runtime::Lower, 1, session, caseFunction<lower>);

@@ -4,10 +4,10 @@ struct sqlite3;
 
 namespace platform::db::engine {
 
-class Session;
+class EmbeddedSession;
 
 // ora_upper, ora_lower, ora_concat, ora_substr, ora_length and ora_user
 // (oracle/RuntimeFunctions.h) on the session's connection.
-void registerTextFunctions(sqlite3 *db, const Session &session);
+void registerTextFunctions(sqlite3 *db, const EmbeddedSession &session);
 
 } // namespace platform::db::engine

@@ -33,6 +33,28 @@ std::string RoutineDef::sqliteName() const
     return package.empty() ? schema + "__" + name : schema + "__" + package + "__" + name;
 }
 
+namespace {
+
+std::string lowerCase(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+} // namespace
+
+std::string RoutineDef::serverName() const
+{
+    return lowerCase(package.empty() ? schema + "." + name : schema + "." + package + "__" + name);
+}
+
+std::string TableDef::serverName() const
+{
+    return lowerCase(sessionScoped ? "pg_temp." + name : schema + "." + name);
+}
+
 void Catalog::addTable(TableDef table)
 {
     m_tables.push_back(std::move(table));

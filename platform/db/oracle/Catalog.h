@@ -28,6 +28,9 @@ struct TableDef
 
     // Name of the table in the SQLite file: "SCHEMA.NAME" (a quoted identifier).
     std::string storageName() const { return schema + "." + name; }
+    // Name of the table on the server: schema.name in lower case; a per-session table is a
+    // temporary table of that name (without its schema) in the session's own pg_temp.
+    std::string serverName() const;
     const ColumnDef *findColumn(std::string_view name) const; // case-insensitive
 };
 
@@ -45,6 +48,9 @@ struct RoutineDef
     std::string qualifiedName() const; // SCHEMA.PACKAGE.NAME
     // Name of the SQLite function that implements a stored function: SCHEMA__PACKAGE__NAME.
     std::string sqliteName() const;
+    // Name of the server's function (a procedure is a function returning void): packages
+    // have no counterpart there, so a package's routine is schema.package__name, lower case.
+    std::string serverName() const;
 };
 
 // What the translator knows of the database: its tables, views and stored routines.

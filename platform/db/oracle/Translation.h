@@ -20,10 +20,11 @@ struct Translation;
 // One step of an anonymous block BEGIN ... END;
 struct BlockStep
 {
-    // A procedure call: the engine evaluates argumentsSql (a SQLite "SELECT e1, e2, ..."
-    // whose ?N parameters are named by binds, already converted to the routine's argument
-    // types) and hands the values to the native procedure. argumentsSql is empty for a call
-    // without arguments.
+    // A procedure call. The embedded engine evaluates argumentsSql (a SQLite
+    // "SELECT e1, e2, ..." whose ?N parameters are named by binds, already converted to the
+    // routine's argument types) and hands the values to the native procedure; argumentsSql is
+    // empty for a call without arguments. For the server, argumentsSql is the whole call,
+    // "SELECT schema.routine(e1, e2, ...)" with $N parameters.
     const RoutineDef *routine = nullptr;
     std::string argumentsSql;
     std::vector<std::string> binds;
@@ -37,8 +38,8 @@ struct Translation
     enum class Kind { Select, Insert, Update, Delete, Block, SetRole, Commit, Rollback };
 
     Kind kind = Kind::Select;
-    // SQLite text for Select, Insert, Update and Delete (empty for the other kinds).
-    // Parameters are written ?1, ?2, ...
+    // SQL text for Select, Insert, Update and Delete (empty for the other kinds).
+    // Parameters are written ?1, ?2, ... for SQLite and $1, $2, ... for the server.
     std::string sql;
     // Bind name (upper case, without the colon) of each ?N: binds[N - 1]. A name that occurs
     // several times in the Oracle text has one slot. A Block keeps its binds in its steps.

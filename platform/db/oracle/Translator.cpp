@@ -34,7 +34,7 @@ Translation::Kind kindOf(Statement::Kind kind)
     return Translation::Kind::Select;
 }
 
-Translation toTranslation(const Statement &statement)
+Translation toTranslation(const Statement &statement, Dialect dialect)
 {
     Translation translation;
     translation.kind = kindOf(statement.kind);
@@ -47,17 +47,20 @@ Translation toTranslation(const Statement &statement)
     case Statement::Kind::Insert:
     case Statement::Kind::Update:
     case Statement::Kind::Delete:
-        translation.sql = Printer::print(statement, translation.binds);
+        translation.sql = Printer::print(statement, translation.binds, dialect);
         break;
     case Statement::Kind::Block:
         for (const BlockItem &step : statement.steps) {
             BlockStep &out = translation.steps.emplace_back();
             if (step.statement) {
-                out.statement = std::make_shared<const Translation>(toTranslation(*step.statement));
+                out.statement
+                    = std::make_shared<const Translation>(toTranslation(*step.statement, dialect));
                 continue;
             }
             out.routine = step.routine;
-            if (!step.args.empty())
+            if (dialect == Dialect::Postgres)
+                out.argumentsSql = Printer::printCall(*step.routine, step.args, out.binds);
+            else if (!step.args.empty())
                 out.argumentsSql = Printer::printValues(step.args, out.binds);
         }
         break;
@@ -70,8 +73,9 @@ Translation toTranslation(const Statement &statement)
 
 } // namespace
 
-Translator::Translator(const Catalog &catalog)
+Translator::Translator(const Catalog &catalog, Dialect dialect)
     : m_catalog(catalog)
+    , m_dialect(dialect)
 {
 }
 
@@ -90,8 +94,8 @@ Translation Translator::translate(std::string_view oracleSql, const BindTypes &b
         Lexer::raiseIfBad(token);
     Statement statement = Parser(oracleSql, tokens).parseStatement();
     Analyzer(oracleSql, m_catalog, bindTypes).analyze(statement);
-    Transforms::apply(statement);
-    return toTranslation(statement);
+    Transforms::apply(statement, m_dialect);
+    return toTranslation(statement, m_dialect);
 }
 
 std::vector<std::string> bindNames(std::string_view oracleSql)

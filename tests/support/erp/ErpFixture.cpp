@@ -41,7 +41,7 @@ ErpFixture::ErpFixture(Alias alias, const std::string &user)
     if (!qEnvironmentVariableIsSet("TALMO_ROLE_PASSWORD"))
         qputenv("TALMO_ROLE_PASSWORD", "TEST0ROLE0PASSWORD00000000000");
     erpdb::createDatabase(m_path);
-    m_session = engine::Session::open(m_path, user, erpdb::server());
+    m_session = engine::EmbeddedSession::open(m_path, user, erpdb::server());
     runScript(sourceText(QStringLiteral("tests/support/erp/fixture.sql")));
     if (alias == Alias::Adopt) {
         m_database = std::make_unique<Database>(QStringLiteral("Data_Base"));

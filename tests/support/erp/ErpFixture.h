@@ -2,7 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 
 #include <QDate>
 #include <QStringList>
@@ -40,7 +40,7 @@ public:
     explicit ErpFixture(Alias alias = Alias::Adopt, const std::string &user = "TALMO");
     ~ErpFixture();
 
-    platform::db::engine::Session &session() { return *m_session; }
+    platform::db::engine::EmbeddedSession &session() { return *m_session; }
     const std::string &path() const { return m_path; }
 
     // Opens a query with the text and binds; returns its column names and rows.
@@ -56,7 +56,7 @@ public:
 private:
     QTemporaryDir m_dir;
     std::string m_path;
-    std::unique_ptr<platform::db::engine::Session> m_session;
+    std::unique_ptr<platform::db::engine::EmbeddedSession> m_session;
     std::unique_ptr<platform::db::Database> m_database;
 };
 

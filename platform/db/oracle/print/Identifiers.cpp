@@ -196,6 +196,21 @@ void Identifiers::append(std::string &out, std::string_view name)
         appendQuoted(out, name);
 }
 
+void Identifiers::appendServer(std::string &out, std::string_view name)
+{
+    const bool folded = std::none_of(name.begin(), name.end(),
+                                     [](char c) { return c >= 'a' && c <= 'z'; });
+    if (!folded) {
+        appendQuoted(out, name);
+        return;
+    }
+    std::string lower(name);
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    appendQuoted(out, lower);
+}
+
 void Identifiers::appendQuoted(std::string &out, std::string_view name)
 {
     out += '"';

@@ -1,6 +1,8 @@
 #include "platform/db/oracle/print/Printer.h"
 
+#include "platform/db/oracle/DataType.h"
 #include "platform/db/oracle/print/Identifiers.h"
+#include "platform/db/oracle/print/ServerFunctions.h"
 
 #include <algorithm>
 
@@ -67,14 +69,16 @@ enum Precedence {
 
 } // namespace
 
-Printer::Printer(std::vector<std::string> &binds)
+Printer::Printer(std::vector<std::string> &binds, Dialect dialect)
     : m_binds(binds)
+    , m_dialect(dialect)
 {
 }
 
-std::string Printer::print(const Statement &statement, std::vector<std::string> &binds)
+std::string Printer::print(const Statement &statement, std::vector<std::string> &binds,
+                           Dialect dialect)
 {
-    Printer printer(binds);
+    Printer printer(binds, dialect);
     printer.statement(statement);
     return std::move(printer.m_out);
 }
@@ -82,9 +86,19 @@ std::string Printer::print(const Statement &statement, std::vector<std::string> 
 std::string Printer::printValues(const std::vector<ExprPtr> &values,
                                  std::vector<std::string> &binds)
 {
-    Printer printer(binds);
+    Printer printer(binds, Dialect::Sqlite);
     printer.m_out = "SELECT ";
     printer.list(values, 0, values.size());
+    return std::move(printer.m_out);
+}
+
+std::string Printer::printCall(const RoutineDef &routine, const std::vector<ExprPtr> &args,
+                               std::vector<std::string> &binds)
+{
+    Printer printer(binds, Dialect::Postgres);
+    printer.m_out = "SELECT " + routine.serverName() + '(';
+    printer.list(args, 0, args.size());
+    printer.m_out += ')';
     return std::move(printer.m_out);
 }
 
@@ -99,7 +113,7 @@ void Printer::statement(const Statement &statement)
         for (std::size_t i = 0; i < statement.columns.size(); ++i) {
             if (i > 0)
                 m_out += ", ";
-            Identifiers::append(m_out, statement.columns[i]);
+            identifier(statement.columns[i]);
         }
         m_out += ") ";
         if (statement.query) {
@@ -112,19 +126,19 @@ void Printer::statement(const Statement &statement)
         return;
     case Statement::Kind::Update:
         m_out += "UPDATE " + statement.target->sqlName + " AS ";
-        Identifiers::append(m_out, statement.target->alias);
+        identifier(statement.target->alias);
         m_out += " SET ";
         for (std::size_t i = 0; i < statement.assignments.size(); ++i) {
             if (i > 0)
                 m_out += ", ";
-            Identifiers::append(m_out, statement.assignments[i].columnName);
+            identifier(statement.assignments[i].columnName);
             m_out += " = ";
             expr(*statement.assignments[i].value);
         }
         break;
     case Statement::Kind::Delete:
         m_out += "DELETE FROM " + statement.target->sqlName + " AS ";
-        Identifiers::append(m_out, statement.target->alias);
+        identifier(statement.target->alias);
         break;
     case Statement::Kind::Block:
     case Statement::Kind::Commit:
@@ -168,7 +182,7 @@ void Printer::queryTerm(const Query::Term &term)
         return;
     }
     // SQLite takes no parenthesized member in a compound SELECT.
-    m_out += "SELECT * FROM (";
+    m_out += m_dialect == Dialect::Postgres ? "(" : "SELECT * FROM (";
     query(nested);
     m_out += ')';
 }
@@ -188,10 +202,14 @@ void Printer::block(const QueryBlock &block)
     }
     for (std::size_t i = 0; i < block.from.size(); ++i) {
         const FromItem &item = *block.from[i];
+        // On the server a LEFT JOIN's condition sees only the items joined before it, never
+        // those of an earlier comma: the plain items are cross joins there.
         if (i == 0)
             m_out += " FROM ";
+        else if (item.join == FromItem::Join::Left)
+            m_out += " LEFT JOIN ";
         else
-            m_out += item.join == FromItem::Join::Left ? " LEFT JOIN " : ", ";
+            m_out += m_dialect == Dialect::Postgres ? " CROSS JOIN " : ", ";
         fromItem(item);
         if (item.join == FromItem::Join::Left) {
             m_out += " ON ";
@@ -218,13 +236,13 @@ void Printer::fromItem(const FromItem &item)
         m_out += '(';
         query(*item.derived);
         m_out += ") ";
-        Identifiers::append(m_out, item.alias);
+        identifier(item.alias);
         return;
     }
     m_out += item.sqlName;
     if (item.alias != item.sqlName) {
         m_out += ' ';
-        Identifiers::append(m_out, item.alias);
+        identifier(item.alias);
     }
 }
 
@@ -285,17 +303,24 @@ void Printer::exprBody(const Expr &e)
     const int own = precedence(e);
     switch (e.kind) {
     case ExprKind::Null:
-        m_out += "NULL";
+        // The server types a bare NULL as text, which a number or a date cannot meet.
+        if (m_dialect == Dialect::Postgres && e.type != DataType::Unknown)
+            m_out += std::string("CAST(NULL AS ") + serverType(e.type) + ')';
+        else
+            m_out += "NULL";
         return;
     case ExprKind::Number:
         m_out += e.text;
         return;
     case ExprKind::String:
+        // A date's canonical text, typed so that the server never reads it as text.
+        if (m_dialect == Dialect::Postgres && e.type == DataType::Date)
+            m_out += "TIMESTAMP ";
         stringLiteral(e.text);
         return;
     case ExprKind::DateLiteral:
-        m_out += "DATE ";
-        stringLiteral(e.text.substr(0, 10));
+        m_out += m_dialect == Dialect::Postgres ? "TIMESTAMP " : "DATE ";
+        stringLiteral(m_dialect == Dialect::Postgres ? e.text : e.text.substr(0, 10));
         return;
     case ExprKind::Bind:
         bind(e.text);
@@ -305,20 +330,13 @@ void Printer::exprBody(const Expr &e)
         return;
     case ExprKind::Pseudo:
         if (e.source) {
-            Identifiers::append(m_out, e.source->alias);
+            identifier(e.source->alias);
             m_out += '.';
         }
         m_out += e.text;
         return;
     case ExprKind::Function:
-        m_out += e.text;
-        m_out += '(';
-        if (e.star)
-            m_out += '*';
-        if (e.distinct)
-            m_out += "DISTINCT ";
-        list(e.args, 0, e.args.size());
-        m_out += ')';
+        function(e);
         return;
     case ExprKind::Case: {
         m_out += "CASE";
@@ -363,7 +381,10 @@ void Printer::exprBody(const Expr &e)
         return;
     case ExprKind::Compare:
         expr(*e.args[0], own + 1);
-        m_out += operatorText(e.op);
+        // SQLite's IS compares NULLs as equal; so does the server's IS NOT DISTINCT FROM.
+        m_out += m_dialect == Dialect::Postgres && e.op == Operator::Is
+            ? " IS NOT DISTINCT FROM "
+            : operatorText(e.op);
         expr(*e.args[1], own + 1);
         return;
     case ExprKind::Between:
@@ -392,6 +413,8 @@ void Printer::exprBody(const Expr &e)
         if (e.args.size() > 2) {
             m_out += " ESCAPE ";
             expr(*e.args[2], own + 1);
+        } else if (m_dialect == Dialect::Postgres) {
+            m_out += " ESCAPE ''"; // Oracle has no default escape; the server's is '\\'
         }
         return;
     case ExprKind::IsNull:
@@ -438,16 +461,47 @@ void Printer::column(const Expr &e)
         for (std::size_t i = 0; i < e.name.size(); ++i) {
             if (i > 0)
                 m_out += '.';
-            Identifiers::append(m_out, e.name[i]);
+            identifier(e.name[i]);
         }
         return;
     }
-    Identifiers::append(m_out, e.source->alias);
+    identifier(e.source->alias);
     m_out += '.';
-    Identifiers::append(m_out,
-                        e.columnIndex >= 0
-                            ? e.source->columns[static_cast<std::size_t>(e.columnIndex)].name
-                            : e.name.back());
+    const std::string &name = e.columnIndex >= 0
+        ? e.source->columns[static_cast<std::size_t>(e.columnIndex)].name
+        : e.name.back();
+    if (e.source->kind == FromItem::Kind::Derived)
+        resultName(name);
+    else if (m_dialect == Dialect::Postgres && e.columnIndex < 0)
+        m_out += name; // a system column of the server (ctid)
+    else
+        identifier(name);
+}
+
+void Printer::function(const Expr &e)
+{
+    if (m_dialect == Dialect::Postgres) {
+        if (const ServerFunction *form = ServerFunctions::find(e.text)) {
+            m_out += form->prefix;
+            if (e.distinct)
+                m_out += "DISTINCT ";
+            for (std::size_t i = 0; i < e.args.size(); ++i) {
+                if (i > 0)
+                    m_out += form->separator;
+                expr(*e.args[i]);
+            }
+            m_out += form->suffix;
+            return;
+        }
+    }
+    m_out += e.text;
+    m_out += '(';
+    if (e.star)
+        m_out += '*';
+    if (e.distinct)
+        m_out += "DISTINCT ";
+    list(e.args, 0, e.args.size());
+    m_out += ')';
 }
 
 void Printer::bind(const std::string &name)
@@ -456,7 +510,23 @@ void Printer::bind(const std::string &name)
     const std::size_t slot = found - m_binds.begin();
     if (found == m_binds.end())
         m_binds.push_back(name);
-    m_out += '?' + std::to_string(slot + 1);
+    m_out += (m_dialect == Dialect::Postgres ? '$' : '?') + std::to_string(slot + 1);
+}
+
+void Printer::identifier(std::string_view name)
+{
+    if (m_dialect == Dialect::Postgres)
+        Identifiers::appendServer(m_out, name);
+    else
+        Identifiers::append(m_out, name);
+}
+
+void Printer::resultName(std::string_view name)
+{
+    if (m_dialect == Dialect::Postgres)
+        Identifiers::appendQuoted(m_out, name);
+    else
+        Identifiers::append(m_out, name);
 }
 
 void Printer::stringLiteral(const std::string &value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/oracle/Catalog.h"
+#include "platform/db/oracle/Dialect.h"
 #include "platform/db/oracle/syntax/Statement.h"
 
 #include <string>
@@ -7,20 +9,31 @@
 
 namespace platform::db::oracle {
 
-// Writes SQLite SQL from a (transformed) tree. Binds become ?1, ?2, ... in order of first
-// appearance, one slot per name; binds() names each slot. The printer writes what the tree
-// holds: before the transforms it shows Oracle's constructs, which the transform tests read.
+// Writes SQLite or PostgreSQL SQL from a (transformed) tree. Binds become ?1, ?2, ... (SQLite)
+// or $1, $2, ... (PostgreSQL) in order of first appearance, one slot per name; binds names
+// each slot. The printer writes what the tree holds: before the transforms it shows Oracle's
+// constructs, which the transform tests read.
+//
+// PostgreSQL folds unquoted names to lower case, where Oracle folds them to upper case: the
+// server's objects are stored in lower case, so an Oracle name as it comes out of the
+// analysis (upper case unless it was quoted) is printed quoted in lower case, and every
+// result column is named exactly as Oracle names it ("VALOR"), as are the columns read back
+// from a subquery in FROM.
 class Printer
 {
 public:
     // SELECT, INSERT, UPDATE or DELETE.
-    static std::string print(const Statement &statement, std::vector<std::string> &binds);
-    // "SELECT e1, e2, ..." for the arguments of a procedure call.
+    static std::string print(const Statement &statement, std::vector<std::string> &binds,
+                             Dialect dialect = Dialect::Sqlite);
+    // "SELECT e1, e2, ..." for the arguments of a procedure call (SQLite).
     static std::string printValues(const std::vector<ExprPtr> &values,
                                    std::vector<std::string> &binds);
+    // "SELECT schema.routine(e1, e2, ...)" for a procedure call on the server.
+    static std::string printCall(const RoutineDef &routine, const std::vector<ExprPtr> &args,
+                                 std::vector<std::string> &binds);
 
 private:
-    explicit Printer(std::vector<std::string> &binds);
+    Printer(std::vector<std::string> &binds, Dialect dialect);
 
     void statement(const Statement &statement);
     void query(const Query &query);
@@ -32,12 +45,16 @@ private:
     void exprBody(const Expr &expr);
     void list(const std::vector<ExprPtr> &exprs, std::size_t first, std::size_t end);
     void column(const Expr &expr);
+    void function(const Expr &expr);
     void bind(const std::string &name);
     void stringLiteral(const std::string &value);
+    void identifier(std::string_view name); // a table, an alias or a table's column
+    void resultName(std::string_view name); // a result column, also as a subquery's column
     static int precedence(const Expr &expr);
 
     std::string m_out;
     std::vector<std::string> &m_binds;
+    Dialect m_dialect;
 };
 
 } // namespace platform::db::oracle

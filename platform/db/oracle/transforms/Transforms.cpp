@@ -2,7 +2,7 @@
 
 namespace platform::db::oracle {
 
-void Transforms::apply(Statement &statement)
+void Transforms::apply(Statement &statement, Dialect dialect)
 {
     outerJoins(statement);
     literals(statement);
@@ -13,7 +13,7 @@ void Transforms::apply(Statement &statement)
     division(statement);
     builtins(statement);
     orderByNulls(statement);
-    names(statement);
+    names(statement, dialect);
     resultNames(statement);
 }
 

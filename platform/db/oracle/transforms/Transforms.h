@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/db/oracle/Dialect.h"
 #include "platform/db/oracle/syntax/Statement.h"
 
 namespace platform::db::oracle {
 
-// The transforms from an analyzed Oracle tree to one the printer writes as SQLite SQL. Each
+// The transforms from an analyzed Oracle tree to one the printer writes in the engine's
+// dialect (the runtime functions they write exist on both engines). Each
 // rewrites one Oracle feature in place and leaves a tree without that feature unchanged; the
 // translator applies them in the order declared here (later ones rely on the types and
 // result names the earlier ones keep).
@@ -19,11 +21,11 @@ struct Transforms
     static void division(Statement &statement); // / to ora_div
     static void builtins(Statement &statement); // built-ins to runtime functions
     static void orderByNulls(Statement &statement); // Oracle's NULL placement
-    static void names(Statement &statement); // tables, DUAL, routines, pseudo-columns
+    static void names(Statement &statement, Dialect dialect); // tables, DUAL, routines, ...
     static void resultNames(Statement &statement); // AS "NAME" on select items
 
     // All of them, in order.
-    static void apply(Statement &statement);
+    static void apply(Statement &statement, Dialect dialect);
 };
 
 } // namespace platform::db::oracle

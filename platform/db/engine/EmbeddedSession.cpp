@@ -1,7 +1,7 @@
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 
 #include "platform/db/engine/BindSet.h"
-#include "platform/db/engine/CursorImpl.h"
+#include "platform/db/engine/EmbeddedCursor.h"
 #include "platform/db/engine/DateFunctions.h"
 #include "platform/db/engine/NumberFunctions.h"
 #include "platform/db/engine/SchemaSql.h"
@@ -11,6 +11,7 @@
 #include "platform/db/engine/Statement.h"
 #include "platform/db/engine/StatementCache.h"
 #include "platform/db/engine/StoredRoutines.h"
+#include "platform/db/engine/TranslationCache.h"
 #include "platform/db/engine/TextSqlFunctions.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/Translator.h"
@@ -84,24 +85,16 @@ std::string upperCase(std::string text)
 
 } // namespace
 
-// Translations by statement text and bind types. Dropped all at once when full: a session
-// runs a few dozen distinct statements, so reaching the bound means texts built with literals.
-struct Session::TranslationCache
-{
-    static constexpr std::size_t Capacity = 1000;
-    std::unordered_map<std::string, std::shared_ptr<const Translation>> entries;
-};
-
-Session::Session(sqlite3 *db, std::string user, const Server &server)
+EmbeddedSession::EmbeddedSession(sqlite3 *db, std::string user, const Server &server)
     : m_db(db)
     , m_user(std::move(user))
     , m_server(server)
-    , m_cache(std::make_unique<TranslationCache>())
+    , m_translations(std::make_unique<TranslationCache>(oracle::Translator(server.catalog())))
     , m_statements(std::make_shared<StatementCache>(db))
 {
 }
 
-Session::~Session()
+EmbeddedSession::~EmbeddedSession()
 {
     if (m_opened && m_server.onSessionClose) {
         // A destructor cannot report: a routine that fails to let go of its statements leaves
@@ -117,7 +110,7 @@ Session::~Session()
     sqlite3_close_v2(m_db);
 }
 
-std::unique_ptr<Session> Session::open(const std::string &path, const std::string &user,
+std::unique_ptr<EmbeddedSession> EmbeddedSession::open(const std::string &path, const std::string &user,
                                        const Server &server, OpenMode mode)
 {
     sqlite3 *db = nullptr;
@@ -127,12 +120,12 @@ std::unique_ptr<Session> Session::open(const std::string &path, const std::strin
         sqlite3_close_v2(db);
         throw cannotResolve();
     }
-    std::unique_ptr<Session> session(new Session(db, upperCase(user), server));
+    std::unique_ptr<EmbeddedSession> session(new EmbeddedSession(db, upperCase(user), server));
     session->configure();
     return session;
 }
 
-void Session::configure()
+void EmbeddedSession::configure()
 {
     sqlite3_extended_result_codes(m_db, 1);
     checkSqlite(m_db, sqlite3_busy_timeout(m_db, BusyTimeoutMilliseconds));
@@ -158,7 +151,7 @@ void Session::configure()
     m_opened = true;
 }
 
-std::string Session::sysdate() const
+std::string EmbeddedSession::sysdate() const
 {
     const auto now = std::chrono::system_clock::now() + m_clockOffset;
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -168,85 +161,43 @@ std::string Session::sysdate() const
                          local.tm_min, local.tm_sec });
 }
 
-Value Session::packageVariable(const std::string &name) const
+Value EmbeddedSession::packageVariable(const std::string &name) const
 {
     const auto found = m_packageVariables.find(name);
     return found == m_packageVariables.end() ? Value::null() : found->second;
 }
 
-void Session::setPackageVariable(const std::string &name, Value value)
+void EmbeddedSession::setPackageVariable(const std::string &name, Value value)
 {
     m_packageVariables[name] = std::move(value);
 }
 
-std::shared_ptr<const Translation> Session::translate(std::string_view oracleSql,
-                                                      const Binds &binds)
+std::shared_ptr<const Translation> EmbeddedSession::translate(std::string_view oracleSql,
+                                                              const Binds &binds)
 {
-    return cachedTranslation(oracleSql, BindSet(binds));
+    return m_translations->translate(oracleSql, BindSet(binds));
 }
 
-std::shared_ptr<const Translation> Session::cachedTranslation(std::string_view oracleSql,
-                                                              const BindSet &binds)
+std::unique_ptr<Cursor> EmbeddedSession::execute(std::string_view oracleSql, const Binds &binds)
 {
-    const bool cacheable = !oracle::isSetRole(oracleSql);
-    std::string key;
-    if (cacheable) {
-        key.reserve(oracleSql.size() + 64);
-        key.append(oracleSql).append(1, '\0').append(binds.signature());
-        if (const auto found = m_cache->entries.find(key); found != m_cache->entries.end())
-            return found->second;
-    }
-    auto translation = std::make_shared<const Translation>(
-        oracle::Translator(m_server.catalog()).translate(oracleSql, binds.types()));
-    if (cacheable && translation->kind != Translation::Kind::SetRole) {
-        if (m_cache->entries.size() >= TranslationCache::Capacity)
-            m_cache->entries.clear();
-        m_cache->entries.emplace(std::move(key), translation);
-    }
-    return translation;
-}
-
-std::unique_ptr<Cursor> Session::execute(std::string_view oracleSql, const Binds &binds)
-{
-    std::unique_ptr<Cursor> cursor(new Cursor);
-    if (oracle::isSetRole(oracleSql)) {
-        setRole(oracleSql);
-        return cursor;
-    }
     const BindSet bindSet(binds);
-    const std::shared_ptr<const Translation> translation = cachedTranslation(oracleSql, bindSet);
+    const std::shared_ptr<const Translation> translation
+        = m_translations->translate(oracleSql, bindSet);
     switch (translation->kind) {
     case Translation::Kind::Select: {
         auto statement = std::make_unique<Statement>(m_statements, translation->sql);
         bindSet.bindSlots(*statement, translation->binds);
-        cursor->m_impl.reset(new Cursor::Impl { translation, std::move(statement), *this });
-        break;
+        return std::make_unique<EmbeddedCursor>(translation, std::move(statement), *this);
     }
     case Translation::Kind::SetRole:
         checkRole(translation->role, translation->password);
-        break;
+        return std::make_unique<EmbeddedCursor>();
     default:
-        cursor->m_rowsAffected = runStatement(*translation, bindSet);
-        break;
+        return std::make_unique<EmbeddedCursor>(runStatement(*translation, bindSet));
     }
-    return cursor;
 }
 
-void Session::setRole(std::string_view oracleSql)
-{
-    Translation translation;
-    try {
-        translation = oracle::Translator(m_server.catalog()).translate(oracleSql, {});
-    } catch (const OracleError &error) {
-        // The text holds a password: no part of it may reach the message.
-        throw OracleError(error.code(), "invalid SET ROLE statement");
-    }
-    if (translation.kind != Translation::Kind::SetRole)
-        throw OracleError(900, "invalid SQL statement");
-    checkRole(translation.role, translation.password);
-}
-
-void Session::checkRole(const std::string &role, const std::string &password)
+void EmbeddedSession::checkRole(const std::string &role, const std::string &password)
 {
     if (!m_server.checkRole)
         throw OracleError(1924, "role '" + role + "' not granted or does not exist");
@@ -254,7 +205,7 @@ void Session::checkRole(const std::string &role, const std::string &password)
         throw OracleError(1979, "missing or invalid password for role '" + role + "'");
 }
 
-std::int64_t Session::runStatement(const Translation &translation, const BindSet &binds)
+std::int64_t EmbeddedSession::runStatement(const Translation &translation, const BindSet &binds)
 {
     switch (translation.kind) {
     case Translation::Kind::Insert:
@@ -278,7 +229,7 @@ std::int64_t Session::runStatement(const Translation &translation, const BindSet
                       "step of a block");
 }
 
-std::int64_t Session::runDml(const Translation &translation, const BindSet &binds)
+std::int64_t EmbeddedSession::runDml(const Translation &translation, const BindSet &binds)
 {
     Statement statement(m_statements, translation.sql);
     binds.bindSlots(statement, translation.binds);
@@ -286,7 +237,7 @@ std::int64_t Session::runDml(const Translation &translation, const BindSet &bind
     return statement.changes();
 }
 
-std::int64_t Session::runBlock(const Translation &translation, const BindSet &binds)
+std::int64_t EmbeddedSession::runBlock(const Translation &translation, const BindSet &binds)
 {
     BlockSavepoint savepoint(m_db);
     std::int64_t rows = 0;
@@ -315,7 +266,7 @@ std::int64_t Session::runBlock(const Translation &translation, const BindSet &bi
     return rows;
 }
 
-void Session::endTransaction(const char *sql)
+void EmbeddedSession::endTransaction(const char *sql)
 {
     // Statements commit on their own (autocommit); only a transaction a stored routine opened
     // is left to end here.

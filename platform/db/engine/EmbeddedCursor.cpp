@@ -1,0 +1,91 @@
+#include "platform/db/engine/EmbeddedCursor.h"
+
+#include "platform/db/engine/SqlValues.h"
+#include "platform/db/oracle/OracleError.h"
+
+#include <sqlite3.h>
+
+namespace platform::db::engine {
+
+using oracle::OracleError;
+
+EmbeddedCursor::EmbeddedCursor(std::int64_t rowsAffected)
+{
+    m_rowsAffected = rowsAffected;
+}
+
+EmbeddedCursor::EmbeddedCursor(std::shared_ptr<const oracle::Translation> translation,
+                               std::unique_ptr<Statement> statement,
+                               const EmbeddedSession &session)
+    : m_translation(std::move(translation))
+    , m_statement(std::move(statement))
+    , m_session(&session)
+{
+}
+
+sqlite3_value *EmbeddedCursor::column(int index) const
+{
+    if (!m_onRow || !m_statement)
+        throw OracleError(1002, "fetch out of sequence");
+    if (!m_statement->isConnected())
+        throw OracleError(1012, "not logged on");
+    if (index < 0 || index >= m_statement->columnCount())
+        throw OracleError(1007, "variable not in select list");
+    return m_statement->column(index);
+}
+
+const std::vector<oracle::ResultColumn> &EmbeddedCursor::columns() const
+{
+    static const std::vector<oracle::ResultColumn> none;
+    return m_translation ? m_translation->columns : none;
+}
+
+bool EmbeddedCursor::next()
+{
+    if (!m_statement)
+        return false;
+    if (!m_statement->isConnected())
+        throw OracleError(1012, "not logged on");
+    m_onRow = false;
+    bool row = false;
+    try {
+        row = m_statement->step();
+    } catch (...) {
+        // SQLite would run a failed statement again from its start on the next step.
+        m_statement.reset();
+        throw;
+    }
+    if (!row)
+        m_statement.reset();
+    m_onRow = row;
+    return row;
+}
+
+Value EmbeddedCursor::value(int column) const
+{
+    if (!m_translation)
+        throw OracleError(1002, "fetch out of sequence");
+    sqlite3_value *value = this->column(column);
+    const auto &resultColumns = m_translation->columns;
+    const DataType type = static_cast<std::size_t>(column) < resultColumns.size()
+        ? resultColumns[static_cast<std::size_t>(column)].type
+        : DataType::Unknown;
+    return valueOf(value, type, *m_session);
+}
+
+bool EmbeddedCursor::isNull(int column) const
+{
+    if (!m_translation)
+        throw OracleError(1002, "fetch out of sequence");
+    sqlite3_value *value = this->column(column);
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
+        return true;
+    case SQLITE_TEXT:
+        return sqlite3_value_bytes(value) == 0; // '' is NULL
+    default:
+        return false;
+    }
+}
+
+} // namespace platform::db::engine

@@ -1,0 +1,63 @@
+#include "platform/db/oracle/print/ServerFunctions.h"
+
+#include "platform/db/oracle/RuntimeFunctions.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace platform::db::oracle {
+
+namespace {
+
+using namespace runtime;
+
+// Oracle divides exactly; the server divides integer literals as integers unless one side is
+// numeric, and raises division_by_zero (ORA-01476) by itself. concat() reads NULL as empty
+// text as Oracle's || does, and Oracle's empty result is NULL. numeric SUM is exact.
+constexpr ServerFunction Forms[] = {
+    { Divide, "(CAST(", " AS numeric) / (", "))" },
+    { Concat, "NULLIF(CONCAT(", ", ", "), '')" },
+    { Sum, "SUM(", ", ", ")" },
+    { Length, "LENGTH(", ", ", ")" },
+    // The runtime schema's functions, of the same names.
+    { ToNumber, "talmo_ora.ora_to_number(", ", ", ")" },
+    { ToDate, "talmo_ora.ora_to_date(", ", ", ")" },
+    { NumberToChar, "talmo_ora.ora_number_to_char(", ", ", ")" },
+    { DateToChar, "talmo_ora.ora_date_to_char(", ", ", ")" },
+    { Round, "talmo_ora.ora_round(", ", ", ")" },
+    { Trunc, "talmo_ora.ora_trunc(", ", ", ")" },
+    { RoundDate, "talmo_ora.ora_round_date(", ", ", ")" },
+    { TruncDate, "talmo_ora.ora_trunc_date(", ", ", ")" },
+    { Upper, "talmo_ora.ora_upper(", ", ", ")" },
+    { Lower, "talmo_ora.ora_lower(", ", ", ")" },
+    { Substr, "talmo_ora.ora_substr(", ", ", ")" },
+    { Sysdate, "talmo_ora.ora_sysdate(", ", ", ")" },
+    { User, "talmo_ora.ora_user(", ", ", ")" },
+};
+
+} // namespace
+
+const ServerFunction *ServerFunctions::find(std::string_view name)
+{
+    const auto found = std::find_if(std::begin(Forms), std::end(Forms),
+                                    [&](const ServerFunction &form) { return form.name == name; });
+    return found == std::end(Forms) ? nullptr : found;
+}
+
+const char *serverType(DataType type)
+{
+    switch (type) {
+    case DataType::Number:
+        return "numeric";
+    case DataType::Date:
+        return "timestamp(0)";
+    case DataType::Blob:
+        return "bytea";
+    case DataType::Varchar2:
+    case DataType::Unknown:
+        break;
+    }
+    return "text";
+}
+
+} // namespace platform::db::oracle

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/db/oracle/OracleError.h"
+
+#include <string>
+
+struct pg_conn;
+struct pg_result;
+
+namespace platform::db::pg {
+
+// The server's errors as the ORA errors the module and the error window expect, classified
+// once by SQLSTATE in one table. A message that already carries an ORA code (raised by the
+// ERP's routines and the runtime library, SQLSTATE TA001 or P0001) keeps it and its text.
+struct PgErrors
+{
+    // The error of a failed result; a connection found broken is ORA-03113.
+    static oracle::OracleError fromResult(const pg_result *result, const pg_conn *connection);
+    // A login that failed: one line naming host, port, database and user (never the
+    // password), under ORA-12541 (no server there), ORA-01017 (refused login) or ORA-12514
+    // (no such database).
+    static oracle::OracleError fromLogin(const pg_conn *connection);
+    // Using a session whose connection was lost.
+    static oracle::OracleError notConnected();
+};
+
+} // namespace platform::db::pg

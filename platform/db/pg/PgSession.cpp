@@ -1,0 +1,177 @@
+#include "platform/db/pg/PgSession.h"
+
+#include "platform/db/engine/BindSet.h"
+#include "platform/db/engine/Server.h"
+#include "platform/db/engine/TranslationCache.h"
+#include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/print/ServerFunctions.h"
+#include "platform/db/pg/PgConnection.h"
+#include "platform/db/pg/PgCursor.h"
+#include "platform/db/pg/PgSessionSetup.h"
+
+#include <libpq-fe.h>
+
+#include <cctype>
+
+namespace platform::db::pg {
+
+using engine::BindSet;
+using engine::Value;
+using oracle::OracleError;
+using oracle::Translation;
+
+namespace {
+
+std::string upperCase(std::string text)
+{
+    for (char &c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::vector<Value> paramsOf(const std::vector<std::string> &slots, const BindSet &binds)
+{
+    std::vector<Value> params;
+    params.reserve(slots.size());
+    for (const std::string &slot : slots)
+        params.push_back(binds.value(slot));
+    return params;
+}
+
+std::int64_t rowsOf(const PgResult &result)
+{
+    const char *count = PQcmdTuples(result.get());
+    return count && *count ? std::stoll(count) : 0;
+}
+
+std::vector<std::uint8_t> bytesOf(const PgResult &result, int column)
+{
+    std::size_t size = 0;
+    unsigned char *bytes = PQunescapeBytea(
+        reinterpret_cast<const unsigned char *>(PQgetvalue(result.get(), 0, column)), &size);
+    std::vector<std::uint8_t> out(bytes, bytes + (bytes ? size : 0));
+    PQfreemem(bytes);
+    return out;
+}
+
+} // namespace
+
+PgSession::PgSession(std::shared_ptr<PgConnection> connection, const engine::Server &server)
+    : m_connection(std::move(connection))
+    , m_server(server)
+    , m_user(upperCase(m_connection->loginUser()))
+    , m_translations(std::make_unique<engine::TranslationCache>(
+          oracle::Translator(server.catalog(), oracle::Dialect::Postgres)))
+{
+}
+
+PgSession::~PgSession() = default;
+
+std::unique_ptr<PgSession> PgSession::open(const std::string &uri, const std::string &user,
+                                           const engine::Server &server)
+{
+    std::unique_ptr<PgSession> session(
+        new PgSession(std::make_shared<PgConnection>(uri, user), server));
+    session->configure();
+    return session;
+}
+
+void PgSession::configure()
+{
+    m_connection->runScript(PgSessionSetup::script(m_server.catalog()));
+    const PgResult check = m_connection->run(PgSessionSetup::CheckSql);
+    if (PQntuples(check.get()) != 1 || *PQgetvalue(check.get(), 0, 0) != 't')
+        throw OracleError(942, "table or view does not exist: the database holds no ERP "
+                               "schema (create it with talmo db init)");
+}
+
+void PgSession::setClockOffset(std::chrono::seconds offset)
+{
+    m_connection->run("SELECT set_config('talmo.clock_offset', $1, false)",
+                      { Value::fromText(std::to_string(offset.count())) });
+}
+
+std::unique_ptr<engine::Cursor> PgSession::execute(std::string_view oracleSql,
+                                                   const engine::Binds &binds)
+{
+    const BindSet bindSet(binds);
+    const std::shared_ptr<const Translation> translation
+        = m_translations->translate(oracleSql, bindSet);
+    switch (translation->kind) {
+    case Translation::Kind::Select:
+        return std::make_unique<PgCursor>(m_connection, translation,
+                                          paramsOf(translation->binds, bindSet));
+    case Translation::Kind::SetRole:
+        setRole(*translation);
+        return std::make_unique<PgCursor>();
+    default:
+        return std::make_unique<PgCursor>(runStatement(*translation, bindSet));
+    }
+}
+
+std::int64_t PgSession::runStatement(const Translation &translation, const BindSet &binds)
+{
+    switch (translation.kind) {
+    case Translation::Kind::Insert:
+    case Translation::Kind::Update:
+    case Translation::Kind::Delete:
+        return rowsOf(m_connection->run(translation.sql, paramsOf(translation.binds, binds)));
+    case Translation::Kind::Block:
+        return runBlock(translation, binds);
+    case Translation::Kind::Commit:
+    case Translation::Kind::Rollback:
+        m_connection->endTransaction();
+        return 0;
+    case Translation::Kind::Select:
+    case Translation::Kind::SetRole:
+        break;
+    }
+    throw OracleError(6550,
+                      "line 1, column 7:\nPLS-00103: a query or SET ROLE cannot be a "
+                      "step of a block");
+}
+
+// An anonymous block is atomic, as in Oracle: when one of its steps fails, the steps before it
+// are undone.
+std::int64_t PgSession::runBlock(const Translation &translation, const BindSet &binds)
+{
+    std::int64_t rows = 0;
+    m_connection->atomically([&] {
+        for (const oracle::BlockStep &step : translation.steps) {
+            if (step.statement)
+                rows += runStatement(*step.statement, binds);
+            else
+                m_connection->run(step.argumentsSql, paramsOf(step.binds, binds));
+        }
+    });
+    return rows;
+}
+
+// The server has no password-protected roles: the password is checked here against the
+// digest the database keeps, and only then does the session take the role. On the server the
+// real guard is the login and its membership in the role.
+void PgSession::setRole(const Translation &translation)
+{
+    const std::string role = upperCase(translation.role);
+    const PgResult digest = m_connection->run(PgSessionSetup::RoleDigestSql,
+                                              { Value::fromText(role) });
+    engine::RoleDigest stored;
+    if (PQntuples(digest.get()) == 1) {
+        stored.salt = bytesOf(digest, 0);
+        stored.iterations = std::atoi(PQgetvalue(digest.get(), 0, 1));
+        stored.digest = bytesOf(digest, 2);
+    }
+    if (stored.digest.empty() || !m_server.matchesRoleDigest
+        || !m_server.matchesRoleDigest(stored, translation.password))
+        throw OracleError(1979, "missing or invalid password for role '" + role + "'");
+    try {
+        std::string quoted = "\"";
+        for (char c : role)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        m_connection->run("SET ROLE " + quoted + '"');
+    } catch (const OracleError &) {
+        throw OracleError(1924, "role '" + role + "' not granted or does not exist");
+    }
+}
+
+} // namespace platform::db::pg

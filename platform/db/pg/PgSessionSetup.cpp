@@ -1,0 +1,67 @@
+#include "platform/db/pg/PgSessionSetup.h"
+
+#include "platform/db/oracle/print/Identifiers.h"
+#include "platform/db/oracle/print/ServerFunctions.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace platform::db::pg {
+
+namespace {
+
+// The workstation's time zone by name (TZ, or the zone /etc/localtime links to); empty when
+// it cannot be told, and the server's own then stands.
+std::string localZoneName()
+{
+    if (const char *tz = std::getenv("TZ"); tz && *tz && *tz != ':')
+        return tz;
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink("/etc/localtime", error).string();
+    const std::size_t at = target.find("zoneinfo/");
+    return error || at == std::string::npos ? std::string() : target.substr(at + 9);
+}
+
+std::string literal(const std::string &text)
+{
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out + '\'';
+}
+
+std::string temporaryTable(const oracle::TableDef &table)
+{
+    std::string sql = "CREATE TEMP TABLE ";
+    oracle::Identifiers::appendServer(sql, table.name);
+    sql += " (";
+    for (std::size_t i = 0; i < table.columns.size(); ++i) {
+        const oracle::ColumnDef &column = table.columns[i];
+        if (i > 0)
+            sql += ", ";
+        oracle::Identifiers::appendServer(sql, column.name);
+        sql += ' ';
+        sql += oracle::serverType(column.type);
+        if (!column.nullable)
+            sql += " NOT NULL";
+    }
+    return sql + ");\n";
+}
+
+} // namespace
+
+std::string PgSessionSetup::script(const oracle::Catalog &catalog)
+{
+    std::string sql = "SET datestyle = 'ISO, YMD';\n"
+                      "SET standard_conforming_strings = on;\n"
+                      "SET join_collapse_limit = 20;\n"
+                      "SET from_collapse_limit = 20;\n";
+    if (const std::string zone = localZoneName(); !zone.empty())
+        sql += "SET timezone = " + literal(zone) + ";\n";
+    for (const oracle::TableDef &table : catalog.tables())
+        if (table.sessionScoped && !table.view)
+            sql += temporaryTable(table);
+    return sql;
+}
+
+} // namespace platform::db::pg

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/db/oracle/Catalog.h"
+
+#include <string>
+
+namespace platform::db::pg {
+
+// What a new server session runs before its first statement, and the server-side objects the
+// engine reads by itself.
+struct PgSessionSetup
+{
+    // The session's formats (ISO dates, standard strings, the workstation's time zone, so that
+    // SYSDATE reads as on the embedded engine), a planner that orders every join of the
+    // report's query, and the catalog's per-session tables as temporary tables.
+    static std::string script(const oracle::Catalog &catalog);
+
+    // True when the database holds the ERP's runtime schema.
+    static constexpr const char *CheckSql
+        = "SELECT to_regnamespace('talmo_ora') IS NOT NULL";
+    // Salt, iterations and digest of a role's password ($1: the role, upper case).
+    static constexpr const char *RoleDigestSql
+        = "SELECT salt, iterations, digest FROM talmo_sys.role_password WHERE role = $1";
+};
+
+} // namespace platform::db::pg

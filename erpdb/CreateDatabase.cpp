@@ -3,6 +3,8 @@
 #include "erpdb/ErpServer.h"
 #include "erpdb/RolePassword.h"
 #include "erpdb/Schema.h"
+#include "erpdb/SqliteDemoSink.h"
+#include "erpdb/SqliteDemoSink.h"
 #include "platform/core/Error.h"
 #include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/SqliteErrors.h"
@@ -51,8 +53,10 @@ void fill(sqlite3 *db, const DatabaseSetup &setup, CreatedDatabase &created)
                         setup.rolePassword.empty()
                             ? RolePassword::configured(&created.rolePasswordGenerated)
                             : setup.rolePassword);
-    if (setup.demo)
-        DemoData(db, *setup.demo).generate(setup.progress);
+    if (setup.demo) {
+        SqliteDemoSink sink(db);
+        DemoData(sink, *setup.demo).generate(setup.progress);
+    }
     Schema::createIndexes(db);
     execute(db, "COMMIT");
     execute(db, "ANALYZE");

@@ -3,8 +3,6 @@
 #include "erpdb/BitmapFile.h"
 #include "erpdb/DemoNames.h"
 #include "platform/db/engine/Calendar.h"
-#include "platform/db/engine/Statement.h"
-#include "platform/db/engine/StatementCache.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,8 +12,6 @@ namespace erpdb {
 
 using platform::db::engine::CivilDateTime;
 using platform::db::engine::DataType;
-using platform::db::engine::Statement;
-using platform::db::engine::StatementCache;
 using platform::db::engine::Value;
 
 // Days count from 2025-01-01 (day 0, a Wednesday). Titles are issued on days 0 to 729
@@ -29,6 +25,58 @@ constexpr int QuoteDays = 1095;
 constexpr int FirstDayOffset = 60; // earliest day kept: an original due date before issue
 constexpr int DayCount = FirstDayOffset + QuoteDays + 200;
 constexpr int SupplierCount = 200;
+
+// The tables the demo data fills, with the columns it writes.
+const DemoTable Empresa { "TALMO_FIS",
+                          "EMPRESA",
+                          { "CODIGO_EMPRESA", "RAZAO_SOCIAL", "LOGOTIPO",
+                            "CODIGO_EMPRESA_MATRIZ" } };
+const DemoTable UsuarioEmpresa { "TALMO", "USUARIO_EMPRESA", { "USUARIO", "CODIGO_EMPRESA" } };
+const DemoTable Fornecedor { "TALMO_MAT", "FORNECEDOR", { "CODIGO_FORNECEDOR", "RAZAO_SOCIAL" } };
+const DemoTable ObjetoCusto { "TALMO_GER",
+                              "OBJETO_CUSTO",
+                              { "CODIGO_OBJETO_CUSTO", "DESCRICAO", "ATIVO" } };
+const DemoTable Empenho { "TALMO_GER",
+                          "EMPENHO",
+                          { "CODIGO_EMPENHO", "DESCRICAO", "ATIVO", "TIPO_EMPENHO_FINANCEIRO",
+                            "CODIGO_GRUPO_EMPENHO" } };
+const DemoTable EspecieTitulo { "TALMO_FIN",
+                                "ESPECIE_TITULO",
+                                { "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_ESPECIE", "DESCRICAO" } };
+const DemoTable EspecieTituloUsuario { "TALMO_FIN",
+                                       "ESPECIE_TITULO_USUARIO",
+                                       { "ID_ESPECIE_TITULO", "USUARIO" } };
+const DemoTable Indice { "TALMO_FIN", "INDICE", { "CODIGO_INDICE", "DESCRICAO" } };
+const DemoTable MovimentoIndice { "TALMO_FIN",
+                                  "MOVIMENTO_INDICE",
+                                  { "CODIGO_INDICE", "DATA", "VALOR" } };
+const DemoTable TipoBaixa { "TALMO_FIN",
+                            "TIPO_BAIXA",
+                            { "CODIGO_TIPO_BAIXA", "DESCRICAO", "TIPO" } };
+const DemoTable TituloPagar { "TALMO_FIN",
+                              "TITULO_PAGAR",
+                              { "SEQUENCIAL_TITULO_PAGAR", "CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL",
+                                "SEQUENCIAL_ESPECIE_TITULO", "NUMERO_TITULO", "CODIGO_FORNECEDOR",
+                                "DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL",
+                                "DATA_CRIACAO", "DATA_BAIXA", "VALOR", "SITUACAO_APROVACAO",
+                                "CODIGO_INDICE" } };
+const DemoTable CustoTituloPagar { "TALMO_FIN",
+                                   "CUSTO_TITULO_PAGAR",
+                                   { "SEQUENCIAL_TITULO_PAGAR", "CODIGO_OBJETO_CUSTO",
+                                     "CODIGO_EMPENHO", "VALOR" } };
+const DemoTable PagamentoTitulo { "TALMO_FIN",
+                                  "PAGAMENTO_TITULO",
+                                  { "SEQUENCIAL_TITULO_PAGAR", "DATA", "VALOR_LIQUIDO" } };
+const DemoTable PagamentoFatura { "TALMO_FIN",
+                                  "PAGAMENTO_FATURA",
+                                  { "SEQUENCIAL_FATURA", "SEQUENCIAL_TITULO_PAGAR", "DATA",
+                                    "VALOR_LIQUIDO", "CODIGO_TIPO_BAIXA" } };
+const DemoTable ConversaoTituloPagar { "TALMO_FIN",
+                                       "CONVERSAO_TITULO_PAGAR",
+                                       { "SEQUENCIAL_CONVERSAO", "DATA" } };
+const DemoTable ItemConversaoPagar { "TALMO_FIN",
+                                     "ITEM_CONVERSAO_PAGAR",
+                                     { "SEQUENCIAL_CONVERSAO", "SEQUENCIAL_TITULO_ORIGEM" } };
 
 struct Company
 {
@@ -160,11 +208,10 @@ struct DemoData::Settlement
     bool converted = false; // settled by a conversion on settledDay
 };
 
-DemoData::DemoData(sqlite3 *db, Options options)
-    : m_db(db)
+DemoData::DemoData(DemoSink &sink, Options options)
+    : m_sink(sink)
     , m_options(options)
     , m_random(options.seed)
-    , m_statements(std::make_shared<StatementCache>(db))
 {
     const CivilDateTime first { 2025, 1, 1 };
     m_dayTexts.reserve(DayCount);
@@ -179,13 +226,9 @@ Value DemoData::day(int day) const
     return Value::fromDate(m_dayTexts[std::size_t(day + FirstDayOffset)]);
 }
 
-void DemoData::insert(const std::string &sql, std::initializer_list<Value> values)
+void DemoData::write(const DemoTable &table, std::initializer_list<Value> row)
 {
-    Statement statement(m_statements, sql);
-    int index = 1;
-    for (const Value &value : values)
-        statement.bind(index++, value);
-    statement.step();
+    m_sink.write(table, std::span<const Value>(row.begin(), row.size()));
 }
 
 void DemoData::generate(const Progress &progress)
@@ -204,22 +247,18 @@ void DemoData::companies()
 {
     m_localCompanies.resize(std::size(Companies));
     for (const Company &company : Companies) {
-        insert("INSERT INTO \"TALMO_FIS.EMPRESA\" (CODIGO_EMPRESA, RAZAO_SOCIAL, LOGOTIPO, "
-               "CODIGO_EMPRESA_MATRIZ) VALUES (?1, ?2, ?3, ?4)",
-               { number(company.code), text(company.name),
-                 Value::fromBlob(BitmapFile::companyLogo(company.code)),
-                 company.head ? number(company.head) : Value::null(DataType::Number) });
+        write(Empresa,
+              { number(company.code), text(company.name),
+                Value::fromBlob(BitmapFile::companyLogo(company.code)),
+                company.head ? number(company.head) : Value::null(DataType::Number) });
         const int head = company.head ? company.head : company.code;
         if (!company.head)
             m_headCompanies.push_back(company.code);
         m_localCompanies[std::size_t(head)].push_back(company.code);
 
-        insert("INSERT INTO \"TALMO.USUARIO_EMPRESA\" (USUARIO, CODIGO_EMPRESA) VALUES (?1, ?2)",
-               { text("TALMO"), number(company.code) });
+        write(UsuarioEmpresa, { text("TALMO"), number(company.code) });
         if (head == 1)
-            insert("INSERT INTO \"TALMO.USUARIO_EMPRESA\" (USUARIO, CODIGO_EMPRESA) "
-                   "VALUES (?1, ?2)",
-                   { text("CONSULTA"), number(company.code) });
+            write(UsuarioEmpresa, { text("CONSULTA"), number(company.code) });
     }
 }
 
@@ -259,9 +298,7 @@ void DemoData::suppliers()
         if (!taken.insert(name).second)
             continue;
         ++m_supplierCount;
-        insert("INSERT INTO \"TALMO_MAT.FORNECEDOR\" (CODIGO_FORNECEDOR, RAZAO_SOCIAL) "
-               "VALUES (?1, ?2)",
-               { number(m_supplierCount), text(name) });
+        write(Fornecedor, { number(m_supplierCount), text(name) });
     }
 }
 
@@ -272,9 +309,8 @@ void DemoData::costObjects()
         for (const std::string &department : DemoNames::departments()) {
             ++code;
             const bool active = !m_random.percent(15);
-            insert("INSERT INTO \"TALMO_GER.OBJETO_CUSTO\" (CODIGO_OBJETO_CUSTO, DESCRICAO, "
-                   "ATIVO) VALUES (?1, ?2, ?3)",
-                   { number(code), text(department + " - " + site), number(active ? 1 : 0) });
+            write(ObjetoCusto,
+                  { number(code), text(department + " - " + site), number(active ? 1 : 0) });
             m_costObjects.push_back(code);
             if (active)
                 m_activeCostObjects.push_back(code);
@@ -284,24 +320,21 @@ void DemoData::costObjects()
 
 void DemoData::accounts()
 {
-    const std::string sql = "INSERT INTO \"TALMO_GER.EMPENHO\" (CODIGO_EMPENHO, DESCRICAO, "
-                            "ATIVO, TIPO_EMPENHO_FINANCEIRO, CODIGO_GRUPO_EMPENHO) "
-                            "VALUES (?1, ?2, ?3, ?4, ?5)";
     for (const DemoNames::AccountGroup &group : DemoNames::accountGroups()) {
         const Value financial = number(group.financial ? 1 : 0);
         // A summary account whose code is the group's: the filter screen takes a typed account
         // as the group of the accounts to leave out.
         if (group.hasOwnAccount)
-            insert(sql,
-                   { number(group.code), text(group.description), number(1), financial,
-                     Value::null(DataType::Number) });
+            write(Empenho,
+                  { number(group.code), text(group.description), number(1), financial,
+                    Value::null(DataType::Number) });
         int code = group.code;
         for (const std::string &description : group.accounts) {
             ++code;
             const bool active = !m_random.percent(8);
-            insert(sql,
-                   { number(code), text(description), number(active ? 1 : 0), financial,
-                     number(group.code) });
+            write(Empenho,
+                  { number(code), text(description), number(active ? 1 : 0), financial,
+                    number(group.code) });
             (group.financial ? m_financialAccounts : m_otherAccounts).push_back(code);
         }
     }
@@ -312,31 +345,24 @@ void DemoData::kinds()
     int sequence = 0;
     for (const Kind &kind : Kinds) {
         ++sequence;
-        insert("INSERT INTO \"TALMO_FIN.ESPECIE_TITULO\" (SEQUENCIAL_ESPECIE_TITULO, "
-               "CODIGO_ESPECIE, DESCRICAO) VALUES (?1, ?2, ?3)",
-               { number(sequence), text(kind.code), text(kind.description) });
+        write(EspecieTitulo, { number(sequence), text(kind.code), text(kind.description) });
         m_kindCodes.emplace_back(kind.code);
-        const std::string grant = "INSERT INTO \"TALMO_FIN.ESPECIE_TITULO_USUARIO\" "
-                                  "(ID_ESPECIE_TITULO, USUARIO) VALUES (?1, ?2)";
-        insert(grant, { number(sequence), text("TALMO") });
+        write(EspecieTituloUsuario, { number(sequence), text("TALMO") });
         if (sequence <= KindsOfSecondUser)
-            insert(grant, { number(sequence), text("CONSULTA") });
+            write(EspecieTituloUsuario, { number(sequence), text("CONSULTA") });
     }
 }
 
 void DemoData::indexes()
 {
     for (const Index &index : Indexes) {
-        insert("INSERT INTO \"TALMO_FIN.INDICE\" (CODIGO_INDICE, DESCRICAO) VALUES (?1, ?2)",
-               { number(index.code), text(index.description) });
+        write(Indice, { number(index.code), text(index.description) });
         std::int64_t quote = index.start;
         int direction = 1;
         for (int d = 0; d < QuoteDays; ++d) {
             if (index.businessDaysOnly && weekday(d) >= 5)
                 continue;
-            insert("INSERT INTO \"TALMO_FIN.MOVIMENTO_INDICE\" (CODIGO_INDICE, DATA, VALOR) "
-                   "VALUES (?1, ?2, ?3)",
-                   { number(index.code), day(d), number(double(quote) / 10000.0) });
+            write(MovimentoIndice, { number(index.code), day(d), number(double(quote) / 10000.0) });
             const std::int64_t change = m_random.between(index.minChange, index.maxChange);
             std::int64_t next = quote + direction * quote * change / 10000;
             if (next < index.low || next > index.high) {
@@ -351,9 +377,7 @@ void DemoData::indexes()
 void DemoData::settlementKinds()
 {
     for (const SettlementKind &kind : SettlementKinds)
-        insert("INSERT INTO \"TALMO_FIN.TIPO_BAIXA\" (CODIGO_TIPO_BAIXA, DESCRICAO, TIPO) "
-               "VALUES (?1, ?2, ?3)",
-               { number(kind.code), text(kind.description), text(kind.type) });
+        write(TipoBaixa, { number(kind.code), text(kind.description), text(kind.type) });
 }
 
 void DemoData::titles(const Progress &progress)
@@ -403,18 +427,14 @@ void DemoData::title(std::int64_t sequence)
 
     const std::string created = m_dayTexts[std::size_t(createdDay + FirstDayOffset)].substr(0, 11)
         + format("%02d:%02d:%02d", hour, minute, second);
-    insert("INSERT INTO \"TALMO_FIN.TITULO_PAGAR\" (SEQUENCIAL_TITULO_PAGAR, CODIGO_EMPRESA, "
-           "CODIGO_EMPRESA_LOCAL, SEQUENCIAL_ESPECIE_TITULO, NUMERO_TITULO, CODIGO_FORNECEDOR, "
-           "DATA_EMISSAO, DATA_VENCIMENTO, DATA_VENCIMENTO_ORIGINAL, DATA_CRIACAO, DATA_BAIXA, "
-           "VALOR, SITUACAO_APROVACAO, CODIGO_INDICE) "
-           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)",
-           { Value::fromNumber(double(sequence)), Value::fromNumber(company),
-             Value::fromNumber(local), Value::fromNumber(double(kind + 1)), text(number),
-             Value::fromNumber(supplier), day(issue), day(due), day(originalDue),
-             Value::fromDate(created),
-             paid.settledDay >= 0 ? day(paid.settledDay) : Value::null(DataType::Date),
-             amount(cents), text(approval),
-             index < 5 ? Value::fromNumber(double(index + 1)) : Value::null(DataType::Number) });
+    write(TituloPagar,
+          { Value::fromNumber(double(sequence)), Value::fromNumber(company),
+            Value::fromNumber(local), Value::fromNumber(double(kind + 1)), text(number),
+            Value::fromNumber(supplier), day(issue), day(due), day(originalDue),
+            Value::fromDate(created),
+            paid.settledDay >= 0 ? day(paid.settledDay) : Value::null(DataType::Date),
+            amount(cents), text(approval),
+            index < 5 ? Value::fromNumber(double(index + 1)) : Value::null(DataType::Number) });
 
     costSplit(sequence, cents);
     if (paid.throughBill) {
@@ -422,11 +442,9 @@ void DemoData::title(std::int64_t sequence)
             if (!r.percent(60) || m_bill == 0)
                 ++m_bill;
             const int settlementKind = SettlementKinds[r.weighted(SettlementKindWeights)].code;
-            insert("INSERT INTO \"TALMO_FIN.PAGAMENTO_FATURA\" (SEQUENCIAL_FATURA, "
-                   "SEQUENCIAL_TITULO_PAGAR, DATA, VALOR_LIQUIDO, CODIGO_TIPO_BAIXA) "
-                   "VALUES (?1, ?2, ?3, ?4, ?5)",
-                   { Value::fromNumber(double(m_bill)), Value::fromNumber(double(sequence)),
-                     day(payment.day), amount(payment.cents), Value::fromNumber(settlementKind) });
+            write(PagamentoFatura,
+                  { Value::fromNumber(double(m_bill)), Value::fromNumber(double(sequence)),
+                    day(payment.day), amount(payment.cents), Value::fromNumber(settlementKind) });
         }
     } else {
         payments(sequence, paid.payments);
@@ -436,13 +454,11 @@ void DemoData::title(std::int64_t sequence)
         if (m_conversionDay != paid.settledDay || !r.percent(30)) {
             ++m_conversion;
             m_conversionDay = paid.settledDay;
-            insert("INSERT INTO \"TALMO_FIN.CONVERSAO_TITULO_PAGAR\" (SEQUENCIAL_CONVERSAO, "
-                   "DATA) VALUES (?1, ?2)",
-                   { Value::fromNumber(double(m_conversion)), day(paid.settledDay) });
+            write(ConversaoTituloPagar,
+                  { Value::fromNumber(double(m_conversion)), day(paid.settledDay) });
         }
-        insert("INSERT INTO \"TALMO_FIN.ITEM_CONVERSAO_PAGAR\" (SEQUENCIAL_CONVERSAO, "
-               "SEQUENCIAL_TITULO_ORIGEM) VALUES (?1, ?2)",
-               { Value::fromNumber(double(m_conversion)), Value::fromNumber(double(sequence)) });
+        write(ItemConversaoPagar,
+              { Value::fromNumber(double(m_conversion)), Value::fromNumber(double(sequence)) });
     }
 }
 
@@ -534,19 +550,17 @@ void DemoData::costSplit(std::int64_t sequence, std::int64_t cents)
         if (!r.percent(2))
             account = Value::fromNumber(r.percent(90) ? r.pick(m_financialAccounts)
                                                       : r.pick(m_otherAccounts));
-        insert("INSERT INTO \"TALMO_FIN.CUSTO_TITULO_PAGAR\" (SEQUENCIAL_TITULO_PAGAR, "
-               "CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR) VALUES (?1, ?2, ?3, ?4)",
-               { Value::fromNumber(double(sequence)), costObject, account,
-                 withoutValue ? Value::null(DataType::Number) : amount(share) });
+        write(CustoTituloPagar,
+              { Value::fromNumber(double(sequence)), costObject, account,
+                withoutValue ? Value::null(DataType::Number) : amount(share) });
     }
 }
 
 void DemoData::payments(std::int64_t sequence, const std::vector<Payment> &payments)
 {
     for (const Payment &payment : payments)
-        insert("INSERT INTO \"TALMO_FIN.PAGAMENTO_TITULO\" (SEQUENCIAL_TITULO_PAGAR, DATA, "
-               "VALOR_LIQUIDO) VALUES (?1, ?2, ?3)",
-               { Value::fromNumber(double(sequence)), day(payment.day), amount(payment.cents) });
+        write(PagamentoTitulo,
+              { Value::fromNumber(double(sequence)), day(payment.day), amount(payment.cents) });
 }
 
 // Title numbers as each kind of document carries them; contracts have long ones that wrap.

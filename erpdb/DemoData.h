@@ -1,20 +1,14 @@
 #pragma once
 
 #include "erpdb/DemoRandom.h"
+#include "erpdb/DemoSink.h"
 #include "platform/db/engine/Value.h"
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <memory>
 #include <string>
 #include <vector>
-
-struct sqlite3;
-
-namespace platform::db::engine {
-class StatementCache;
-}
 
 namespace erpdb {
 
@@ -38,7 +32,8 @@ public:
     // The last day with payments, conversions and settlements.
     static constexpr const char *LastPaymentDate = "2026-12-31 00:00:00";
 
-    DemoData(sqlite3 *db, Options options);
+    // Rows go to the sink, table by table as the data is drawn.
+    DemoData(DemoSink &sink, Options options);
     ~DemoData();
     DemoData(const DemoData &) = delete;
     DemoData &operator=(const DemoData &) = delete;
@@ -71,12 +66,11 @@ private:
     std::string titleNumber(const std::string &kind, int issue);
 
     platform::db::engine::Value day(int day) const;
-    void insert(const std::string &sql, std::initializer_list<platform::db::engine::Value> values);
+    void write(const DemoTable &table, std::initializer_list<platform::db::engine::Value> row);
 
-    sqlite3 *m_db;
+    DemoSink &m_sink;
     Options m_options;
     DemoRandom m_random;
-    std::shared_ptr<platform::db::engine::StatementCache> m_statements;
     std::vector<std::string> m_dayTexts; // canonical text of each day, from FirstDayOffset
 
     std::vector<int> m_headCompanies;

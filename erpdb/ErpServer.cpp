@@ -32,7 +32,7 @@ void setUp(Server &server)
         const auto bytes = [](const std::vector<std::uint8_t> &data) {
             return QByteArray(reinterpret_cast<const char *>(data.data()), qsizetype(data.size()));
         };
-        return RolePassword::matches(bytes(stored.salt), stored.iterations, bytes(stored.digest),
+        return RolePassword::matches({ bytes(stored.salt), stored.iterations, bytes(stored.digest) },
                                      password);
     };
     server.onSessionOpen = [](EmbeddedSession &session) {

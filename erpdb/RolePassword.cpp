@@ -84,22 +84,35 @@ QByteArray RolePassword::derive(const QByteArray &password, const QByteArray &sa
     return t;
 }
 
+RoleDigest RolePassword::digestOf(const std::string &password, int iterations)
+{
+    RoleDigest record;
+    record.salt = QByteArray(SaltLength, '\0');
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(record.salt.data()),
+                                          SaltLength / qsizetype(sizeof(quint32)));
+    record.iterations = iterations;
+    record.digest = derive(QByteArray::fromStdString(password), record.salt, iterations);
+    return record;
+}
+
+bool RolePassword::matches(const RoleDigest &record, const std::string &password)
+{
+    return equalDigests(derive(QByteArray::fromStdString(password), record.salt, record.iterations),
+                        record.digest);
+}
+
 void RolePassword::store(sqlite3 *db, const std::string &role, const std::string &password,
                          int iterations)
 {
-    QByteArray salt(SaltLength, '\0');
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()),
-                                          SaltLength / qsizetype(sizeof(quint32)));
-    const QByteArray digest = derive(QByteArray::fromStdString(password), salt, iterations);
-
+    const RoleDigest record = digestOf(password, iterations);
     platform::db::engine::checkSqlite(db, sqlite3_exec(db, CreateTable, nullptr, nullptr, nullptr));
     Statement insert(RoutineStatements::of(db),
                      "INSERT OR REPLACE INTO \"TALMO_SYS.ROLE_PASSWORD\" "
                      "(ROLE, SALT, ITERATIONS, DIGEST) VALUES (?1, ?2, ?3, ?4)");
     insert.bind(1, Value::fromText(upper(role)));
-    insert.bind(2, blobValue(salt));
-    insert.bind(3, Value::fromNumber(iterations));
-    insert.bind(4, blobValue(digest));
+    insert.bind(2, blobValue(record.salt));
+    insert.bind(3, Value::fromNumber(record.iterations));
+    insert.bind(4, blobValue(record.digest));
     insert.step();
 }
 
@@ -113,15 +126,9 @@ bool RolePassword::check(sqlite3 *db, const std::string &role, const std::string
     query.bind(1, Value::fromText(upper(role)));
     if (!query.step())
         return false;
-    return matches(blobOf(query.column(0)), sqlite3_value_int(query.column(1)),
-                   blobOf(query.column(2)), password);
-}
-
-bool RolePassword::matches(const QByteArray &salt, int iterations, const QByteArray &digest,
-                           const std::string &password)
-{
-    return iterations > 0
-        && equalDigests(derive(QByteArray::fromStdString(password), salt, iterations), digest);
+    return matches(
+        { blobOf(query.column(0)), sqlite3_value_int(query.column(1)), blobOf(query.column(2)) },
+        password);
 }
 
 std::string RolePassword::generate()

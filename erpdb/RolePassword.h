@@ -8,6 +8,15 @@ struct sqlite3;
 
 namespace erpdb {
 
+// What a database keeps of a role's password: a random salt, the iteration count and the
+// PBKDF2 digest. Both engines store it; neither keeps the password.
+struct RoleDigest
+{
+    QByteArray salt;
+    int iterations = 0;
+    QByteArray digest;
+};
+
 // The password of the database role TALMO_USER (SET ROLE TALMO_USER IDENTIFIED BY ...).
 // The database file keeps only a salted PBKDF2-HMAC-SHA256 digest of it, never the password;
 // the password itself is a setting outside the code.
@@ -20,16 +29,17 @@ public:
     static constexpr int DefaultIterations = 20000;
     static constexpr int GeneratedLength = 29;
 
+    // The digest record of a password, with a new random salt.
+    static RoleDigest digestOf(const std::string &password, int iterations = DefaultIterations);
+    // True when the password is the one the record was made from.
+    static bool matches(const RoleDigest &record, const std::string &password);
+
     // Keeps the digest of the role's password in the database, replacing an earlier one.
     static void store(sqlite3 *db, const std::string &role, const std::string &password,
                       int iterations = DefaultIterations);
     // True when the role exists and the password is its password (role name without regard
     // to case, password exactly).
     static bool check(sqlite3 *db, const std::string &role, const std::string &password);
-
-    // True when the password is the one whose digest this is.
-    static bool matches(const QByteArray &salt, int iterations, const QByteArray &digest,
-                        const std::string &password);
 
     // A new random password from the system's secure source: upper-case letters and digits,
     // starting with a letter, so that it reads as an unquoted password in SET ROLE.

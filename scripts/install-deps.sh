@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need (zlib1g-dev:
-# libxlsxwriter links zlib, and its -dev package does not bring the headers and link name).
+# libxlsxwriter links zlib, and its -dev package does not bring the headers and link name;
+# postgresql: the server tests run a private cluster, scripts/pg-cluster.sh).
 # Runs as root (CI, a fresh machine) or through sudo when available.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-translations-l10n libsqlite3-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  postgresql libpq-dev
   clang libclang-rt-14-dev
   fonts-liberation poppler-utils python3 python3-openpyxl time
 )

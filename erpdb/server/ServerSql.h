@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace erpdb::server {
+
+// The text of a script of erpdb/server/sql/ (its name without ".sql"), built into the library.
+std::string serverSql(const char *name);
+
+} // namespace erpdb::server

@@ -1,0 +1,341 @@
+-- Dates with Oracle's meaning: TRUNC and ROUND to the day, and conversions to and from text
+-- under the session's date format and Oracle's date format model.
+
+-- TRUNC(date) is its day; ROUND(date) the nearest day, noon rounding up.
+CREATE FUNCTION talmo_ora.ora_trunc_date(d timestamp) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', d)::timestamp(0) $$;
+
+CREATE FUNCTION talmo_ora.ora_round_date(d timestamp) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', d + interval '12 hours')::timestamp(0) $$;
+
+-- A date format model as a list of elements: DD, MM, MON, MONTH (American month names, in
+-- the letter case of the mask), YYYY, YY, RRRR, RR, HH and HH12, HH24, MI, SS, AM/PM
+-- (A.M./P.M.), FM (toggles fill mode: no leading zeros, no padding of month names),
+-- punctuation / - : . , ; and blanks, and "quoted text". Each element's kind is its keyword
+-- (HH12 for HH, AM for PM, A.M. for P.M.), 'punctuation' or 'literal'; its text is the
+-- punctuation or literal; its letter case 'upper', 'capitalized' or 'lower'.
+CREATE FUNCTION talmo_ora.ora_date_model(mask text, OUT kinds text[], OUT texts text[],
+                                         OUT letter_cases text[])
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    -- Longest first, so that MONTH is not read as MON + TH, or HH24 as HH + 24.
+    keywords constant text[] := ARRAY['MONTH', 'MON', 'MM', 'MI', 'YYYY', 'YY', 'RRRR', 'RR',
+        'DD', 'HH24', 'HH12', 'HH', 'SS', 'A.M.', 'P.M.', 'AM', 'PM', 'FM'];
+    lower_letters constant text := 'abcdefghijklmnopqrstuvwxyz';
+    rest text := mask;
+    keyword text;
+    matched text;
+    quote_end integer;
+BEGIN
+    kinds := '{}';
+    texts := '{}';
+    letter_cases := '{}';
+    WHILE rest <> '' LOOP
+        IF position(left(rest, 1) in '/-:.,; ') > 0 THEN
+            kinds := kinds || 'punctuation'::text;
+            texts := texts || left(rest, 1);
+            letter_cases := letter_cases || 'upper'::text;
+            rest := substr(rest, 2);
+            CONTINUE;
+        END IF;
+        IF left(rest, 1) = '"' THEN
+            quote_end := position('"' in substr(rest, 2));
+            IF quote_end = 0 THEN
+                PERFORM talmo_ora.ora_raise(1821, 'date format not recognized');
+            END IF;
+            kinds := kinds || 'literal'::text;
+            texts := texts || substr(rest, 2, quote_end - 1);
+            letter_cases := letter_cases || 'upper'::text;
+            rest := substr(rest, quote_end + 2);
+            CONTINUE;
+        END IF;
+        matched := NULL;
+        FOREACH keyword IN ARRAY keywords LOOP
+            IF talmo_ora.ora_ascii_upper(left(rest, length(keyword))) = keyword THEN
+                matched := keyword;
+                EXIT;
+            END IF;
+        END LOOP;
+        IF matched IS NULL THEN
+            PERFORM talmo_ora.ora_raise(1821, 'date format not recognized');
+        END IF;
+        kinds := kinds || CASE matched WHEN 'HH' THEN 'HH12' WHEN 'PM' THEN 'AM'
+                                     WHEN 'P.M.' THEN 'A.M.' ELSE matched END;
+        texts := texts || ''::text;
+        -- Letter case of names follows the mask: MON -> JAN, Mon -> Jan, mon -> jan.
+        letter_cases := letter_cases || CASE
+            WHEN position(left(rest, 1) in lower_letters) > 0 THEN 'lower'
+            WHEN length(rest) > 1 AND position(substr(rest, 2, 1) in lower_letters) > 0
+                THEN 'capitalized'
+            ELSE 'upper' END;
+        rest := substr(rest, length(matched) + 1);
+    END LOOP;
+END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_month_name(month integer) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT (ARRAY['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY', 'AUGUST',
+                  'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER'])[month]
+$$;
+
+-- A name in an element's letter case (names are written upper case).
+CREATE FUNCTION talmo_ora.ora_letter_case(name text, letter_case text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE letter_case
+        WHEN 'lower' THEN talmo_ora.ora_ascii_lower(name)
+        WHEN 'capitalized' THEN left(name, 1) || talmo_ora.ora_ascii_lower(substr(name, 2))
+        ELSE name END
+$$;
+
+-- A number at least `width` digits wide, or as it is in fill mode.
+CREATE FUNCTION talmo_ora.ora_date_number(value integer, width integer, fill_mode boolean)
+RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN fill_mode OR length(value::text) >= width THEN value::text
+                ELSE lpad(value::text, width, '0') END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_date_format(d timestamp, mask text) RETURNS text
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    model record := talmo_ora.ora_date_model(mask);
+    fill boolean := false;
+    formatted text := '';
+    hour24 integer := extract(hour from d);
+    hour12 integer := CASE WHEN extract(hour from d)::integer % 12 = 0 THEN 12
+                           ELSE extract(hour from d)::integer % 12 END;
+    name text;
+    i integer;
+BEGIN
+    FOR i IN 1 .. coalesce(array_length(model.kinds, 1), 0) LOOP
+        formatted := formatted || CASE model.kinds[i]
+            WHEN 'DD' THEN talmo_ora.ora_date_number(extract(day from d)::integer, 2, fill)
+            WHEN 'MM' THEN talmo_ora.ora_date_number(extract(month from d)::integer, 2, fill)
+            WHEN 'MON' THEN talmo_ora.ora_letter_case(
+                left(talmo_ora.ora_month_name(extract(month from d)::integer), 3),
+                model.letter_cases[i])
+            WHEN 'MONTH' THEN talmo_ora.ora_letter_case(
+                CASE WHEN fill THEN talmo_ora.ora_month_name(extract(month from d)::integer)
+                     ELSE rpad(talmo_ora.ora_month_name(extract(month from d)::integer), 9) END,
+                model.letter_cases[i])
+            WHEN 'YYYY' THEN talmo_ora.ora_date_number(extract(year from d)::integer, 4, fill)
+            WHEN 'RRRR' THEN talmo_ora.ora_date_number(extract(year from d)::integer, 4, fill)
+            WHEN 'YY' THEN talmo_ora.ora_date_number(extract(year from d)::integer % 100, 2, fill)
+            WHEN 'RR' THEN talmo_ora.ora_date_number(extract(year from d)::integer % 100, 2, fill)
+            WHEN 'HH12' THEN talmo_ora.ora_date_number(hour12, 2, fill)
+            WHEN 'HH24' THEN talmo_ora.ora_date_number(hour24, 2, fill)
+            WHEN 'MI' THEN talmo_ora.ora_date_number(extract(minute from d)::integer, 2, fill)
+            WHEN 'SS' THEN talmo_ora.ora_date_number(trunc(extract(second from d))::integer, 2, fill)
+            WHEN 'AM' THEN talmo_ora.ora_letter_case(CASE WHEN hour24 < 12 THEN 'AM' ELSE 'PM' END,
+                                                     model.letter_cases[i])
+            WHEN 'A.M.' THEN talmo_ora.ora_letter_case(
+                CASE WHEN hour24 < 12 THEN 'A.M.' ELSE 'P.M.' END, model.letter_cases[i])
+            WHEN 'FM' THEN ''
+            ELSE model.texts[i] END;
+        IF model.kinds[i] = 'FM' THEN
+            fill := NOT fill;
+        END IF;
+    END LOOP;
+    RETURN nullif(formatted, '');
+END
+$$;
+
+-- TO_CHAR(date) under the session's date format, and with a mask.
+CREATE FUNCTION talmo_ora.ora_date_to_char(d timestamp) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT talmo_ora.ora_date_format(d, talmo_ora.ora_nls_date_format()) $$;
+
+CREATE FUNCTION talmo_ora.ora_date_to_char(d timestamp, mask text) RETURNS text
+LANGUAGE sql STABLE AS $$ SELECT talmo_ora.ora_date_format(d, mask) $$;
+
+-- One to `width` digits of t from position start_at (1-based); ORA-01858 when there is none.
+CREATE FUNCTION talmo_ora.ora_read_digits(t text, start_at integer, width integer,
+                                          OUT number_read integer, OUT next_at integer)
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    digits text := substring(substr(t, start_at, width) from '^[0-9]+');
+BEGIN
+    IF digits IS NULL THEN
+        PERFORM talmo_ora.ora_raise(1858,
+            'a non-numeric character was found where a numeric was expected');
+    END IF;
+    number_read := digits::integer;
+    next_at := start_at + length(digits);
+END
+$$;
+
+-- A year read with YY, RR or RRRR: with its century as it is; otherwise YY takes today's
+-- century and RR the century that puts the year within 50 years of today.
+CREATE FUNCTION talmo_ora.ora_year(value integer, digit_count integer, round_year boolean,
+                                   today timestamp) RETURNS integer
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE
+        WHEN digit_count > 2 THEN value
+        WHEN NOT round_year THEN extract(year from today)::integer / 100 * 100 + value
+        WHEN value < 50 AND extract(year from today)::integer % 100 < 50
+            THEN extract(year from today)::integer / 100 * 100 + value
+        WHEN value < 50 THEN extract(year from today)::integer / 100 * 100 + 100 + value
+        WHEN extract(year from today)::integer % 100 < 50
+            THEN extract(year from today)::integer / 100 * 100 - 100 + value
+        ELSE extract(year from today)::integer / 100 * 100 + value
+    END
+$$;
+
+-- TO_DATE(text, mask). Worked example: '5/1/24 14:30' in 'DD/MM/RR HH24:MI' on 2031-07-09.
+--  1. Numbers take up to their width in digits (DD reads "5", MM "1", RR "24").
+--  2. Punctuation in the mask skips whatever punctuation and blanks the text has there.
+--  3. RR puts a two-digit year in the century nearest to today: 24 -> 2024.
+--  4. Each field is checked as it is read (month 1 to 12, hours, minutes, seconds); missing
+--     parts take defaults (today's year and month, day 1, midnight); the day is checked
+--     against its month last: 2024-01-05 14:30:00.
+CREATE FUNCTION talmo_ora.ora_date_read(t text, mask text, today timestamp) RETURNS timestamp(0)
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    model record := talmo_ora.ora_date_model(mask);
+    pos integer := 1;
+    n integer := length(t);
+    got record;
+    y integer; mo integer; dd integer; hh integer; mi integer; ss integer;
+    twelve_hour boolean := false;
+    afternoon boolean;
+    kind text;
+    candidate text;
+    m integer;
+    i integer;
+BEGIN
+    FOR i IN 1 .. coalesce(array_length(model.kinds, 1), 0) LOOP
+        kind := model.kinds[i];
+        CONTINUE WHEN kind = 'FM';
+        IF kind = 'punctuation' THEN
+            WHILE pos <= n AND substr(t, pos, 1) !~ '^[A-Za-z0-9]$' LOOP
+                pos := pos + 1;
+            END LOOP;
+            CONTINUE;
+        END IF;
+        WHILE pos <= n AND substr(t, pos, 1) = ' ' LOOP
+            pos := pos + 1;
+        END LOOP;
+        EXIT WHEN pos > n; -- the text ended: what follows keeps its default
+        IF kind = 'literal' THEN
+            IF talmo_ora.ora_ascii_upper(substr(t, pos, length(model.texts[i])))
+               <> talmo_ora.ora_ascii_upper(model.texts[i]) THEN
+                PERFORM talmo_ora.ora_raise(1861, 'literal does not match format string');
+            END IF;
+            pos := pos + length(model.texts[i]);
+        ELSIF kind IN ('MON', 'MONTH') THEN
+            -- Either spelling is accepted for either element, as Oracle does.
+            mo := NULL;
+            <<months>>
+            FOR m IN 1 .. 12 LOOP
+                FOREACH candidate IN ARRAY ARRAY[talmo_ora.ora_month_name(m),
+                                                 left(talmo_ora.ora_month_name(m), 3)] LOOP
+                    IF talmo_ora.ora_ascii_upper(substr(t, pos, length(candidate))) = candidate THEN
+                        mo := m;
+                        pos := pos + length(candidate);
+                        EXIT months;
+                    END IF;
+                END LOOP;
+            END LOOP;
+            IF mo IS NULL THEN
+                PERFORM talmo_ora.ora_raise(1843, 'not a valid month');
+            END IF;
+        ELSIF kind IN ('AM', 'A.M.') THEN
+            afternoon := NULL;
+            FOREACH candidate IN ARRAY ARRAY['A.M.', 'P.M.', 'AM', 'PM'] LOOP
+                IF talmo_ora.ora_ascii_upper(substr(t, pos, length(candidate))) = candidate THEN
+                    afternoon := left(candidate, 1) = 'P';
+                    pos := pos + length(candidate);
+                    EXIT;
+                END IF;
+            END LOOP;
+            IF afternoon IS NULL THEN
+                PERFORM talmo_ora.ora_raise(1855, 'AM/A.M. or PM/P.M. required');
+            END IF;
+        ELSE
+            got := talmo_ora.ora_read_digits(t, pos,
+                CASE WHEN kind IN ('YYYY', 'RRRR', 'RR') THEN 4 ELSE 2 END);
+            CASE kind
+            WHEN 'DD' THEN
+                dd := got.number_read;
+            WHEN 'MM' THEN
+                mo := got.number_read;
+                IF mo NOT BETWEEN 1 AND 12 THEN
+                    PERFORM talmo_ora.ora_raise(1843, 'not a valid month');
+                END IF;
+            WHEN 'YYYY' THEN
+                y := got.number_read;
+            WHEN 'YY' THEN
+                y := talmo_ora.ora_year(got.number_read, got.next_at - pos, false, today);
+            WHEN 'RR', 'RRRR' THEN
+                y := talmo_ora.ora_year(got.number_read, got.next_at - pos, true, today);
+            WHEN 'HH12' THEN
+                hh := got.number_read;
+                twelve_hour := true;
+                IF hh NOT BETWEEN 1 AND 12 THEN
+                    PERFORM talmo_ora.ora_raise(1849, 'hour must be between 1 and 12');
+                END IF;
+            WHEN 'HH24' THEN
+                hh := got.number_read;
+                IF hh > 23 THEN
+                    PERFORM talmo_ora.ora_raise(1850, 'hour must be between 0 and 23');
+                END IF;
+            WHEN 'MI' THEN
+                mi := got.number_read;
+                IF mi > 59 THEN
+                    PERFORM talmo_ora.ora_raise(1851, 'minutes must be between 0 and 59');
+                END IF;
+            WHEN 'SS' THEN
+                ss := got.number_read;
+                IF ss > 59 THEN
+                    PERFORM talmo_ora.ora_raise(1852, 'seconds must be between 0 and 59');
+                END IF;
+            END CASE;
+            pos := got.next_at;
+        END IF;
+    END LOOP;
+    WHILE pos <= n AND substr(t, pos, 1) = ' ' LOOP
+        pos := pos + 1;
+    END LOOP;
+    IF pos <= n THEN
+        PERFORM talmo_ora.ora_raise(1830,
+            'date format picture ends before converting entire input string');
+    END IF;
+    y := coalesce(y, extract(year from today)::integer);
+    mo := coalesce(mo, extract(month from today)::integer);
+    dd := coalesce(dd, 1);
+    IF y = 0 OR y > 9999 THEN
+        PERFORM talmo_ora.ora_raise(1841,
+            '(full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    IF dd < 1 OR dd > extract(day from make_date(y, mo, 1) + interval '1 month - 1 day') THEN
+        PERFORM talmo_ora.ora_raise(1847,
+            'day of month must be between 1 and last day of month');
+    END IF;
+    hh := coalesce(hh, 0);
+    IF twelve_hour THEN
+        hh := hh % 12 + CASE WHEN coalesce(afternoon, false) THEN 12 ELSE 0 END;
+    END IF;
+    RETURN make_timestamp(y, mo, dd, hh, coalesce(mi, 0), coalesce(ss, 0));
+END
+$$;
+
+-- TO_DATE(text [, mask]) under the session's date format; a date in the canonical form
+-- 'YYYY-MM-DD HH:MM:SS' passes unchanged, as in the embedded engine.
+CREATE FUNCTION talmo_ora.ora_to_date(t text, mask text) RETURNS timestamp(0)
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN t IS NULL OR mask IS NULL THEN NULL
+        WHEN t ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$' THEN t::timestamp(0)
+        ELSE talmo_ora.ora_date_read(t, mask, talmo_ora.ora_sysdate())
+    END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_to_date(t text) RETURNS timestamp(0)
+LANGUAGE sql STABLE AS $$ SELECT talmo_ora.ora_to_date(t, talmo_ora.ora_nls_date_format()) $$;
+
+-- A date is already one.
+CREATE FUNCTION talmo_ora.ora_to_date(d timestamp) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE AS $$ SELECT d::timestamp(0) $$;
+
+CREATE FUNCTION talmo_ora.ora_to_date(d timestamp, mask text) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN mask IS NOT NULL THEN d::timestamp(0) END $$;

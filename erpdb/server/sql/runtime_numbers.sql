@@ -1,0 +1,317 @@
+-- Numbers with Oracle's meaning: rounding, and conversions to and from text under the
+-- session's NLS characters and Oracle's number format model.
+
+-- ROUND half away from zero (numeric's own rule) and TRUNC toward zero.
+CREATE FUNCTION talmo_ora.ora_round(n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT round(n) $$;
+
+CREATE FUNCTION talmo_ora.ora_round(n numeric, places integer) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT round(n, places) $$;
+
+CREATE FUNCTION talmo_ora.ora_trunc(n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(n) $$;
+
+CREATE FUNCTION talmo_ora.ora_trunc(n numeric, places integer) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(n, places) $$;
+
+-- TO_NUMBER(text) without a mask: blanks, a sign, digits with at most one decimal character
+-- of the session and an exponent; no group separators. Anything else is ORA-01722.
+CREATE FUNCTION talmo_ora.ora_to_number(t text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN t IS NULL THEN NULL
+        WHEN t ~ ('^[ \t\n\r]*[+-]?([0-9]+(\' || talmo_ora.ora_nls_decimal() || '[0-9]*)?|\'
+                  || talmo_ora.ora_nls_decimal() || '[0-9]+)([eE][+-]?[0-9]+)?[ \t\n\r]*$')
+            THEN replace(btrim(t, E' \t\n\r'), talmo_ora.ora_nls_decimal(), '.')::numeric
+        ELSE talmo_ora.ora_raise(1722, 'invalid number')::numeric
+    END
+$$;
+
+-- A number is already one.
+CREATE FUNCTION talmo_ora.ora_to_number(n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT n $$;
+
+-- Oracle's text of a number that does not fit 40 characters positionally: 1.5E+45, 1E-50.
+CREATE FUNCTION talmo_ora.ora_number_text_long(n numeric, decimal_character text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    plain text := trim_scale(abs(n))::text;
+    digits text;
+    point integer; -- digits before the decimal point
+    positional integer;
+BEGIN
+    IF n = 0 THEN
+        RETURN '0';
+    END IF;
+    IF plain LIKE '0.%' THEN
+        digits := ltrim(substr(plain, 3), '0');
+        point := length(digits) - length(substr(plain, 3));
+    ELSE
+        digits := replace(plain, '.', '');
+        point := coalesce(nullif(position('.' in plain), 0) - 1, length(plain));
+    END IF;
+    digits := rtrim(digits, '0');
+    positional := CASE WHEN point <= 0 THEN 1 - point + length(digits)
+                       ELSE greatest(point, length(digits) + 1) END;
+    IF positional <= 40 THEN
+        RETURN CASE WHEN n < 0 THEN '-' ELSE '' END
+            || replace(CASE WHEN plain LIKE '0.%' THEN substr(plain, 2) ELSE plain END,
+                       '.', decimal_character);
+    END IF;
+    RETURN CASE WHEN n < 0 THEN '-' ELSE '' END || left(digits, 1)
+        || CASE WHEN length(digits) > 1 THEN decimal_character || substr(digits, 2) ELSE '' END
+        || CASE WHEN point - 1 < 0 THEN 'E-' ELSE 'E+' END || abs(point - 1)::text;
+END
+$$;
+
+-- TO_CHAR(number) without a mask: the shortest text, 5 and never 5.00, .5 for 0.5, with the
+-- session's decimal character.
+CREATE FUNCTION talmo_ora.ora_number_to_char(n numeric) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE
+        WHEN n IS NULL THEN NULL
+        WHEN length(trim_scale(n)::text) < 40 THEN
+            replace(regexp_replace(trim_scale(n)::text, '^(-?)0\.', '\1.'),
+                    '.', talmo_ora.ora_nls_decimal())
+        ELSE talmo_ora.ora_number_text_long(n, talmo_ora.ora_nls_decimal())
+    END
+$$;
+
+-- A number format model, read once per call: FM, S or MI, 9 and 0 digits, group separators
+-- (',' or G) and the decimal point ('.' or D). integer_elements holds '9', '0' and 'G' for
+-- each element left of the point; fraction_elements '9' and '0'; sign is 'blank',
+-- 'leading S', 'trailing S' or 'MI'.
+CREATE TYPE talmo_ora.ora_number_model AS (
+    fill_mode boolean,
+    sign text,
+    nls_characters boolean,
+    integer_elements text,
+    has_decimal boolean,
+    fraction_elements text
+);
+
+CREATE FUNCTION talmo_ora.ora_number_model(mask text) RETURNS talmo_ora.ora_number_model
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    model talmo_ora.ora_number_model := (false, 'blank', false, '', false, '');
+    rest text := mask;
+    c text;
+    uses_literals boolean := false;
+    uses_nls boolean := false;
+BEGIN
+    IF talmo_ora.ora_ascii_upper(left(rest, 2)) = 'FM' THEN
+        model.fill_mode := true;
+        rest := substr(rest, 3);
+    END IF;
+    IF talmo_ora.ora_ascii_upper(left(rest, 1)) = 'S' THEN
+        model.sign := 'leading S';
+        rest := substr(rest, 2);
+    END IF;
+    WHILE rest <> '' LOOP
+        -- A trailing sign must be the last element.
+        IF model.sign NOT IN ('blank', 'leading S') THEN
+            PERFORM talmo_ora.ora_raise(1481, 'invalid number format model');
+        END IF;
+        IF talmo_ora.ora_ascii_upper(left(rest, 2)) = 'MI' THEN
+            IF model.sign <> 'blank' THEN
+                PERFORM talmo_ora.ora_raise(1481, 'invalid number format model');
+            END IF;
+            model.sign := 'MI';
+            rest := substr(rest, 3);
+            CONTINUE;
+        END IF;
+        c := talmo_ora.ora_ascii_upper(left(rest, 1));
+        rest := substr(rest, 2);
+        IF c IN ('9', '0') THEN
+            IF model.has_decimal THEN
+                model.fraction_elements := model.fraction_elements || c;
+            ELSE
+                model.integer_elements := model.integer_elements || c;
+            END IF;
+        ELSIF c IN (',', 'G') THEN
+            -- A group separator needs a digit before it and stays left of the point.
+            IF model.has_decimal OR model.integer_elements = '' THEN
+                PERFORM talmo_ora.ora_raise(1481, 'invalid number format model');
+            END IF;
+            IF c = 'G' THEN uses_nls := true; ELSE uses_literals := true; END IF;
+            model.integer_elements := model.integer_elements || 'G';
+        ELSIF c IN ('.', 'D') THEN
+            IF model.has_decimal THEN
+                PERFORM talmo_ora.ora_raise(1481, 'invalid number format model');
+            END IF;
+            IF c = 'D' THEN uses_nls := true; ELSE uses_literals := true; END IF;
+            model.has_decimal := true;
+        ELSIF c = 'S' AND model.sign = 'blank' THEN
+            model.sign := 'trailing S';
+        ELSE
+            PERFORM talmo_ora.ora_raise(1481, 'invalid number format model');
+        END IF;
+    END LOOP;
+    IF (uses_nls AND uses_literals)
+       OR (replace(model.integer_elements, 'G', '') = '' AND model.fraction_elements = '') THEN
+        PERFORM talmo_ora.ora_raise(1481, 'invalid number format model');
+    END IF;
+    model.nls_characters := uses_nls;
+    RETURN model;
+END
+$$;
+
+-- TO_CHAR(number, mask). Worked example: 1234.5 in '9G990D00' under American NLS.
+--  1. Round to the 2 fraction positions: 1234.50; the integer digits "1234" fill the 4
+--     positions (more digits than positions: '#' over the whole width).
+--  2. The fraction digits: "50" (fill mode drops trailing zeros of 9 positions).
+--  3. Zeros show from the first 0 position or the first significant digit, whichever is
+--     further left; a group separator shows once a digit left of it has shown; then the
+--     decimal character and the fraction: "1,234.50".
+--  4. The sign position in front: " 1,234.50" (a minus would sit right before the "1").
+CREATE FUNCTION talmo_ora.ora_number_format(n numeric, mask text, decimal_nls text, group_nls text)
+RETURNS text
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    model talmo_ora.ora_number_model := talmo_ora.ora_number_model(mask);
+    fraction_count integer := length(model.fraction_elements);
+    rounded numeric := round(n, fraction_count);
+    integer_digits text := CASE WHEN abs(rounded) < 1 THEN '' ELSE trunc(abs(rounded))::text END;
+    positions integer := length(replace(model.integer_elements, 'G', ''));
+    digit_count integer := length(integer_digits);
+    fraction text := '';
+    group_character text := CASE WHEN model.nls_characters THEN group_nls ELSE ',' END;
+    decimal_character text := CASE WHEN model.nls_characters THEN decimal_nls ELSE '.' END;
+    keep integer;
+    first_zero integer;
+    start integer;
+    body text := '';
+    element text;
+    k integer := 0;
+    result text;
+    sign_at integer;
+BEGIN
+    -- 1.
+    IF digit_count > positions THEN
+        RETURN repeat('#', length(model.integer_elements) + fraction_count
+                           + CASE WHEN model.has_decimal THEN 1 ELSE 0 END + 1);
+    END IF;
+    -- 2.
+    IF fraction_count > 0 THEN
+        fraction := split_part(abs(rounded)::text, '.', 2);
+    END IF;
+    IF model.fill_mode THEN
+        keep := CASE WHEN position('0' in model.fraction_elements) = 0 THEN 0
+                     ELSE fraction_count - position('0' in reverse(model.fraction_elements)) + 1 END;
+        WHILE length(fraction) > keep AND right(fraction, 1) = '0' LOOP
+            fraction := left(fraction, -1);
+        END LOOP;
+    END IF;
+    -- 3.
+    first_zero := position('0' in replace(model.integer_elements, 'G', '')) - 1;
+    IF first_zero < 0 THEN
+        first_zero := positions;
+    END IF;
+    start := least(first_zero, positions - digit_count);
+    IF start = positions AND fraction = '' AND positions > 0 THEN
+        start := positions - 1; -- a number that would show no digit at all shows "0"
+    END IF;
+    FOREACH element IN ARRAY regexp_split_to_array(model.integer_elements, '') LOOP
+        IF element = 'G' THEN
+            body := body || CASE WHEN k > start THEN group_character ELSE ' ' END;
+            CONTINUE;
+        END IF;
+        IF k < start THEN
+            body := body || ' ';
+        ELSIF k >= positions - digit_count THEN
+            body := body || substr(integer_digits, k - (positions - digit_count) + 1, 1);
+        ELSE
+            body := body || '0';
+        END IF;
+        k := k + 1;
+    END LOOP;
+    IF model.has_decimal THEN
+        body := body || decimal_character || fraction;
+    END IF;
+    -- 4. The sign of the value before rounding: -0.001 shows -.00.
+    IF model.sign IN ('blank', 'leading S') THEN
+        result := ' ' || body;
+        -- Right before the first character shown (the last blank when nothing shows).
+        sign_at := length(result) - length(ltrim(result, ' '));
+        result := overlay(result placing
+                          CASE WHEN n < 0 THEN '-' WHEN model.sign = 'leading S' THEN '+' ELSE ' ' END
+                          from sign_at for 1);
+    ELSIF model.sign = 'trailing S' THEN
+        result := body || CASE WHEN n < 0 THEN '-' ELSE '+' END;
+    ELSE
+        result := body || CASE WHEN n < 0 THEN '-' ELSE ' ' END;
+    END IF;
+    IF model.fill_mode THEN
+        result := btrim(result, ' ');
+    END IF;
+    RETURN nullif(result, '');
+END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_number_to_char(n numeric, mask text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT talmo_ora.ora_number_format(n, mask, talmo_ora.ora_nls_decimal(), talmo_ora.ora_nls_group())
+$$;
+
+-- TO_NUMBER(text, mask): text written in the mask back to a number; ORA-01722 when it does
+-- not fit (more digits than the mask has, characters it does not have).
+CREATE FUNCTION talmo_ora.ora_number_read(t text, mask text, decimal_nls text, group_nls text)
+RETURNS numeric
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    model talmo_ora.ora_number_model := talmo_ora.ora_number_model(mask);
+    rest text := ltrim(t, ' ');
+    negative boolean := false;
+    group_character text := CASE WHEN model.nls_characters THEN group_nls ELSE ',' END;
+    decimal_character text := CASE WHEN model.nls_characters THEN decimal_nls ELSE '.' END;
+    has_groups boolean := position('G' in model.integer_elements) > 0;
+    digits text := '';
+    integer_count integer := -1;
+    c text;
+BEGIN
+    IF model.sign <> 'MI' THEN
+        rest := rtrim(rest, ' ');
+    END IF;
+    IF model.sign IN ('trailing S', 'MI') THEN
+        IF right(rest, 1) IN ('-', '+', ' ') THEN
+            negative := right(rest, 1) = '-';
+            rest := left(rest, -1);
+        END IF;
+    ELSIF left(rest, 1) IN ('-', '+') THEN
+        negative := left(rest, 1) = '-';
+        rest := substr(rest, 2);
+    END IF;
+    FOREACH c IN ARRAY regexp_split_to_array(rest, '') LOOP
+        IF position(c in '0123456789') > 0 THEN
+            digits := digits || c;
+        ELSIF model.has_decimal AND c = decimal_character AND integer_count < 0 THEN
+            integer_count := length(digits);
+        ELSIF has_groups AND c = group_character AND integer_count < 0 AND digits <> '' THEN
+            CONTINUE;
+        ELSE
+            PERFORM talmo_ora.ora_raise(1722, 'invalid number');
+        END IF;
+    END LOOP;
+    IF digits = '' THEN
+        PERFORM talmo_ora.ora_raise(1722, 'invalid number');
+    END IF;
+    IF integer_count < 0 THEN
+        integer_count := length(digits);
+    END IF;
+    IF integer_count > length(replace(model.integer_elements, 'G', ''))
+       OR length(digits) - integer_count > length(model.fraction_elements) THEN
+        PERFORM talmo_ora.ora_raise(1722, 'invalid number');
+    END IF;
+    RETURN (CASE WHEN negative THEN '-' ELSE '' END
+            || coalesce(nullif(left(digits, integer_count), ''), '0') || '.'
+            || coalesce(nullif(substr(digits, integer_count + 1), ''), '0'))::numeric;
+END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_to_number(t text, mask text) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+    SELECT talmo_ora.ora_number_read(t, mask, talmo_ora.ora_nls_decimal(), talmo_ora.ora_nls_group())
+$$;
+
+CREATE FUNCTION talmo_ora.ora_to_number(n numeric, mask text) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN mask IS NOT NULL THEN n END $$;

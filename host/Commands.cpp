@@ -1,6 +1,7 @@
 #include "host/Commands.h"
 
 #include "host/DbInitCommand.h"
+#include "host/DbUserAddCommand.h"
 #include "host/MainJobCommand.h"
 #include "host/ReportCommand.h"
 #include "host/SqlCommand.h"
@@ -24,6 +25,7 @@ const std::vector<Command> &commands()
 {
     static const std::vector<Command> table = {
         { { "db", "init" }, DbInitCommand::Usage, DbInitCommand::run },
+        { { "db", "user", "add" }, DbUserAddCommand::Usage, DbUserAddCommand::run },
         { { "sql" }, SqlCommand::Usage, SqlCommand::run },
         { { "report" }, ReportCommand::Usage, ReportCommand::run },
         // Last: without a subcommand, the main job (its options start with "--").

@@ -1,9 +1,11 @@
 #include "host/DbInitCommand.h"
 
 #include "erpdb/CreateDatabase.h"
+#include "erpdb/server/CreateServerDatabase.h"
 #include "host/CommandLine.h"
 #include "platform/core/TerminalProgress.h"
 #include "platform/core/Settings.h"
+#include "platform/db/engine/Session.h"
 
 #include <limits>
 
@@ -13,7 +15,7 @@ int DbInitCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
 {
     const CommandLine line("talmo db init", arguments,
                            { { "db" }, { "demo", false }, { "titles" }, { "seed" } }, 0);
-    const std::string path = line.required("db", "FILE");
+    const std::string path = line.required("db", "FILE|URI");
     const bool demo = line.has("demo");
     if (!demo && (line.has("titles") || line.has("seed")))
         line.fail("--titles and --seed go with --demo");
@@ -27,12 +29,14 @@ int DbInitCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
         setup.progress
             = [&](std::int64_t done, std::int64_t total) { progress.update(done, total); };
     }
-    const erpdb::CreatedDatabase created = erpdb::createDatabase(path, setup);
+    const bool server = platform::db::engine::Session::isServerLocation(path);
+    const erpdb::CreatedDatabase created = server ? erpdb::postgres::createServerDatabase(path, setup)
+                                                  : erpdb::createDatabase(path, setup);
     progress.finish();
     if (created.rolePasswordGenerated)
         io.err << "talmo db init: generated the database role password and stored it in "
                << platform::Settings::defaultFilePath() << '\n';
-    io.out << "Created " << path;
+    io.out << "Created " << (server ? "the ERP database at the server" : path);
     if (demo)
         io.out << " with " << titles << " demo titles";
     io.out << '\n';

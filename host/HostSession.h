@@ -7,8 +7,9 @@
 
 namespace host {
 
-// Opens a session on an ERP database file the way the ERP's login does: as the user, then
-// with the ERP's session formats (TALMO.SET_NLS_PARAMETERS) and a current company
+// Opens a session on an ERP database (a file, or a postgresql:// URI) the way the ERP's login
+// does: as the user, on the server with the role TALMO_USER taken, then with the ERP's
+// session formats (TALMO.SET_NLS_PARAMETERS) and a current company
 // (TALMO.PKG_TALMO.SET_EMPRESA). Throws OracleError (ORA-12154 for a file that is not there).
 class HostSession
 {
@@ -16,7 +17,7 @@ public:
     static constexpr const char *DefaultUser = "TALMO";
 
     static std::unique_ptr<platform::db::engine::Session>
-    open(const std::string &path, const std::string &user, int company);
+    open(const std::string &location, const std::string &user, int company);
 };
 
 } // namespace host

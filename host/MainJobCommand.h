@@ -14,7 +14,7 @@ namespace host {
 struct MainJobCommand
 {
     static constexpr const char *Usage
-        = "talmo [--db FILE] [--user NAME] [--lang pt|es|en] [--company N] [--modeless]";
+        = "talmo [--db FILE|URI] [--user NAME] [--lang pt|es|en] [--company N] [--modeless]";
     static int run(const std::vector<std::string> &arguments, CommandIo &io);
 
     // $XDG_DATA_HOME/talmo/demo.db, or ~/.local/share/talmo/demo.db.

@@ -70,7 +70,7 @@ int ReportCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
         }
     }
     if (!host.count("--db"))
-        throw UsageError("talmo report: --db FILE is required");
+        throw UsageError("talmo report: --db FILE|URI is required");
     const int language = languageNumber(host["--lang"]);
     if (language == 0)
         throw UsageError("talmo report: --lang takes pt, es or en");

@@ -13,7 +13,7 @@ namespace host {
 struct ReportCommand
 {
     static constexpr const char *Usage
-        = "talmo report --db FILE --user NAME [filters] (--rows | --pdf FILE | --xlsx FILE)";
+        = "talmo report --db FILE|URI --user NAME [filters] (--rows | --pdf FILE | --xlsx FILE)";
     static int run(const std::vector<std::string> &arguments, CommandIo &io);
 };
 

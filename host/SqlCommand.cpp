@@ -45,7 +45,7 @@ void writeResult(Cursor &cursor, CsvWriter &csv)
 int SqlCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
 {
     const CommandLine line("talmo sql", arguments, { { "db" }, { "user" } }, 1);
-    const std::string path = line.required("db", "FILE");
+    const std::string path = line.required("db", "FILE|URI");
     const std::string user = line.value("user").value_or(HostSession::DefaultUser);
     if (user.empty())
         line.fail("--user needs a name");

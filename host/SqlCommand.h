@@ -13,7 +13,7 @@ namespace host {
 class SqlCommand
 {
 public:
-    static constexpr const char *Usage = "talmo sql --db FILE [--user NAME] [SCRIPT|-]";
+    static constexpr const char *Usage = "talmo sql --db FILE|URI [--user NAME] [SCRIPT|-]";
     static constexpr int Company = 1; // the ERP's default company
 
     static int run(const std::vector<std::string> &arguments, CommandIo &io);

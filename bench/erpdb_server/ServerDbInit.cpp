@@ -23,7 +23,7 @@ int main(int argc, char **argv)
         if (argc > 3)
             setup.demo->seed = std::stoull(argv[3]);
         const auto start = std::chrono::steady_clock::now();
-        erpdb::server::createServerDatabase(argv[1], setup);
+        erpdb::postgres::createServerDatabase(argv[1], setup);
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         std::printf("%lld titles in %.1f s\n", static_cast<long long>(setup.demo->titles),
                     seconds.count());

@@ -4,7 +4,7 @@
 #include "erpdb/server/ServerSchemaSql.h"
 #include "platform/db/engine/Decimal.h"
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 using platform::db::engine::DataType;
 using platform::db::engine::Decimal;
@@ -109,4 +109,4 @@ void CopyDemoSink::flush(Buffer &buffer)
     buffer.rows.clear();
 }
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 class PgConnection;
 
@@ -39,4 +39,4 @@ private:
     std::map<const DemoTable *, Buffer> m_buffers;
 };
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

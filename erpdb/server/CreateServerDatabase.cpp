@@ -13,7 +13,7 @@
 
 #include <cctype>
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 namespace {
 
@@ -126,4 +126,4 @@ void addServerUser(const std::string &uri, const std::string &name, const std::s
                + " IN ROLE \"TALMO_USER\"");
 }
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 // Creates the ERP database in an existing, empty PostgreSQL database (a libpq URI, as its
 // owner or a superuser): the schemas talmo, talmo_fin, talmo_fis, talmo_ger, talmo_mat, the
@@ -21,4 +21,4 @@ CreatedDatabase createServerDatabase(const std::string &uri, const DatabaseSetup
 // password goes to the server as a SCRAM verifier, never in the clear.
 void addServerUser(const std::string &uri, const std::string &name, const std::string &password);
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

@@ -4,7 +4,7 @@
 
 #include <libpq-fe.h>
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 namespace {
 
@@ -161,4 +161,4 @@ std::string PgConnection::literal(std::string_view text) const
     return result;
 }
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

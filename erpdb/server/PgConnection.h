@@ -9,7 +9,7 @@
 struct pg_conn;
 struct pg_result;
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 // A statement's result: rows of text values.
 class PgResult
@@ -61,4 +61,4 @@ private:
     std::string m_where;
 };
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

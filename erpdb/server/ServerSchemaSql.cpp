@@ -1,10 +1,10 @@
 #include "erpdb/server/ServerSchemaSql.h"
 
-#include "platform/db/pg/PgTypes.h"
+#include "platform/db/oracle/print/ServerFunctions.h"
 
 #include <cctype>
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 std::string lowerCase(std::string name)
 {
@@ -23,7 +23,7 @@ std::string createTableSql(const ErpTable &table)
     std::string sql = "CREATE TABLE " + tableName(table.schema, table.name) + " (";
     const char *separator = "\n    ";
     for (const ErpColumn &column : table.columns) {
-        sql += separator + lowerCase(column.name) + ' ' + platform::db::pg::columnType(column.type);
+        sql += separator + lowerCase(column.name) + ' ' + platform::db::oracle::serverType(column.type);
         separator = ",\n    ";
         if (column.role != ErpColumn::Role::Plain)
             sql += " NOT NULL";
@@ -56,4 +56,4 @@ std::string createIndexSql(const ErpIndex &index)
         + ')';
 }
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 // The PostgreSQL text that creates the catalog's objects: names in lower case, unquoted
 // (TALMO_FIN.TITULO_PAGAR is talmo_fin.titulo_pagar); types by platform::db::pg::columnType.
@@ -15,4 +15,4 @@ std::string createTableSql(const ErpTable &table); // columns, NOT NULL and defa
 std::string primaryKeySql(const ErpTable &table); // empty for a table without a key
 std::string createIndexSql(const ErpIndex &index);
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 std::string serverSql(const char *name)
 {
@@ -14,4 +14,4 @@ std::string serverSql(const char *name)
     return file.readAll().toStdString();
 }
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

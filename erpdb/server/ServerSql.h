@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace erpdb::server {
+namespace erpdb::postgres {
 
 // The text of a script of erpdb/server/sql/ (its name without ".sql"), built into the library.
 std::string serverSql(const char *name);
 
-} // namespace erpdb::server
+} // namespace erpdb::postgres

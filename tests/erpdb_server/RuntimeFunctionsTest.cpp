@@ -1,7 +1,7 @@
 // The runtime library on the server gives the embedded engine's answers: each case runs an
 // Oracle expression on an embedded ERP database and the matching talmo_ora call on a server
 // one, under the same NLS settings, and compares the values (or the ORA codes raised).
-#include "ServerTestDatabase.h"
+#include "support/server/ServerTestDatabase.h"
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/server/CreateServerDatabase.h"
 #include "platform/core/Error.h"
@@ -14,8 +14,8 @@
 
 namespace {
 
-using erpdb::server::PgConnection;
-using erpdb_server_tests::ServerTestDatabase;
+using erpdb::postgres::PgConnection;
+using server_test::ServerTestDatabase;
 using erpdb_tests::ErpTestDatabase;
 using platform::db::engine::Decimal;
 using platform::db::engine::Session;
@@ -133,7 +133,7 @@ std::string embeddedAnswer(Session &session, const Case &c)
 std::string serverAnswer(PgConnection &db, const Case &c)
 {
     try {
-        const std::string text = erpdb_server_tests::scalar(db, std::string("SELECT ") + c.server);
+        const std::string text = server_test::scalar(db, std::string("SELECT ") + c.server);
         if (text == "NULL")
             return text;
         if (c.kind == Kind::Number)
@@ -153,13 +153,13 @@ class RuntimeFunctions : public ::testing::TestWithParam<Case>
 protected:
     static void SetUpTestSuite()
     {
-        if (!erpdb_server_tests::adminUri())
+        if (!server_test::adminUri())
             return;
         s_embedded = new ErpTestDatabase();
         s_server = new ServerTestDatabase();
         erpdb::DatabaseSetup setup;
         setup.rolePassword = ErpTestDatabase::RolePassword;
-        erpdb::server::createServerDatabase(s_server->uri(), setup);
+        erpdb::postgres::createServerDatabase(s_server->uri(), setup);
     }
     static void TearDownTestSuite()
     {

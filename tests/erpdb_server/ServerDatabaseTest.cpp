@@ -1,7 +1,7 @@
 // The ERP database's objects on the server: the catalog's tables, keys and indexes, the
 // refusal of a database that has them already, the role password's digest and the rights of
 // users who have not taken the role.
-#include "ServerTestDatabase.h"
+#include "support/server/ServerTestDatabase.h"
 #include "erpdb/RolePassword.h"
 #include "erpdb/Tables.h"
 #include "erpdb/server/CreateServerDatabase.h"
@@ -12,9 +12,9 @@
 
 namespace {
 
-using erpdb::server::PgConnection;
-using erpdb_server_tests::scalar;
-using erpdb_server_tests::ServerTestDatabase;
+using erpdb::postgres::PgConnection;
+using server_test::scalar;
+using server_test::ServerTestDatabase;
 
 constexpr const char *RolePassword = "SERVERROLE0PASSWORD";
 
@@ -27,7 +27,7 @@ protected:
         m_database = std::make_unique<ServerTestDatabase>();
         erpdb::DatabaseSetup setup;
         setup.rolePassword = RolePassword;
-        erpdb::server::createServerDatabase(m_database->uri(), setup);
+        erpdb::postgres::createServerDatabase(m_database->uri(), setup);
         m_db = m_database->connect();
     }
 
@@ -38,7 +38,7 @@ protected:
 TEST_F(ServerDatabase, HasEveryTableOfTheCatalogButThePerSessionOnes)
 {
     for (const erpdb::ErpTable &table : erpdb::erpTables()) {
-        const std::string name = erpdb::server::tableName(table.schema, table.name);
+        const std::string name = erpdb::postgres::tableName(table.schema, table.name);
         const std::string kind = scalar(
             *m_db, "SELECT (SELECT relkind FROM pg_class WHERE oid = to_regclass('" + name + "'))");
         EXPECT_EQ(kind, table.sessionScoped ? "NULL" : table.view ? "v" : "r") << name;
@@ -82,7 +82,7 @@ TEST_F(ServerDatabase, ColumnsHaveTheMappedTypesKeysAndDefaults)
 TEST_F(ServerDatabase, IsNotCreatedTwiceInOneDatabase)
 {
     try {
-        erpdb::server::createServerDatabase(m_database->uri(), { RolePassword, {}, {} });
+        erpdb::postgres::createServerDatabase(m_database->uri(), { RolePassword, {}, {} });
         FAIL() << "a second creation was accepted";
     } catch (const platform::Error &e) {
         EXPECT_NE(std::string(e.what()).find("already has the ERP's schemas"), std::string::npos)
@@ -92,7 +92,7 @@ TEST_F(ServerDatabase, IsNotCreatedTwiceInOneDatabase)
 
 TEST_F(ServerDatabase, KeepsOnlyTheRolePasswordsDigest)
 {
-    const erpdb::server::PgResult row
+    const erpdb::postgres::PgResult row
         = m_db->query("SELECT encode(salt, 'hex'), iterations, encode(digest, 'hex') "
                       "FROM talmo_sys.role_password WHERE role = 'TALMO_USER'");
     ASSERT_EQ(row.rows(), 1);
@@ -110,7 +110,7 @@ TEST_F(ServerDatabase, KeepsOnlyTheRolePasswordsDigest)
 TEST_F(ServerDatabase, AUserReadsTheErpTablesOnlyAfterTakingTheRole)
 {
     const std::string user = ServerTestDatabase::uniqueName("usuario");
-    erpdb::server::addServerUser(m_database->uri(), user, "senha do usuário");
+    erpdb::postgres::addServerUser(m_database->uri(), user, "senha do usuário");
     std::string role = user; // the user's role is its name in upper case
     for (char &c : role)
         c = char(std::toupper(static_cast<unsigned char>(c)));
@@ -127,7 +127,7 @@ TEST_F(ServerDatabase, AUserReadsTheErpTablesOnlyAfterTakingTheRole)
                   "f");
     }
     m_database.reset(); // the database goes first: the role has rights nowhere else
-    PgConnection(*erpdb_server_tests::adminUri()).execute("DROP ROLE \"" + role + "\"");
+    PgConnection(*server_test::adminUri()).execute("DROP ROLE \"" + role + "\"");
 }
 
 } // namespace

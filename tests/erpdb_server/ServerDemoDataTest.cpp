@@ -1,6 +1,6 @@
 // The demo data loaded on the server through COPY is the embedded database's: the same seed
 // gives, table by table, the same rows counted and added up column by column.
-#include "ServerTestDatabase.h"
+#include "support/server/ServerTestDatabase.h"
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/Tables.h"
 #include "erpdb/server/CreateServerDatabase.h"
@@ -15,7 +15,7 @@ namespace {
 using erpdb::DemoData;
 using erpdb::ErpColumn;
 using erpdb::ErpTable;
-using erpdb_server_tests::ServerTestDatabase;
+using server_test::ServerTestDatabase;
 using erpdb_tests::ErpTestDatabase;
 using platform::db::oracle::DataType;
 
@@ -24,7 +24,7 @@ using platform::db::oracle::DataType;
 // texts and blobs by their length in characters or bytes.
 std::string columnTotals(const ErpColumn &column, bool server)
 {
-    const std::string name = erpdb::server::lowerCase(column.name);
+    const std::string name = erpdb::postgres::lowerCase(column.name);
     switch (column.type) {
     case DataType::Number:
         return server ? "round(sum(" + name + ") * 10000)::bigint::text"
@@ -50,7 +50,7 @@ std::string totalsSql(const ErpTable &table, bool server)
         sql += server ? " || '|' || coalesce((" + columnTotals(column, true) + ")::text, '')"
                       : " || '|' || IFNULL(" + columnTotals(column, false) + ", '')";
     if (server)
-        return sql + " FROM " + erpdb::server::tableName(table.schema, table.name);
+        return sql + " FROM " + erpdb::postgres::tableName(table.schema, table.name);
     return sql + " FROM \"" + table.storageName() + "\"";
 }
 
@@ -74,17 +74,17 @@ TEST(ServerDemoData, TheSameSeedGivesTheEmbeddedDatabasesRows)
     erpdb::DatabaseSetup setup;
     setup.rolePassword = ErpTestDatabase::RolePassword;
     setup.demo = options;
-    erpdb::server::createServerDatabase(server.uri(), setup);
+    erpdb::postgres::createServerDatabase(server.uri(), setup);
     const auto db = server.connect();
 
     for (const ErpTable &table : erpdb::erpTables()) {
         if (table.sessionScoped || table.view)
             continue;
-        EXPECT_EQ(erpdb_server_tests::scalar(*db, totalsSql(table, true)),
+        EXPECT_EQ(server_test::scalar(*db, totalsSql(table, true)),
                   embeddedTotals(embedded.session().sqlite(), totalsSql(table, false)))
             << table.storageName();
     }
-    EXPECT_EQ(erpdb_server_tests::scalar(*db, "SELECT count(*) FROM talmo_fin.titulo_pagar"),
+    EXPECT_EQ(server_test::scalar(*db, "SELECT count(*) FROM talmo_fin.titulo_pagar"),
               "1500");
 }
 

@@ -1,19 +1,19 @@
 // The ERP's stored routines on the server: the session's company and NLS settings, the
 // wording of errors (compared with the embedded routine), the open amount of a title and the
 // recording of a posting's inconsistencies.
-#include "ServerTestDatabase.h"
+#include "support/server/ServerTestDatabase.h"
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/Tables.h"
 #include "erpdb/server/CreateServerDatabase.h"
-#include "platform/db/pg/PgTypes.h"
+#include "platform/db/oracle/print/ServerFunctions.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using erpdb::server::PgConnection;
-using erpdb_server_tests::scalar;
-using erpdb_server_tests::ServerTestDatabase;
+using erpdb::postgres::PgConnection;
+using server_test::scalar;
+using server_test::ServerTestDatabase;
 using erpdb_tests::ErpTestDatabase;
 
 class ServerRoutines : public ::testing::Test
@@ -21,12 +21,12 @@ class ServerRoutines : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (!erpdb_server_tests::adminUri())
+        if (!server_test::adminUri())
             return;
         s_database = new ServerTestDatabase();
         erpdb::DatabaseSetup setup;
         setup.rolePassword = ErpTestDatabase::RolePassword;
-        erpdb::server::createServerDatabase(s_database->uri(), setup);
+        erpdb::postgres::createServerDatabase(s_database->uri(), setup);
     }
     static void TearDownTestSuite()
     {
@@ -85,7 +85,7 @@ TEST_F(ServerRoutines, ErrorsAreWordedAsByTheEmbeddedRoutine)
             { { "texto", platform::db::engine::Value::fromText(text) } });
         ASSERT_TRUE(cursor->next());
         const platform::db::engine::Value expected = cursor->value(0);
-        const erpdb::server::PgResult actual
+        const erpdb::postgres::PgResult actual
             = m_db->query("SELECT talmo.pkg_erro__mensagem_erro($1)", { std::string(text) });
         EXPECT_EQ(actual.isNull(0, 0) ? "NULL" : actual.text(0, 0),
                   expected.isNull ? "NULL" : expected.text)
@@ -165,7 +165,7 @@ TEST_F(ServerRoutines, InconsistenciesGoFromTheSessionsStagingToTheTable)
         if (table.name == "INCONSISTENCIA_PENDENTE")
             for (const erpdb::ErpColumn &column : table.columns)
                 staging += (staging.back() == '(' ? "" : ", ") + column.name + ' '
-                    + platform::db::pg::columnType(column.type);
+                    + platform::db::oracle::serverType(column.type);
     m_db->execute(staging + ")");
     m_db->execute("BEGIN");
     m_db->execute("INSERT INTO pg_temp.inconsistencia_pendente (codigo_empresa, data, documento, "

@@ -33,5 +33,5 @@ TEST(NameTransform, GivesOracleNamesTheirSqliteNames)
               "UPDATE temp.\"S.SESSION_LIST\" AS L SET X = 1" },
             { "insert into s.w values (1, 'a')", "INSERT INTO \"S.W\" (N, V) VALUES (1, 'a')" },
         },
-        { Transforms::names });
+        { [](Statement &statement) { Transforms::names(statement, Dialect::Sqlite); } });
 }

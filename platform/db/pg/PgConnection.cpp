@@ -34,6 +34,9 @@ PgConnection::PgConnection(const std::string &uri, const std::string &user)
         throw error;
     }
     m_loginUser = PQuser(m_connection);
+    // The server's notices (an identifier it shortens, say) are no message for the user.
+    PQsetNoticeProcessor(
+        m_connection, [](void *, const char *) {}, nullptr);
 }
 
 PgConnection::~PgConnection()

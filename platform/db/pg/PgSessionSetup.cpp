@@ -30,11 +30,13 @@ std::string literal(const std::string &text)
     return out + '\'';
 }
 
+// The session's own table, open to whichever role the session takes after logging in
+// (SET ROLE): no other session can reach a temporary table, whatever its rights.
 std::string temporaryTable(const oracle::TableDef &table)
 {
-    std::string sql = "CREATE TEMP TABLE ";
-    oracle::Identifiers::appendServer(sql, table.name);
-    sql += " (";
+    std::string name;
+    oracle::Identifiers::appendServer(name, table.name);
+    std::string sql = "CREATE TEMP TABLE " + name + " (";
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const oracle::ColumnDef &column = table.columns[i];
         if (i > 0)
@@ -45,7 +47,7 @@ std::string temporaryTable(const oracle::TableDef &table)
         if (!column.nullable)
             sql += " NOT NULL";
     }
-    return sql + ");\n";
+    return sql + ");\nGRANT ALL ON TABLE pg_temp." + name + " TO PUBLIC;\n";
 }
 
 } // namespace

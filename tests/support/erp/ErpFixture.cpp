@@ -3,6 +3,7 @@
 #include "erpdb/ErpDatabase.h"
 #include "platform/db/CsvWriter.h"
 #include "platform/db/oracle/OracleError.h"
+#include "support/server/ServerTestDatabase.h"
 
 #include <QFile>
 
@@ -34,14 +35,26 @@ QString textOf(const Variant &value, FieldType type)
 }
 
 ErpFixture::ErpFixture(Alias alias, const std::string &user)
-    : m_path(m_dir.filePath(QStringLiteral("erp.db")).toStdString())
 {
     // The database keeps the role password's hash; tests give it one rather than letting the
     // set-up generate one into the user's configuration.
     if (!qEnvironmentVariableIsSet("TALMO_ROLE_PASSWORD"))
         qputenv("TALMO_ROLE_PASSWORD", "TEST0ROLE0PASSWORD00000000000");
-    erpdb::createDatabase(m_path);
-    m_session = engine::EmbeddedSession::open(m_path, user, erpdb::server());
+    if (server_test::serverEngineSelected()) {
+        // The ERP database on the test cluster; the user works as ERP users do there, with
+        // the rights of the role it takes.
+        m_serverDatabase = std::make_unique<server_test::ServerTestDatabase>(
+            server_test::erpTemplate());
+        server_test::ensureLogin(user);
+        m_path = m_serverDatabase->uri();
+        m_session = engine::Session::open(m_path, user, erpdb::server());
+        m_session->execute("SET ROLE TALMO_USER IDENTIFIED BY "
+                           + qEnvironmentVariable("TALMO_ROLE_PASSWORD").toStdString());
+    } else {
+        m_path = m_dir.filePath(QStringLiteral("erp.db")).toStdString();
+        erpdb::createDatabase(m_path);
+        m_session = engine::Session::open(m_path, user, erpdb::server());
+    }
     runScript(sourceText(QStringLiteral("tests/support/erp/fixture.sql")));
     if (alias == Alias::Adopt) {
         m_database = std::make_unique<Database>(QStringLiteral("Data_Base"));

@@ -2,7 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engine/Session.h"
 
 #include <QDate>
 #include <QStringList>
@@ -10,6 +10,10 @@
 
 #include <memory>
 #include <vector>
+
+namespace server_test {
+class ServerTestDatabase;
+}
 
 namespace acceptance {
 
@@ -32,7 +36,8 @@ using Rows = std::vector<Row>;
 
 // The ERP database built from its schema plus the hand-checked fixture script, a session on it
 // as user TALMO, and (unless the test brings its own database object) the alias Data_Base
-// adopting that session.
+// adopting that session. The database is a file of the embedded engine, or a database of
+// the test cluster when the suite runs on the server engine (TALMO_TEST_ENGINE=server).
 class ErpFixture
 {
 public:
@@ -40,8 +45,8 @@ public:
     explicit ErpFixture(Alias alias = Alias::Adopt, const std::string &user = "TALMO");
     ~ErpFixture();
 
-    platform::db::engine::EmbeddedSession &session() { return *m_session; }
-    const std::string &path() const { return m_path; }
+    platform::db::engine::Session &session() { return *m_session; }
+    const std::string &path() const { return m_path; } // the file, or the server URI
 
     // Opens a query with the text and binds; returns its column names and rows.
     Rows select(const QString &sql, const std::vector<Bind> &binds = {},
@@ -55,8 +60,9 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<server_test::ServerTestDatabase> m_serverDatabase;
     std::string m_path;
-    std::unique_ptr<platform::db::engine::EmbeddedSession> m_session;
+    std::unique_ptr<platform::db::engine::Session> m_session;
     std::unique_ptr<platform::db::Database> m_database;
 };
 

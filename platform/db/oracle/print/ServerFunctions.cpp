@@ -11,11 +11,13 @@ namespace {
 
 using namespace runtime;
 
-// Oracle divides exactly; the server divides integer literals as integers unless one side is
-// numeric, and raises division_by_zero (ORA-01476) by itself. concat() reads NULL as empty
+// Oracle divides exactly, to 38 significant digits; the server divides integer literals as
+// integers unless one side is numeric, and keeps about 20 digits of a quotient unless the
+// dividend carries more decimals: 40 of them, so that a cost split rounded to cents (per
+// payment, then summed) gives Oracle's cents. It raises division_by_zero (ORA-01476) itself. concat() reads NULL as empty
 // text as Oracle's || does, and Oracle's empty result is NULL. numeric SUM is exact.
 constexpr ServerFunction Forms[] = {
-    { Divide, "(CAST(", " AS numeric) / (", "))" },
+    { Divide, "(CAST(", " AS numeric) * 1.0000000000000000000000000000000000000000 / (", "))" },
     { Concat, "NULLIF(CONCAT(", ", ", "), '')" },
     { Sum, "SUM(", ", ", ")" },
     { Length, "LENGTH(", ", ", ")" },

@@ -1,4 +1,6 @@
-#include "ServerTestDatabase.h"
+#include "support/server/ServerTestDatabase.h"
+
+#include "erpdb/server/CreateServerDatabase.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -7,9 +9,9 @@
 
 #include <unistd.h>
 
-namespace erpdb_server_tests {
+namespace server_test {
 
-using erpdb::server::PgConnection;
+using erpdb::postgres::PgConnection;
 
 std::optional<std::string> adminUri()
 {
@@ -37,12 +39,45 @@ std::string ServerTestDatabase::uniqueName(const std::string &prefix)
     return prefix + "_" + std::to_string(getpid()) + "_" + std::to_string(++counter);
 }
 
-ServerTestDatabase::ServerTestDatabase()
+bool serverEngineSelected()
+{
+    const char *engine = std::getenv("TALMO_TEST_ENGINE");
+    return engine && std::string(engine) == "server";
+}
+
+void ensureLogin(const std::string &user)
+{
+    PgConnection admin(*adminUri());
+    if (scalar(admin, "SELECT count(*) FROM pg_roles WHERE rolname = " + admin.literal(user)) != "0")
+        return;
+    // Another test process may make it at the same moment: its role is as good as ours.
+    try {
+        admin.execute("CREATE ROLE " + admin.identifier(user)
+                      + " LOGIN NOINHERIT IN ROLE \"TALMO_USER\"");
+    } catch (const std::exception &) {
+        if (scalar(admin, "SELECT count(*) FROM pg_roles WHERE rolname = " + admin.literal(user))
+            == "0")
+            throw;
+    }
+}
+
+ServerTestDatabase::ServerTestDatabase(const std::string &templateName)
     : m_name(uniqueName("talmo_test"))
 {
     const std::string admin = *adminUri();
     m_uri = uriOf(admin, m_name);
-    PgConnection(admin).execute("CREATE DATABASE " + m_name);
+    PgConnection(admin).execute("CREATE DATABASE " + m_name
+                                + (templateName.empty() ? "" : " TEMPLATE " + templateName));
+}
+
+const std::string &erpTemplate()
+{
+    static const struct Template
+    {
+        ServerTestDatabase database;
+        Template() { erpdb::postgres::createServerDatabase(database.uri()); }
+    } erp;
+    return erp.database.name();
 }
 
 ServerTestDatabase::~ServerTestDatabase()
@@ -61,10 +96,10 @@ std::unique_ptr<PgConnection> ServerTestDatabase::connect(const std::string &use
 
 std::string scalar(PgConnection &db, const std::string &sql)
 {
-    const erpdb::server::PgResult result = db.query(sql);
+    const erpdb::postgres::PgResult result = db.query(sql);
     if (result.rows() == 0)
         throw std::runtime_error("no row from: " + sql);
     return result.isNull(0, 0) ? "NULL" : result.text(0, 0);
 }
 
-} // namespace erpdb_server_tests
+} // namespace server_test

@@ -131,3 +131,23 @@ TEST_F(ServerDatabase, AUserReadsTheErpTablesOnlyAfterTakingTheRole)
 }
 
 } // namespace
+
+namespace {
+
+// Needs no cluster: nothing listens on port 1.
+TEST(ServerConnection, AFailureNamesTheServerDatabaseAndUserButNeverThePassword)
+{
+    try {
+        erpdb::server::PgConnection("postgresql://gestor:segredo123@127.0.0.1:1/erp"
+                                    "?connect_timeout=5");
+        FAIL() << "connected to port 1";
+    } catch (const platform::Error &e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("127.0.0.1:1, database erp, user gestor"), std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("segredo123"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+}
+
+} // namespace

@@ -123,6 +123,13 @@ TEST_F(ServerDatabase, AUserReadsTheErpTablesOnlyAfterTakingTheRole)
         EXPECT_EQ(scalar(*session, "SELECT count(*) FROM talmo_fin.titulo_pagar"), "0");
         EXPECT_EQ(scalar(*session, "SELECT talmo_ora.ora_user()"), role)
             << "USER stays the login after SET ROLE";
+        m_db->query("INSERT INTO talmo.usuario_empresa (usuario, codigo_empresa) "
+                    "VALUES ($1, 2), ('OUTRO', 3)",
+                    { role });
+        EXPECT_EQ(scalar(*session,
+                         "SELECT string_agg(codigo_empresa::text, ',') "
+                         "FROM talmo.empresas_permitidas"),
+                  "2");
         EXPECT_EQ(scalar(*session, "SELECT rolinherit FROM pg_roles WHERE rolname = session_user"),
                   "f");
     }

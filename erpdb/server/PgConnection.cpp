@@ -97,13 +97,16 @@ void PgConnection::fail(const std::string &what) const
     throw platform::Error(what + " (" + m_where + "): " + firstLine(PQerrorMessage(m_connection)));
 }
 
-PgResult PgConnection::checked(pg_result *result, int expectedStatus, const char *what)
+// A statement succeeds with or without rows; COPY FROM STDIN succeeds by asking for its data.
+PgResult PgConnection::checked(pg_result *result, bool copyIn, const char *what)
 {
     PgResult kept(result);
     if (!result)
         fail(what);
-    if (PQresultStatus(result) != expectedStatus
-        && !(expectedStatus == PGRES_COMMAND_OK && PQresultStatus(result) == PGRES_TUPLES_OK)) {
+    const ExecStatusType status = PQresultStatus(result);
+    const bool succeeded = copyIn ? status == PGRES_COPY_IN
+                                  : status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    if (!succeeded) {
         const char *primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
         throw platform::Error(std::string(what) + " (" + m_where + "): "
                               + firstLine(primary ? primary : PQresultErrorMessage(result)));
@@ -113,8 +116,7 @@ PgResult PgConnection::checked(pg_result *result, int expectedStatus, const char
 
 void PgConnection::execute(const std::string &sql)
 {
-    checked(PQexec(m_connection, sql.c_str()), PGRES_COMMAND_OK,
-            "The database server refused a statement");
+    checked(PQexec(m_connection, sql.c_str()), false, "The database server refused a statement");
 }
 
 PgResult PgConnection::query(const std::string &sql,
@@ -125,18 +127,17 @@ PgResult PgConnection::query(const std::string &sql,
         values.push_back(parameter ? parameter->c_str() : nullptr);
     return checked(PQexecParams(m_connection, sql.c_str(), int(values.size()), nullptr,
                                 values.data(), nullptr, nullptr, 0),
-                   PGRES_COMMAND_OK, "The database server refused a statement");
+                   false, "The database server refused a statement");
 }
 
 void PgConnection::copyIn(const std::string &copySql, std::string_view data)
 {
-    checked(PQexec(m_connection, copySql.c_str()), PGRES_COPY_IN,
-            "The database server refused a bulk load");
+    checked(PQexec(m_connection, copySql.c_str()), true, "The database server refused a bulk load");
     if (PQputCopyData(m_connection, data.data(), int(data.size())) != 1
         || PQputCopyEnd(m_connection, nullptr) != 1)
         fail("The bulk load was cut off");
-    checked(PQgetResult(m_connection), PGRES_COMMAND_OK, "The database server refused a bulk load");
-    // The end of COPY leaves one more (empty) result to read.
+    checked(PQgetResult(m_connection), false, "The database server refused a bulk load");
+    // Reading up to the end leaves the connection ready for the next statement.
     while (PGresult *rest = PQgetResult(m_connection))
         PQclear(rest);
 }

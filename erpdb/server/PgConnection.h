@@ -55,7 +55,7 @@ public:
     [[noreturn]] void fail(const std::string &what) const;
 
 private:
-    PgResult checked(pg_result *result, int expectedStatus, const char *what);
+    PgResult checked(pg_result *result, bool copyIn, const char *what);
 
     pg_conn *m_connection = nullptr;
     std::string m_where;

@@ -36,6 +36,20 @@ TEST(RolePassword, DerivationMatchesPublishedPbkdf2Vectors)
             << v.iterations;
 }
 
+// The record both engines keep: a fresh salt each time, and a match for its password only.
+TEST(RolePassword, ADigestRecordMatchesOnlyItsPassword)
+{
+    const erpdb::RoleDigest first = RolePassword::digestOf("SENHA0DO0PAPEL", 10);
+    const erpdb::RoleDigest second = RolePassword::digestOf("SENHA0DO0PAPEL", 10);
+    EXPECT_EQ(first.iterations, 10);
+    EXPECT_NE(first.salt, second.salt);
+    EXPECT_NE(first.digest, second.digest);
+    EXPECT_TRUE(RolePassword::matches(first, "SENHA0DO0PAPEL"));
+    EXPECT_TRUE(RolePassword::matches(second, "SENHA0DO0PAPEL"));
+    EXPECT_FALSE(RolePassword::matches(first, "senha0do0papel"));
+    EXPECT_FALSE(RolePassword::matches(first, ""));
+}
+
 TEST(RolePassword, ChecksRoleAndPasswordAgainstTheStoredDigest)
 {
     ErpTestDatabase db;

@@ -108,6 +108,14 @@ const Case Cases[] = {
     {"SubstrBeforeTheStartIsNull",     Nls::American,  Kind::Text, "SUBSTR('abc', -5)", "talmo_ora.ora_substr('abc', -5)"},
     {"SubstrOfLengthZeroIsNull",       Nls::American,  Kind::Text, "SUBSTR('abc', 1, 0)", "talmo_ora.ora_substr('abc', 1, 0)"},
     {"LengthCountsCharacters",         Nls::American,  Kind::Number, "LENGTH('ação')", "talmo_ora.ora_length('ação')"},
+    {"LengthOfEmptyTextIsNull",        Nls::American,  Kind::Number, "LENGTH('')", "talmo_ora.ora_length('')"},
+    // NULL in, NULL out
+    {"NullNumberToText",               Nls::American,  Kind::Text, "TO_CHAR(TO_NUMBER(NULL), '99')", "talmo_ora.ora_number_to_char(NULL::numeric, '99')"},
+    {"NullTextToNumber",               Nls::American,  Kind::Number, "TO_NUMBER(NULL)", "talmo_ora.ora_to_number(NULL::text)"},
+    {"NullTextToDate",                 Nls::American,  Kind::Date, "TO_DATE(NULL, 'DD/MM/YYYY')", "talmo_ora.ora_to_date(NULL::text, 'DD/MM/YYYY')"},
+    {"NullRounded",                    Nls::American,  Kind::Number, "ROUND(TO_NUMBER(NULL), 2)", "talmo_ora.ora_round(NULL::numeric, 2)"},
+    {"NullUpperCase",                  Nls::American,  Kind::Text, "UPPER(NULL)", "talmo_ora.ora_upper(NULL)"},
+    {"NullSubstr",                     Nls::American,  Kind::Text, "SUBSTR(NULL, 1, 2)", "talmo_ora.ora_substr(NULL, 1, 2)"},
 };
 // clang-format on
 

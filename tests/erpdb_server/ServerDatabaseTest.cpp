@@ -123,11 +123,38 @@ TEST_F(ServerDatabase, AUserReadsTheErpTablesOnlyAfterTakingTheRole)
         EXPECT_EQ(scalar(*session, "SELECT count(*) FROM talmo_fin.titulo_pagar"), "0");
         EXPECT_EQ(scalar(*session, "SELECT talmo_ora.ora_user()"), role)
             << "USER stays the login after SET ROLE";
+        m_db->query("INSERT INTO talmo.usuario_empresa (usuario, codigo_empresa) "
+                    "VALUES ($1, 2), ('OUTRO', 3)",
+                    { role });
+        EXPECT_EQ(scalar(*session,
+                         "SELECT string_agg(codigo_empresa::text, ',') "
+                         "FROM talmo.empresas_permitidas"),
+                  "2");
         EXPECT_EQ(scalar(*session, "SELECT rolinherit FROM pg_roles WHERE rolname = session_user"),
                   "f");
     }
     m_database.reset(); // the database goes first: the role has rights nowhere else
     PgConnection(*server_test::adminUri()).execute("DROP ROLE \"" + role + "\"");
+}
+
+} // namespace
+
+namespace {
+
+// Needs no cluster: nothing listens on port 1.
+TEST(ServerConnection, AFailureNamesTheServerDatabaseAndUserButNeverThePassword)
+{
+    try {
+        erpdb::server::PgConnection("postgresql://gestor:segredo123@127.0.0.1:1/erp"
+                                    "?connect_timeout=5");
+        FAIL() << "connected to port 1";
+    } catch (const platform::Error &e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("127.0.0.1:1, database erp, user gestor"), std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("segredo123"), std::string::npos) << message;
+        EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
 }
 
 } // namespace

@@ -145,7 +145,7 @@ namespace {
 TEST(ServerConnection, AFailureNamesTheServerDatabaseAndUserButNeverThePassword)
 {
     try {
-        erpdb::server::PgConnection("postgresql://gestor:segredo123@127.0.0.1:1/erp"
+        erpdb::postgres::PgConnection("postgresql://gestor:segredo123@127.0.0.1:1/erp"
                                     "?connect_timeout=5");
         FAIL() << "connected to port 1";
     } catch (const platform::Error &e) {

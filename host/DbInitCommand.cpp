@@ -1,7 +1,7 @@
 #include "host/DbInitCommand.h"
 
 #include "erpdb/CreateDatabase.h"
-#include "erpdb/server/CreateServerDatabase.h"
+#include "erpdb/postgres/CreateServerDatabase.h"
 #include "host/CommandLine.h"
 #include "platform/core/TerminalProgress.h"
 #include "platform/core/Settings.h"

@@ -1,6 +1,6 @@
 #include "host/DbUserAddCommand.h"
 
-#include "erpdb/server/CreateServerDatabase.h"
+#include "erpdb/postgres/CreateServerDatabase.h"
 #include "host/CommandLine.h"
 #include "platform/core/Error.h"
 #include "platform/db/engine/Session.h"

@@ -7,6 +7,7 @@
 #include "host/HostedModule.h"
 #include "host/SessionRows.h"
 #include "platform/core/TerminalProgress.h"
+#include "platform/db/engine/Session.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,7 +56,7 @@ int MainJobCommand::run(const std::vector<std::string> &arguments, CommandIo &io
         createDemoDatabase(path, io);
     if (!HostApplication::hasDisplay()) {
         io.err << "talmo: no display to show the report window on; run the report without one: "
-               << "talmo report --db " << path
+               << "talmo report --db " << platform::db::engine::Session::displayLocation(path)
                << " --from 01/01/2026 --to 31/12/2026 --pdf report.pdf\n";
         return 1;
     }

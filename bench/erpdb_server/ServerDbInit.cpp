@@ -2,7 +2,7 @@
 //   server_db_init URI [TITLES [SEED]]
 // URI names an existing, empty database. Prints the titles and the seconds taken; the role
 // password comes from the settings (TALMO_ROLE_PASSWORD), as for `talmo db init`.
-#include "erpdb/server/CreateServerDatabase.h"
+#include "erpdb/postgres/CreateServerDatabase.h"
 
 #include <chrono>
 #include <cstdio>

@@ -97,7 +97,8 @@ void Database::open()
                                   "TNS:could not resolve the connect identifier specified");
     m_ownSession = engine::Session::open(paramValue(QStringLiteral("SERVER NAME")).toStdString(),
                                          paramValue(QStringLiteral("USER NAME")).toStdString(),
-                                         *server);
+                                         *server, engine::Session::OpenMode::Existing,
+                                         paramValue(QStringLiteral("PASSWORD")).toStdString());
     m_session = m_ownSession.get();
     if (afterConnect) {
         try {

@@ -42,8 +42,9 @@ public:
     engine::Session *handle() const { return m_session; }
     bool isConnected() const { return m_session != nullptr; }
 
-    // Logs in by itself when it has no session: the embedded server's database file from
-    // "SERVER NAME", the user from "USER NAME"; then the after-connect hook runs.
+    // Logs in by itself when it has no session: the database (a file, or a server's URI) from
+    // "SERVER NAME", the user from "USER NAME", on a server the password from "PASSWORD";
+    // then the after-connect hook runs.
     void open();
     // Closes every dataset open on it, then lets go of the session (an own session ends).
     void close();

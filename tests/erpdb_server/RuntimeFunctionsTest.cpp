@@ -3,7 +3,7 @@
 // one, under the same NLS settings, and compares the values (or the ORA codes raised).
 #include "support/server/ServerTestDatabase.h"
 #include "erpdb/ErpTestDatabase.h"
-#include "erpdb/server/CreateServerDatabase.h"
+#include "erpdb/postgres/CreateServerDatabase.h"
 #include "platform/core/Error.h"
 #include "platform/db/engine/Decimal.h"
 #include "platform/db/oracle/OracleError.h"

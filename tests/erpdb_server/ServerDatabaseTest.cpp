@@ -4,8 +4,8 @@
 #include "support/server/ServerTestDatabase.h"
 #include "erpdb/RolePassword.h"
 #include "erpdb/Tables.h"
-#include "erpdb/server/CreateServerDatabase.h"
-#include "erpdb/server/ServerSchemaSql.h"
+#include "erpdb/postgres/CreateServerDatabase.h"
+#include "erpdb/postgres/ServerSchemaSql.h"
 #include "platform/core/Error.h"
 
 #include <gtest/gtest.h>

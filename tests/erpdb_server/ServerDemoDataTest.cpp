@@ -3,8 +3,8 @@
 #include "support/server/ServerTestDatabase.h"
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/Tables.h"
-#include "erpdb/server/CreateServerDatabase.h"
-#include "erpdb/server/ServerSchemaSql.h"
+#include "erpdb/postgres/CreateServerDatabase.h"
+#include "erpdb/postgres/ServerSchemaSql.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "support/server/ServerTestDatabase.h"
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/Tables.h"
-#include "erpdb/server/CreateServerDatabase.h"
+#include "erpdb/postgres/CreateServerDatabase.h"
 #include "platform/db/oracle/print/ServerFunctions.h"
 
 #include <gtest/gtest.h>

@@ -50,11 +50,16 @@ public:
     // The engine chosen by the location: a postgresql:// or postgres:// URI is the server,
     // anything else a database file of the embedded engine, answered with the routines of
     // the given server definition. The user logs in as given (a user in a URI gives way to
-    // it). Throws OracleError when the session cannot be opened.
+    // it); a password given here wins over the server's other sources of it (the URI,
+    // PGPASSWORD, ~/.pgpass), and a file has none. Throws OracleError when the session cannot
+    // be opened.
     static std::unique_ptr<Session> open(const std::string &location, const std::string &user,
                                          const Server &server,
-                                         OpenMode mode = OpenMode::Existing);
+                                         OpenMode mode = OpenMode::Existing,
+                                         const std::string &password = {});
     static bool isServerLocation(std::string_view location);
+    // The location as it may be shown: a URI without the password it may hold.
+    static std::string displayLocation(const std::string &location);
 
     virtual ~Session() = default;
     Session(const Session &) = delete;

@@ -15,14 +15,20 @@ void ResultDeleter::operator()(pg_result *result) const
     PQclear(result);
 }
 
-PgConnection::PgConnection(const std::string &uri, const std::string &user)
+PgConnection::PgConnection(const std::string &uri, const std::string &user,
+                           const std::string &password)
 {
-    // The URI is expanded in place of dbname; a user given apart comes after it and wins.
+    // The URI is expanded in place of dbname; a user or password given apart comes after it
+    // and wins.
     std::vector<const char *> keys { "dbname", "fallback_application_name", "client_encoding" };
     std::vector<const char *> values { uri.c_str(), "talmo", "UTF8" };
     if (!user.empty()) {
         keys.push_back("user");
         values.push_back(user.c_str());
+    }
+    if (!password.empty()) {
+        keys.push_back("password");
+        values.push_back(password.c_str());
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);

@@ -31,7 +31,7 @@ class PgConnection
 {
 public:
     // Logs in; throws OracleError (PgErrors::fromLogin).
-    PgConnection(const std::string &uri, const std::string &user);
+    PgConnection(const std::string &uri, const std::string &user, const std::string &password);
     ~PgConnection();
     PgConnection(const PgConnection &) = delete;
     PgConnection &operator=(const PgConnection &) = delete;

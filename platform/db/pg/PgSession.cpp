@@ -68,10 +68,11 @@ PgSession::PgSession(std::shared_ptr<PgConnection> connection, const engine::Ser
 PgSession::~PgSession() = default;
 
 std::unique_ptr<PgSession> PgSession::open(const std::string &uri, const std::string &user,
+                                           const std::string &password,
                                            const engine::Server &server)
 {
     std::unique_ptr<PgSession> session(
-        new PgSession(std::make_shared<PgConnection>(uri, user), server));
+        new PgSession(std::make_shared<PgConnection>(uri, user, password), server));
     session->configure();
     return session;
 }

@@ -22,10 +22,11 @@ class PgConnection;
 class PgSession : public engine::Session
 {
 public:
-    // uri: postgresql://[user[:password]@]host[:port]/dbname[?param=value...], whose
-    // password, if any, libpq reads (or PGPASSWORD, ~/.pgpass). user, when given, wins over
-    // the URI's. Throws OracleError.
+    // uri: postgresql://[user[:password]@]host[:port]/dbname[?param=value...]. user and
+    // password, when given, win over the URI's; without a password libpq takes the URI's,
+    // PGPASSWORD's or ~/.pgpass's. Throws OracleError.
     static std::unique_ptr<PgSession> open(const std::string &uri, const std::string &user,
+                                           const std::string &password,
                                            const engine::Server &server);
     ~PgSession() override;
 

@@ -54,10 +54,11 @@ std::string temporaryTable(const oracle::TableDef &table)
 
 std::string PgSessionSetup::script(const oracle::Catalog &catalog)
 {
+    // A row another session holds is waited for a bounded time, then ORA-00054, as the
+    // embedded engine waits for a locked file.
     std::string sql = "SET datestyle = 'ISO, YMD';\n"
                       "SET standard_conforming_strings = on;\n"
-                      "SET join_collapse_limit = 20;\n"
-                      "SET from_collapse_limit = 20;\n";
+                      "SET lock_timeout = '5s';\n";
     if (const std::string zone = localZoneName(); !zone.empty())
         sql += "SET timezone = " + literal(zone) + ";\n";
     for (const oracle::TableDef &table : catalog.tables())

@@ -1,6 +1,6 @@
 #include "support/server/ServerTestDatabase.h"
 
-#include "erpdb/server/CreateServerDatabase.h"
+#include "erpdb/postgres/CreateServerDatabase.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "erpdb/server/PgConnection.h"
+#include "erpdb/postgres/PgConnection.h"
 
 #include <memory>
 #include <optional>

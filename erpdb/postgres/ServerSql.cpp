@@ -1,4 +1,4 @@
-#include "erpdb/server/ServerSql.h"
+#include "erpdb/postgres/ServerSql.h"
 
 #include "platform/core/Error.h"
 

@@ -4,7 +4,7 @@
 
 namespace erpdb::postgres {
 
-// The text of a script of erpdb/server/sql/ (its name without ".sql"), built into the library.
+// The text of a script of erpdb/postgres/sql/ (its name without ".sql"), built into the library.
 std::string serverSql(const char *name);
 
 } // namespace erpdb::postgres

@@ -1,4 +1,4 @@
-#include "erpdb/server/PgConnection.h"
+#include "erpdb/postgres/PgConnection.h"
 
 #include "platform/core/Error.h"
 

@@ -1,7 +1,7 @@
-#include "erpdb/server/CopyDemoSink.h"
+#include "erpdb/postgres/CopyDemoSink.h"
 
-#include "erpdb/server/PgConnection.h"
-#include "erpdb/server/ServerSchemaSql.h"
+#include "erpdb/postgres/PgConnection.h"
+#include "erpdb/postgres/ServerSchemaSql.h"
 #include "platform/db/engine/Decimal.h"
 
 namespace erpdb::postgres {

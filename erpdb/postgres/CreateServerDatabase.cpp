@@ -1,12 +1,12 @@
-#include "erpdb/server/CreateServerDatabase.h"
+#include "erpdb/postgres/CreateServerDatabase.h"
 
 #include "erpdb/ErrorWording.h"
 #include "erpdb/RolePassword.h"
 #include "erpdb/Tables.h"
-#include "erpdb/server/CopyDemoSink.h"
-#include "erpdb/server/PgConnection.h"
-#include "erpdb/server/ServerSchemaSql.h"
-#include "erpdb/server/ServerSql.h"
+#include "erpdb/postgres/CopyDemoSink.h"
+#include "erpdb/postgres/PgConnection.h"
+#include "erpdb/postgres/ServerSchemaSql.h"
+#include "erpdb/postgres/ServerSql.h"
 #include "platform/core/Error.h"
 
 #include <libpq-fe.h>
@@ -17,7 +17,7 @@ namespace erpdb::postgres {
 
 namespace {
 
-// The scripts of erpdb/server/sql/ that follow the tables, in the order they build on.
+// The scripts of erpdb/postgres/sql/ that follow the tables, in the order they build on.
 constexpr const char *RoutineScripts[]
     = { "runtime_core", "runtime_text", "runtime_session", "runtime_numbers", "runtime_dates",
         "routines",     "views" };

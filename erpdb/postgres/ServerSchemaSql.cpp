@@ -1,4 +1,4 @@
-#include "erpdb/server/ServerSchemaSql.h"
+#include "erpdb/postgres/ServerSchemaSql.h"
 
 #include "platform/db/oracle/print/ServerFunctions.h"
 

@@ -1,0 +1,141 @@
+#include "ServerSessionFixture.h"
+
+#include "erpdb/ErpServer.h"
+#include "erpdb/postgres/PgConnection.h"
+
+#include <gtest/gtest.h>
+
+namespace server_test {
+namespace {
+
+using platform::db::engine::Cursor;
+using platform::db::engine::Session;
+
+class ServerSession : public ServerSessionFixture
+{
+};
+
+constexpr const char *Codes = "select codigo from talmo.mensagem_erro order by codigo";
+
+TEST_F(ServerSession, ACursorOutlivesAStatementThatFails)
+{
+    const auto session = open();
+    const std::unique_ptr<Cursor> codes = session->execute(Codes);
+    ASSERT_TRUE(codes->next());
+    const std::string first = codes->value(0).text;
+
+    // A duplicate key fails on its own, as in Oracle, without the cursor's transaction.
+    EXPECT_EQ(errorOf([&] {
+                  session->execute("insert into talmo.mensagem_erro (codigo, mensagem) "
+                                   "values ('" + first + "', 'outra')");
+              }).code,
+              1);
+    ASSERT_TRUE(codes->next());
+    EXPECT_NE(codes->value(0).text, first);
+}
+
+TEST_F(ServerSession, ChangesMadeWhileACursorIsOpenAreKeptWhenItCloses)
+{
+    const auto session = open();
+    const auto other = open();
+    {
+        const std::unique_ptr<Cursor> codes = session->execute(Codes);
+        ASSERT_TRUE(codes->next());
+        session->execute("insert into talmo.mensagem_erro (codigo, mensagem) "
+                         "values ('ORA-99999', 'nova')");
+        EXPECT_EQ(rows(*session, "select count(*) from talmo.mensagem_erro where codigo = 'ORA-99999'"), "1");
+    }
+    EXPECT_EQ(rows(*other, "select count(*) from talmo.mensagem_erro where codigo = 'ORA-99999'"), "1");
+}
+
+TEST_F(ServerSession, CommitWithACursorOpenKeepsItsRows)
+{
+    const auto session = open();
+    const auto other = open();
+    const std::string all = rows(*session, Codes);
+    const std::unique_ptr<Cursor> codes = session->execute(Codes);
+    session->execute("update talmo.config_talmo set aprovacao_pagamento = 0");
+    session->execute("COMMIT");
+    EXPECT_EQ(rows(*other, "select aprovacao_pagamento from talmo.config_talmo"), "0");
+
+    std::string read;
+    while (codes->next())
+        read += (read.empty() ? "" : ";") + codes->value(0).text;
+    EXPECT_EQ(read, all);
+}
+
+TEST_F(ServerSession, ARowAnotherSessionHoldsIsWaitedForABoundedTime)
+{
+    const auto session = open();
+    const auto other = open();
+    // The open cursor's transaction holds the updated row until the cursor closes.
+    const std::unique_ptr<Cursor> codes = session->execute(Codes);
+    ASSERT_TRUE(codes->next());
+    session->execute("update talmo.config_talmo set aprovacao_pagamento = 0");
+    EXPECT_EQ(errorOf([&] {
+                  other->execute("update talmo.config_talmo set aprovacao_pagamento = 2");
+              }).code,
+              54);
+}
+
+TEST_F(ServerSession, ABlockIsAllOrNothing)
+{
+    const auto session = open();
+    EXPECT_EQ(errorOf([&] {
+                  session->execute("BEGIN update talmo.config_talmo set aprovacao_pagamento = 7; "
+                                   "insert into talmo.mensagem_erro (codigo) values (null); END;");
+              }).code,
+              1400);
+    EXPECT_EQ(rows(*session, "select aprovacao_pagamento from talmo.config_talmo"), "1");
+}
+
+TEST_F(ServerSession, PerSessionTablesBelongToTheirSession)
+{
+    const auto session = open();
+    const auto other = open();
+    session->execute("insert into talmo.clausula_in (chave, numero) values (1, 10)");
+    other->execute("insert into talmo.clausula_in (chave, numero) values (1, 20)");
+    EXPECT_EQ(rows(*session, "select numero from talmo.clausula_in"), "10");
+    EXPECT_EQ(rows(*other, "select numero from talmo.clausula_in"), "20");
+}
+
+TEST_F(ServerSession, UserIsTheLoginEvenAfterTheRoleIsTaken)
+{
+    const auto session = open();
+    EXPECT_EQ(session->user(), "TALMO");
+    EXPECT_EQ(rows(*session, "select user from dual"), "TALMO");
+}
+
+TEST_F(ServerSession, TheUserGivenWinsOverTheUriUser)
+{
+    const std::string uri = uriOf(m_database->uri(), m_database->name(), "NOBODY");
+    EXPECT_EQ(Session::open(uri, "TALMO", erpdb::server())->user(), "TALMO");
+}
+
+TEST_F(ServerSession, ARoleTakenWithAWrongPasswordIsRefusedWithoutShowingIt)
+{
+    const auto session = Session::open(m_database->uri(), "TALMO", erpdb::server());
+    const RaisedError error = errorOf(
+        [&] { session->execute("SET ROLE TALMO_USER IDENTIFIED BY SENHAERRADA99"); });
+    EXPECT_EQ(error.code, 1979);
+    EXPECT_EQ(error.message.find("SENHAERRADA99"), std::string::npos) << error.message;
+    // Without the role the login reads nothing of the ERP's.
+    EXPECT_EQ(errorOf([&] { rows(*session, "select count(*) from talmo_fin.titulo_pagar"); }).code,
+              1031);
+}
+
+TEST_F(ServerSession, ALostConnectionSaysSoThenSaysNotConnected)
+{
+    const auto session = open();
+    const std::unique_ptr<Cursor> codes = session->execute(Codes);
+    ASSERT_TRUE(codes->next());
+    erpdb::postgres::PgConnection admin(*adminUri());
+    admin.execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+                  + admin.literal(m_database->name()));
+
+    EXPECT_EQ(errorOf([&] { rows(*session, "select 1 from dual"); }).code, 3113);
+    EXPECT_EQ(errorOf([&] { rows(*session, "select 1 from dual"); }).code, 3114);
+}
+
+} // namespace
+} // namespace server_test

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need (zlib1g-dev:
 # libxlsxwriter links zlib, and its -dev package does not bring the headers and link name).
-# Runs as root (CI, a fresh machine) or through sudo when available.
+# Runs as root (CI, a fresh machine) or through sudo when available. Arguments name further
+# packages that one script alone needs (scripts/package.sh's packaging tools).
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation poppler-utils python3 python3-openpyxl time
+  "$@"
 )
 
 missing=()

@@ -4,12 +4,12 @@ set(CPACK_PACKAGE_VERSION 0.1.0)
 set(CPACK_PACKAGE_CONTACT "Talmo developers <talmo-dev@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "report of payable titles by cost object")
 set(CPACK_PACKAGE_DESCRIPTION
-    "The report module of an ERP's financial package, and talmo, the program that loads it as\n"
-    "the ERP does. The report lists payable titles grouped by cost object, with a filter\n"
-    "screen, code lookups, a print preview and export to PDF and spreadsheets; it runs on an\n"
-    "embedded SQLite database that answers the module's Oracle SQL, or on a PostgreSQL\n"
-    "server. talmo also creates databases, runs SQL scripts and writes the report without a\n"
-    "display.")
+    "The report module of an ERP's financial package, and talmo, the program\n"
+    "that loads it as the ERP does. The report lists payable titles grouped by\n"
+    "cost object, with a filter screen, code lookups, a print preview and export\n"
+    "to PDF and spreadsheets. It runs on an embedded SQLite database that answers\n"
+    "the module's Oracle SQL, or on a PostgreSQL server. talmo also creates\n"
+    "databases, runs SQL scripts and writes the report without a display.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -21,23 +21,25 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Arial metrics (Liberation Sans), Qt's own Portuguese and Spanish texts, the platform plugins
 # that open a window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
-    "${CMAKE_INSTALL_PREFIX}/${TALMO_INSTALL_PKGLIBDIR}")
+    "${CPACK_PACKAGING_INSTALL_PREFIX}/${TALMO_INSTALL_PKGLIBDIR}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, qt6-qpa-plugins")
 
 # Debian's documentation files and a compressed manual page, in the package only.
 set(CPACK_CUSTOM_INSTALL_VARIABLES TALMO_PACKAGING=ON)
 configure_file(${PROJECT_SOURCE_DIR}/dist/debian/changelog.in debian/changelog @ONLY)
-install(CODE "set(talmo_debian \"${PROJECT_SOURCE_DIR}/dist/debian\")
+install(CODE "set(talmo_copyright \"${PROJECT_SOURCE_DIR}/dist/debian/copyright\")
   set(talmo_changelog \"${CMAKE_CURRENT_BINARY_DIR}/debian/changelog\")
   set(talmo_docdir \"${CMAKE_INSTALL_DATADIR}/doc/talmo\")
   set(talmo_mandir \"${CMAKE_INSTALL_MANDIR}\")")
 install(CODE [[
   if(TALMO_PACKAGING)
-    set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
-    file(INSTALL "${talmo_debian}/copyright" "${talmo_changelog}"
-         DESTINATION "${root}/${talmo_docdir}"
+    # file(INSTALL) adds DESTDIR itself; the commands run on the staged files need it.
+    file(INSTALL "${talmo_copyright}" "${talmo_changelog}"
+         DESTINATION "${CMAKE_INSTALL_PREFIX}/${talmo_docdir}"
          FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    set(root "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}")
     foreach(file "${root}/${talmo_docdir}/changelog" "${root}/${talmo_mandir}/man1/talmo.1")
       execute_process(COMMAND gzip -9nf "${file}" COMMAND_ERROR_IS_FATAL ANY)
     endforeach()

@@ -39,12 +39,13 @@ run db init --db "$work/demo.db" --demo --titles 200 >/dev/null 2>"$work/err" \
   || { cat "$work/err" >&2; fail "talmo db init failed"; }
 run report --db "$work/demo.db" --user TALMO --from 2026-01-01 --to 2026-12-31 \
   --pdf "$work/out.pdf" 2>"$work/err" || { cat "$work/err" >&2; fail "talmo report failed"; }
-pdftotext "$work/out.pdf" - | grep -q "Títulos a Pagar por Objeto de Custo" \
-  || fail "the report's PDF lacks its title"
+pdftotext "$work/out.pdf" "$work/out.txt"
+grep -q "Títulos a Pagar por Objeto de Custo" "$work/out.txt" || fail "the report's PDF lacks its title"
 
 # What the loader opened: nothing from the build folder, the module from the moved prefix.
 if grep -hF "$build/" "$work"/trace.*; then
   fail "the installed talmo reached into the build folder"
 fi
-grep -qF "calling init: $module" "$work"/trace.* || fail "the module was not loaded from $module"
-echo "installed_talmo: the moved prefix ran alone ($(grep -h 'calling init: ' "$work"/trace.* | sort -u | wc -l) objects loaded)"
+loaded=$(sed -n 's/.*calling init: //p' "$work"/trace.* | xargs realpath | sort -u)
+grep -qxF "$module" <<<"$loaded" || fail "the module was not loaded from $module"
+echo "installed_talmo: the moved prefix ran alone ($(wc -l <<<"$loaded") objects loaded)"

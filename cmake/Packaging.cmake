@@ -18,13 +18,15 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Shared libraries come from dpkg-shlibdeps, which must also read the private folder to see
 # what the project's own libraries need. The rest is loaded by name at run time: the report's
-# Arial metrics (Liberation Sans), Qt's own Portuguese and Spanish texts, the platform plugins
-# that open a window.
+# Arial metrics (Liberation Sans), a sans-serif face for the windows' "MS Sans Serif" (with
+# Liberation alone fontconfig falls back to its monospaced face), Qt's own Portuguese and
+# Spanish texts, the platform plugins that open a window.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
     "${CPACK_PACKAGING_INSTALL_PREFIX}/${TALMO_INSTALL_PKGLIBDIR}")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, qt6-translations-l10n, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-liberation, fonts-dejavu-core, qt6-translations-l10n, qt6-qpa-plugins")
 
 # Debian's documentation files and a compressed manual page, in the package only.
 set(CPACK_CUSTOM_INSTALL_VARIABLES TALMO_PACKAGING=ON)

@@ -28,8 +28,13 @@ fi
 runpath=$(readelf -d "$prefix/bin/talmo" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
 [[ $runpath == "\$ORIGIN/../lib/"*"/talmo" ]] || fail "talmo's run path is '$runpath'"
 
+# A bare environment, but for the sanitizers' settings of a sanitized build.
+sanitizers=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+  [[ -z ${!name:-} ]] || sanitizers+=("$name=${!name}")
+done
 run() {
-  env -i HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+  env -i "${sanitizers[@]}" HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
     LD_DEBUG=libs LD_DEBUG_OUTPUT="$work/trace" "$prefix/bin/talmo" "$@"
 }
 mkdir -p "$work/home"

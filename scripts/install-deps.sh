@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need (zlib1g-dev:
 # libxlsxwriter links zlib, and its -dev package does not bring the headers and link name).
-# Runs as root (CI, a fresh machine) or through sudo when available. Arguments name further
-# packages that one script alone needs (scripts/package.sh's packaging tools).
+# Runs as root (CI, a fresh machine) or through sudo when available.
 set -euo pipefail
 
 packages=(
@@ -11,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation poppler-utils python3 python3-openpyxl time
-  "$@"
+  "$@" # what one script alone needs, such as scripts/package.sh's packaging tools
 )
 
 missing=()

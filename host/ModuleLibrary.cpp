@@ -3,9 +3,6 @@
 #include "platform/core/Error.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
-
-#include <climits>
 
 namespace host {
 
@@ -22,11 +19,9 @@ F resolve(void *handle, const char *name)
 
 std::string ModuleLibrary::defaultPath()
 {
-    char executable[PATH_MAX] = {};
-    const ssize_t length = readlink("/proc/self/exe", executable, sizeof executable - 1);
-    std::string folder = length > 0 ? std::string(executable, std::size_t(length)) : ".";
-    folder = folder.substr(0, folder.find_last_of('/'));
-    return folder + "/../lib/libZ85160_KD17441.so";
+    // A bare file name: dlopen searches the program's run path, which names the build's lib
+    // folder in a build tree and the package's private library folder once installed.
+    return "libZ85160_KD17441.so";
 }
 
 ModuleLibrary::ModuleLibrary(const std::string &path)

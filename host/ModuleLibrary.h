@@ -11,7 +11,7 @@ namespace host {
 class ModuleLibrary
 {
 public:
-    // The library beside the program: ../lib/libZ85160_KD17441.so from the executable's folder.
+    // The module's file name, found through the program's run path (the project's libraries).
     static std::string defaultPath();
 
     explicit ModuleLibrary(const std::string &path);

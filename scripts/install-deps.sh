@@ -12,6 +12,7 @@ packages=(
   postgresql libpq-dev
   clang libclang-rt-14-dev
   fonts-liberation poppler-utils python3 python3-openpyxl time
+  "$@" # what one script alone needs, such as scripts/package.sh's packaging tools
 )
 
 missing=()

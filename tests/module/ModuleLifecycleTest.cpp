@@ -9,6 +9,7 @@
 #include "lookup/TF_PesquisaGlobal2.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "lookup/TF_PesquisaGlobal5Report.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "module/Module.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/oracle/OracleError.h"

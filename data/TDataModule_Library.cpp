@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <utility>
+
 namespace data {
 
 using platform::db::Query;
@@ -48,7 +50,9 @@ TDataModule_Library::TDataModule_Library(QObject *parent)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.setParams(layoutParams());
-    Database1.beforeConnect = [this](platform::db::Database &sender) { completeOwnLogin(sender); };
+    Database1.beforeConnect = [this](platform::db::Database &sender) {
+        completeOwnLogin(sender);
+    };
     Database1.afterConnect = [this](platform::db::Database &sender) {
         Database1AfterConnect(sender);
     };
@@ -114,7 +118,8 @@ void TDataModule_Library::completeOwnLogin(platform::db::Database &sender)
 
 void TDataModule_Library::Database1AfterConnect(platform::db::Database &)
 {
-    const QString rolePassword = setting(platform::Settings::load(), platform::Settings::RolePassword);
+    const QString rolePassword
+        = setting(platform::Settings::load(), platform::Settings::RolePassword);
     if (rolePassword.isEmpty())
         throw platform::Error("A senha do papel do banco de dados não está configurada.");
     Query query;

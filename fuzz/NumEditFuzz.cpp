@@ -1,7 +1,8 @@
 // Feeds arbitrary text to the numeric edit's text-to-value path, with either set of
 // workstation separators: every text is a number (the control never refuses what was typed),
 // and that number prints in both the plain and the display format without a crash, a hang or
-// undefined behaviour; the plain text of a number below 10^15 reads back as that number rounded to its decimals.
+// undefined behaviour; the plain text of a number below 10^15 reads back as that number
+// rounded to its decimals.
 #include "framework/NumEditFormat.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -17,8 +17,8 @@
 
 #include <sqlite3.h>
 
-#include <csignal>
 #include <optional>
+#include <stdexcept>
 
 #include <sys/wait.h>
 #include <unistd.h>

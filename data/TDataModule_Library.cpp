@@ -9,7 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+
+#include <utility>
 
 namespace data {
 
@@ -17,9 +18,9 @@ using platform::db::Query;
 
 namespace {
 
-QString setting(std::string_view key)
+QString setting(const platform::Settings &settings, std::string_view key)
 {
-    const std::optional<std::string> value = platform::Settings::load().value(key);
+    const std::optional<std::string> value = settings.value(key);
     return value ? QString::fromStdString(*value) : QString();
 }
 
@@ -49,6 +50,9 @@ TDataModule_Library::TDataModule_Library(QObject *parent)
 {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.setParams(layoutParams());
+    Database1.beforeConnect = [this](platform::db::Database &sender) {
+        completeOwnLogin(sender);
+    };
     Database1.afterConnect = [this](platform::db::Database &sender) {
         Database1AfterConnect(sender);
     };
@@ -60,7 +64,7 @@ TDataModule_Library::~TDataModule_Library() = default;
 QStringList TDataModule_Library::layoutParams()
 {
     return {
-        QStringLiteral("SERVER NAME=") + setting(platform::Settings::ServerName),
+        QStringLiteral("SERVER NAME="),
         QStringLiteral("NET PROTOCOL=TNS"),
         QStringLiteral("OPEN MODE=READ/WRITE"),
         QStringLiteral("SCHEMA CACHE SIZE=8"),
@@ -78,8 +82,8 @@ QStringList TDataModule_Library::layoutParams()
         QStringLiteral("ROWSET SIZE=20"),
         QStringLiteral("BLOBS TO CACHE=6144"),
         QStringLiteral("BLOB SIZE=8192"),
-        QStringLiteral("USER NAME=") + setting(platform::Settings::UserName),
-        QStringLiteral("PASSWORD=") + setting(platform::Settings::Password),
+        QStringLiteral("USER NAME="),
+        QStringLiteral("PASSWORD="),
         QStringLiteral("DEFAULT COMPANY=1"),
     };
 }
@@ -92,18 +96,30 @@ QString TDataModule_Library::translationFilePath()
 
 void TDataModule_Library::DataModuleCreate()
 {
-    const QString path = translationFilePath();
-    if (!QFileInfo::exists(path))
-        return; // the controls keep their built-in texts
     platform::i18n::ControlLocalizer &localizer = platform::i18n::ControlLocalizer::instance();
-    localizer.loadFromFile(path);
+    if (!localizer.loadFromFile(translationFilePath()))
+        return; // the controls keep their built-in texts
     localizer.selectLanguage(1);
     localizer.setActive(true);
 }
 
+void TDataModule_Library::completeOwnLogin(platform::db::Database &sender)
+{
+    const platform::Settings settings = platform::Settings::load();
+    const std::pair<QString, std::string_view> login[] = {
+        {QStringLiteral("SERVER NAME"), platform::Settings::ServerName},
+        {QStringLiteral("USER NAME"), platform::Settings::UserName},
+        {QStringLiteral("PASSWORD"), platform::Settings::Password},
+    };
+    for (const auto &[param, key] : login)
+        if (sender.paramValue(param).isEmpty())
+            sender.setParamValue(param, setting(settings, key));
+}
+
 void TDataModule_Library::Database1AfterConnect(platform::db::Database &)
 {
-    const QString rolePassword = setting(platform::Settings::RolePassword);
+    const QString rolePassword
+        = setting(platform::Settings::load(), platform::Settings::RolePassword);
     if (rolePassword.isEmpty())
         throw platform::Error("A senha do papel do banco de dados não está configurada.");
     Query query;

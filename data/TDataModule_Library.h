@@ -27,8 +27,13 @@ public:
     ImageList ImageListCheckListVeiculos;
     ImageList ImageListPneus;
 
-    // Creation: loads the controls' translated texts when the file exists beside the host.
+    // Creation: loads the controls' translated texts when the file beside the host can be
+    // read; a missing or unreadable file leaves the controls' built-in texts.
     void DataModuleCreate();
+    // Runs just before Database1 logs in by itself: the deployment's server, user and
+    // password, from the settings outside the code, fill the parameters left empty. Read only
+    // then, so that a module on the host's session never depends on the settings file.
+    void completeOwnLogin(platform::db::Database &sender);
     // Runs when Database1 logs in by itself: enables the role, sets the session formats and
     // makes the "DEFAULT COMPANY" parameter (1 when missing or not a number) the company.
     void Database1AfterConnect(platform::db::Database &sender);
@@ -37,7 +42,7 @@ public:
     QString LeParametrosSessao();
 
     // The database object's parameters as the layout sets them; the deployment's server, user
-    // and password come from the settings outside the code.
+    // and password stay empty until a login of its own needs them (completeOwnLogin).
     static QStringList layoutParams();
     // The folder searched for the controls' translation file (the host program's folder).
     static QString translationFilePath();

@@ -9,9 +9,10 @@ using platform::db::engine::Statement;
 
 namespace {
 
-// The staging table is per session: its bare storage name finds the connection's temporary
-// table.
-const std::string RecordSql = "INSERT INTO main.\"TALMO_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
+// Both tables are per session: their bare storage names find the connection's temporary
+// tables (a database file made before the record was per session still holds a shared table
+// of that name, which the temporary one hides).
+const std::string RecordSql = "INSERT INTO \"TALMO_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
                               "(CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) "
                               "SELECT CODIGO_EMPRESA, DATA, CHAVE, ESPECIE, DOCUMENTO, "
                               "DESCRICAO_ERRO FROM \"TALMO_FIS.INCONSISTENCIA_PENDENTE\" "

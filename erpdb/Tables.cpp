@@ -66,6 +66,8 @@ std::vector<ErpTable> buildTables()
             // The company a local company (branch) belongs to; NULL for a head office.
             {"CODIGO_EMPRESA_MATRIZ",     N},
         }},
+        // The recorded inconsistencies of the session's last failed posting: what its error
+        // window lists and its reset clears, never another user's.
         {"TALMO_FIS", "INCONSISTENCIA_CONTABILIZACAO", {
             {"CODIGO_EMPRESA",            N},
             {"DATA",                      D},
@@ -73,7 +75,7 @@ std::vector<ErpTable> buildTables()
             {"ESPECIE",                   V},
             {"DOCUMENTO",                 V},
             {"DESCRICAO_ERRO",            V},
-        }},
+        }, PerSession},
         // The inconsistencies of the session's last failed posting, before they are recorded.
         {"TALMO_FIS", "INCONSISTENCIA_PENDENTE", {
             {"CODIGO_EMPRESA",            N},

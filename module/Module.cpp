@@ -20,6 +20,10 @@ namespace module {
 namespace {
 
 std::unique_ptr<Module> g_module;
+// Why the main block did not complete; the exports raise it instead of running.
+QString g_loadFailure;
+
+const char *const releasedText = "O módulo de relatórios já foi liberado pelo sistema.";
 
 // Clears a module-wide reference, then destroys the object it held.
 template<class T>
@@ -39,19 +43,32 @@ Module::Module()
 
 Module::~Module() = default;
 
-void Module::load()
+void Module::load() noexcept
 {
     if (g_module || !QCoreApplication::instance())
         return;
-    g_module.reset(new Module);
-    Module &module = *g_module;
-    platform::ui::ModuleApplication &application = module.application();
-    module.F_PesquisaGlobal = application.createForm<lookup::TF_PesquisaGlobal>();
-    module.F_PesquisaGlobal2 = application.createForm<lookup::TF_PesquisaGlobal2>();
-    module.F_PesquisaGlobal5 = application.createForm<lookup::TF_PesquisaGlobal5>();
-    module.F_PesquisaGlobal5Report = application.createForm<lookup::TF_PesquisaGlobal5Report>();
-    module.F_Erro = application.createForm<framework::TF_Erro>();
-    module.DataModule_Library = application.createForm<data::TDataModule_Library>();
+    // The main block runs inside the host's dlopen: an exception leaving it would end the
+    // host. A failure is kept instead, and every export raises it.
+    try {
+        std::unique_ptr<Module> module(new Module);
+        module->runMainBlock();
+        g_module = std::move(module);
+    } catch (const std::exception &error) {
+        g_loadFailure = QString::fromUtf8(error.what());
+    } catch (...) {
+        g_loadFailure = QStringLiteral("erro inesperado");
+    }
+}
+
+void Module::runMainBlock()
+{
+    platform::ui::ModuleApplication &application = this->application();
+    F_PesquisaGlobal = application.createForm<lookup::TF_PesquisaGlobal>();
+    F_PesquisaGlobal2 = application.createForm<lookup::TF_PesquisaGlobal2>();
+    F_PesquisaGlobal5 = application.createForm<lookup::TF_PesquisaGlobal5>();
+    F_PesquisaGlobal5Report = application.createForm<lookup::TF_PesquisaGlobal5Report>();
+    F_Erro = application.createForm<framework::TF_Erro>();
+    DataModule_Library = application.createForm<data::TDataModule_Library>();
     platform::formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
 
@@ -67,15 +84,19 @@ void Module::unload()
 
 Module &Module::instance()
 {
-    if (!g_module)
-        throw platform::Error("The report module was loaded without a host application.");
-    return *g_module;
+    if (g_module)
+        return *g_module;
+    if (!g_loadFailure.isEmpty())
+        throw platform::Error(
+            QStringLiteral("O módulo de relatórios não pôde ser iniciado: %1").arg(g_loadFailure)
+                .toStdString());
+    throw platform::Error("O módulo de relatórios foi carregado sem o programa principal.");
 }
 
 data::TDataModule_Library &Module::dataModule()
 {
     if (!DataModule_Library)
-        throw platform::Error("The report module was released.");
+        throw platform::Error(releasedText);
     return *DataModule_Library;
 }
 
@@ -111,6 +132,11 @@ void Module::DBSync(void *handle)
 
 void Module::LibExit()
 {
+    // An open report window reaches the lookups and the database through the objects released
+    // below: it closes first, as if its user had closed it. It stays until the unload.
+    for (QObject *object : application().ownedObjects())
+        if (auto *report = qobject_cast<reports::TF_RTituloPagarObjetoCusto *>(object))
+            report->close();
     release(F_PesquisaGlobal);
     release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal5);
@@ -123,7 +149,7 @@ void Module::LibExit()
 void Module::showReport(bool modal)
 {
     if (!F_PesquisaGlobal5)
-        throw platform::Error("The report module was released.");
+        throw platform::Error(releasedText);
     auto *window = application().createForm<reports::TF_RTituloPagarObjetoCusto>(
         *F_PesquisaGlobal5);
     F_RTituloPagarObjetoCusto = window;

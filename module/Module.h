@@ -32,11 +32,12 @@ namespace module {
 class Module
 {
 public:
-    // The main block: runs once when the library is loaded (a host application must exist).
-    static void load();
+    // Runs the main block once when the library is loaded (a host application must exist).
+    // Never throws: a failure is kept, and instance() raises it to the exports' callers.
+    static void load() noexcept;
     // The library's finalisation: destroys the application object and what it still owns.
     static void unload();
-    static Module &instance(); // throws when the main block did not run
+    static Module &instance(); // throws when the main block did not run or failed
 
     platform::ui::ModuleApplication &application() { return *m_application; }
     data::TDataModule_Library &dataModule();
@@ -61,6 +62,8 @@ public:
 private:
     Module();
     ~Module();
+    // Creates the module-wide windows and the data module in their order; sets the date format.
+    void runMainBlock();
 
     std::unique_ptr<platform::ui::ModuleApplication> m_application;
     friend struct std::default_delete<Module>;

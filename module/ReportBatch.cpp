@@ -4,6 +4,7 @@
 #include "module/Module.h"
 #include "module/ReportBatchPdf.h"
 #include "module/ReportOptions.h"
+#include "platform/core/Interruption.h"
 #include "platform/db/CsvWriter.h"
 #include "platform/db/Query.h"
 #include "reports/payables_by_cost_object/AccountsToLeaveOut.h"
@@ -48,14 +49,19 @@ int runReportBatch(int argc, const char *const *argv, std::FILE *out, std::FILE 
             openReportQuery(query, options.filter);
             platform::db::CsvWriter::write(query, out);
             break;
-        case ReportOptions::Output::Pdf:
+        case ReportOptions::Output::Pdf: {
+            const platform::InterruptionScope interruption;
             writeReportPdf(options, accountsLeftOut, err);
             break;
-        case ReportOptions::Output::Xlsx:
+        }
+        case ReportOptions::Output::Xlsx: {
             // The spreadsheet export's own sheet; a batch run asks nothing and replaces the file.
+            const platform::InterruptionScope interruption;
             openReportQuery(query, options.filter);
-            framework::writeQuerySheet(query, options.outputPath);
+            framework::writeQuerySheet(query, options.outputPath,
+                                       platform::InterruptionScope::check);
             break;
+        }
         }
         return 0;
     } catch (const std::exception &error) {

@@ -1,6 +1,7 @@
 #include "module/ReportBatchPdf.h"
 
 #include "module/ReportOptions.h"
+#include "platform/core/Interruption.h"
 #include "platform/core/TerminalProgress.h"
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
@@ -44,6 +45,8 @@ public:
 private:
     void pagePrinted()
     {
+        // Ctrl+C or SIGTERM: the run stops here and the device drops the unfinished file.
+        platform::InterruptionScope::check();
         if (!m_report.isSecondPass()) {
             ++m_laidOut;
             if (m_interactive)

@@ -32,7 +32,8 @@ void writeCell(SpreadsheetWriter &sheet, int row, int column, const platform::db
 
 } // namespace
 
-void writeQuerySheet(platform::db::Query &query, const QString &path)
+void writeQuerySheet(platform::db::Query &query, const QString &path,
+                     const std::function<void()> &beforeRow)
 {
     SpreadsheetWriter sheet(path, QStringLiteral("Relatório"));
     query.first();
@@ -40,6 +41,8 @@ void writeQuerySheet(platform::db::Query &query, const QString &path)
     for (int column = 0; column < columns; ++column)
         sheet.writeText(0, column, query.field(column).displayLabel());
     for (int row = 1; !query.eof(); ++row) {
+        if (beforeRow)
+            beforeRow();
         for (int column = 0; column < columns; ++column)
             writeCell(sheet, row, column, query.field(column));
         query.next();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace platform::db {
 class Query;
 }
@@ -15,8 +17,10 @@ namespace framework {
 //   Integer          -> number (0 when null)
 //   Date, DateTime   -> date (the zero date-time, serial 0, when null)
 //   any other type   -> the field's text (a blank text cell when null)
-// An existing file is replaced. The query is left where the writing stopped: after its last
-// record, or at the record that failed.
-void writeQuerySheet(platform::db::Query &query, const QString &path);
+// An existing file is replaced, only once the whole sheet is written. The query is left where
+// the writing stopped: after its last record, or at the record that failed. `beforeRow` runs
+// before each record; an exception from it stops the writing and leaves the file as it was.
+void writeQuerySheet(platform::db::Query &query, const QString &path,
+                     const std::function<void()> &beforeRow = {});
 
 } // namespace framework

@@ -36,7 +36,7 @@ Database &DatabaseRegistry::get(const QString &databaseName)
 {
     if (Database *database = find(databaseName))
         return *database;
-    throw DatabaseError("Unknown database: " + databaseName.toStdString());
+    throw DatabaseError("Banco de dados não disponível: " + databaseName.toStdString() + ".");
 }
 
 Database::Database(QString databaseName)
@@ -71,6 +71,18 @@ QString Database::paramValue(const QString &name) const
     return {};
 }
 
+void Database::setParamValue(const QString &name, const QString &value)
+{
+    for (QString &line : m_params) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if ((equals < 0 ? line : line.left(equals)).compare(name, Qt::CaseInsensitive) == 0) {
+            line = name + QLatin1Char('=') + value;
+            return;
+        }
+    }
+    m_params.append(name + QLatin1Char('=') + value);
+}
+
 bool Database::hasParam(const QString &name) const
 {
     return std::any_of(m_params.begin(), m_params.end(), [&](const QString &line) {
@@ -95,6 +107,8 @@ void Database::open()
     if (!server)
         throw oracle::OracleError(12154,
                                   "TNS:could not resolve the connect identifier specified");
+    if (beforeConnect)
+        beforeConnect(*this);
     m_ownSession = engine::Session::open(paramValue(QStringLiteral("SERVER NAME")).toStdString(),
                                          paramValue(QStringLiteral("USER NAME")).toStdString(),
                                          *server, engine::Session::OpenMode::Existing,

@@ -31,6 +31,8 @@ public:
     // Parameters as "NAME=value" lines, in order.
     const QStringList &params() const { return m_params; }
     void setParams(const QStringList &lines) { m_params = lines; }
+    // Replaces the value of a parameter (name matched without regard to case), or appends it.
+    void setParamValue(const QString &name, const QString &value);
     void setParamsText(const QString &text); // one parameter per line
     // Value of a parameter (name matched without regard to case); empty when missing.
     QString paramValue(const QString &name) const;
@@ -42,9 +44,10 @@ public:
     engine::Session *handle() const { return m_session; }
     bool isConnected() const { return m_session != nullptr; }
 
-    // Logs in by itself when it has no session: the database (a file, or a server's URI) from
-    // "SERVER NAME", the user from "USER NAME", on a server the password from "PASSWORD";
-    // then the after-connect hook runs.
+    // Logs in by itself when it has no session: the before-connect hook runs, then the login
+    // to the database (a file, or a server's URI) from "SERVER NAME" as the user from
+    // "USER NAME" (on a server, with the password from "PASSWORD"), then the after-connect
+    // hook.
     void open();
     // Closes every dataset open on it, then lets go of the session (an own session ends).
     void close();
@@ -53,6 +56,8 @@ public:
     // The session, logging in first when needed.
     engine::Session &session();
 
+    // Completes the parameters a login of its own needs (only then are they needed).
+    std::function<void(Database &)> beforeConnect;
     std::function<void(Database &)> afterConnect;
 
 private:
@@ -70,7 +75,8 @@ private:
 // The alias registry of the process (shared by the host and the module).
 namespace DatabaseRegistry {
 Database *find(const QString &databaseName);
-// Throws DatabaseError naming the alias when nothing is registered under it.
+// Throws DatabaseError naming the alias when nothing is registered under it (the module that
+// registered it was released, or never loaded).
 Database &get(const QString &databaseName);
 } // namespace DatabaseRegistry
 

@@ -1,7 +1,5 @@
 #include "platform/i18n/ControlLocalizer.h"
 
-#include "platform/core/Error.h"
-
 #include <QFile>
 #include <QStringDecoder>
 
@@ -29,13 +27,13 @@ ControlLocalizer &ControlLocalizer::instance()
     return localizer;
 }
 
-void ControlLocalizer::loadFromFile(const QString &path)
+bool ControlLocalizer::loadFromFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error("Cannot read the translation file " + path.toStdString() + ": "
-                    + file.errorString().toStdString());
+        return false;
     loadFromText(file.readAll());
+    return true;
 }
 
 void ControlLocalizer::loadFromText(const QByteArray &content)

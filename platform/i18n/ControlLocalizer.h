@@ -24,8 +24,9 @@ public:
     static ControlLocalizer &instance();
 
     // Replaces the languages with the file's sections, in file order; deactivates. A file that
-    // cannot be read is an error.
-    void loadFromFile(const QString &path);
+    // cannot be read (missing, a folder, no permission, a symbolic link loop) changes nothing
+    // and answers false: the controls then keep their built-in texts.
+    bool loadFromFile(const QString &path);
     // Same, from the file's text (UTF-8; Latin-1 when the bytes are not valid UTF-8).
     void loadFromText(const QByteArray &content);
 

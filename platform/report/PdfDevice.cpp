@@ -4,8 +4,8 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportRun.h"
 
-#include <QFile>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 namespace platform::report {
 
@@ -25,19 +25,24 @@ void PdfDevice::consume(std::unique_ptr<ReportRun> run)
     if (m_fileName.isEmpty())
         throw Error("The report has no PDF file name");
     const Report &report = run->report();
-    try {
-        QPdfWriter writer(m_fileName);
+    const QString failure = QStringLiteral("Cannot write the PDF file %1").arg(m_fileName);
+    // The pages go to a temporary file beside the target, renamed into place only once the
+    // last page is written: a run that fails or is interrupted half-way never leaves a file
+    // that looks complete, nor spoils an earlier one. An exception drops the temporary file.
+    QSaveFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(QStringLiteral("%1: %2").arg(failure, file.errorString()).toStdString());
+    {
+        QPdfWriter writer(&file);
         writer.setResolution(Dpi);
         writer.setPageSize(report.pageSetup().pageSize());
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(report.printSettings().printJobName);
         writer.setCreator(QStringLiteral("Talmo"));
-        paintPages(writer, *run, Dpi / 25.4, 1, 0,
-                   QStringLiteral("Cannot write the PDF file %1").arg(m_fileName));
-    } catch (...) {
-        QFile::remove(m_fileName);
-        throw;
+        paintPages(writer, *run, Dpi / 25.4, 1, 0, failure);
     }
+    if (!file.commit())
+        throw Error(QStringLiteral("%1: %2").arg(failure, file.errorString()).toStdString());
 }
 
 } // namespace platform::report

@@ -13,7 +13,8 @@ public:
 
     const QString &fileName() const { return m_fileName; }
 
-    // A failure removes the unfinished file and throws.
+    // Writes beside the file and renames into place when complete; a failure (or an exception
+    // from the run's events) leaves the file as it was, and throws.
     void consume(std::unique_ptr<ReportRun> run) override;
 
 private:

@@ -32,7 +32,8 @@ void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double 
         first = false;
         pages.paint(*page);
     }
-    painter.end();
+    if (!painter.end())
+        throw Error(failure.toStdString());
 }
 
 } // namespace platform::report

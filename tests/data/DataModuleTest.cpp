@@ -1,17 +1,22 @@
+#include "erpdb/ScopedEnvironment.h"
 #include "support/QtPrinters.h"
 #include "support/erp/ErpFixture.h"
 
 #include "data/DatabaseRoutines.h"
 #include "data/TDataModule_Library.h"
+#include "platform/core/Error.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/i18n/ControlLocalizer.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace data;
 using acceptance::ErpFixture;
@@ -145,6 +150,65 @@ TEST_F(DataModuleTest, ControlTextsComeFromTheTranslationFileBesideTheProgram)
         QFile::remove(path);
     }
     platform::i18n::ControlLocalizer::instance().setActive(false);
+}
+
+// Ways a file can stand where a file should be and still not be readable (the tests run as
+// root, which reads any file whatever its permissions).
+struct UnreadableFile
+{
+    const char *why;
+    std::function<void(const QString &)> make;
+};
+
+const std::vector<UnreadableFile> &unreadableFiles()
+{
+    static const std::vector<UnreadableFile> cases = {
+        { "a symbolic link loop", [](const QString &path) { QFile::link(path, path); } },
+        { "a folder", [](const QString &path) { QDir().mkpath(path); } },
+    };
+    return cases;
+}
+
+void removeWhateverIsAt(const QString &path)
+{
+    if (!QFile::remove(path))
+        QDir(path).removeRecursively();
+}
+
+TEST_F(DataModuleTest, AnUnreadableTranslationFileIsAMissingOne)
+{
+    const QString path = TDataModule_Library::translationFilePath();
+    for (const UnreadableFile &c : unreadableFiles()) {
+        c.make(path);
+        EXPECT_NO_THROW(module.DataModuleCreate()) << c.why;
+        EXPECT_FALSE(platform::i18n::ControlLocalizer::instance().isActive()) << c.why;
+        removeWhateverIsAt(path);
+    }
+}
+
+// The settings hold the module's own login only: a module on the host's session never reads
+// them, so a settings file that cannot be read spoils only a login of the module's own, and
+// that with a clear error.
+TEST_F(DataModuleTest, OwnLoginSettingsAreReadOnlyForALoginOfItsOwn)
+{
+    for (const UnreadableFile &c : unreadableFiles()) {
+        QTemporaryDir config;
+        QDir(config.path()).mkpath(QStringLiteral("talmo"));
+        c.make(config.filePath(QStringLiteral("talmo/talmo.conf")));
+        const erpdb_tests::ScopedEnvironment home("XDG_CONFIG_HOME", config.path().toStdString());
+
+        std::unique_ptr<TDataModule_Library> loaded;
+        EXPECT_NO_THROW(loaded = std::make_unique<TDataModule_Library>()) << c.why;
+        ASSERT_TRUE(loaded) << c.why;
+        try {
+            loaded->Database1.open();
+            ADD_FAILURE() << c.why << ": logged in without its settings";
+        } catch (const platform::Error &error) {
+            EXPECT_NE(error.message().find("settings file"), std::string::npos)
+                << c.why << ": " << error.message();
+        }
+        EXPECT_FALSE(loaded->Database1.isConnected()) << c.why;
+    }
 }
 
 } // namespace

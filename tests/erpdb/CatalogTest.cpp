@@ -103,7 +103,8 @@ TEST(Catalog, ColumnTypesFollowTheDatabaseRule)
 TEST(Catalog, SessionTablesAreScopedToTheSession)
 {
     for (const char *name :
-         { "TALMO.TALMO_SESSION", "TALMO.CLAUSULA_IN", "TALMO_FIS.INCONSISTENCIA_PENDENTE" }) {
+         { "TALMO.TALMO_SESSION", "TALMO.CLAUSULA_IN", "TALMO_FIS.INCONSISTENCIA_PENDENTE",
+           "TALMO_FIS.INCONSISTENCIA_CONTABILIZACAO" }) {
         ASSERT_NE(table(name), nullptr) << name;
         EXPECT_TRUE(table(name)->sessionScoped) << name;
     }

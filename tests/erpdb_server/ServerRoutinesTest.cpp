@@ -2,10 +2,13 @@
 // wording of errors (compared with the embedded routine), the open amount of a title and the
 // recording of a posting's inconsistencies.
 #include "support/server/ServerTestDatabase.h"
+
+#include "erpdb/ErpServer.h"
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/Tables.h"
 #include "erpdb/postgres/CreateServerDatabase.h"
 #include "platform/db/oracle/print/ServerFunctions.h"
+#include "platform/db/pg/PgSessionSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -157,16 +160,10 @@ TEST_F(OpenAmount, FollowsTheTitlesPaymentsDayByDay)
             << row.what;
 }
 
-// The client creates the staging table for each session, as below.
-TEST_F(ServerRoutines, InconsistenciesGoFromTheSessionsStagingToTheTable)
+// Both tables are the session's own, which the client creates for each session.
+TEST_F(ServerRoutines, InconsistenciesGoFromTheSessionsStagingToItsList)
 {
-    std::string staging = "CREATE TEMP TABLE inconsistencia_pendente (";
-    for (const erpdb::ErpTable &table : erpdb::erpTables())
-        if (table.name == "INCONSISTENCIA_PENDENTE")
-            for (const erpdb::ErpColumn &column : table.columns)
-                staging += (staging.back() == '(' ? "" : ", ") + column.name + ' '
-                    + platform::db::oracle::serverType(column.type);
-    m_db->execute(staging + ")");
+    m_db->execute(platform::db::pg::PgSessionSetup::script(erpdb::server().catalog()));
     m_db->execute("BEGIN");
     m_db->execute("INSERT INTO pg_temp.inconsistencia_pendente (codigo_empresa, data, documento, "
                   "descricao_erro) VALUES (1, '2025-01-02', 'NF 1', 'Conta inexistente'), "
@@ -174,11 +171,11 @@ TEST_F(ServerRoutines, InconsistenciesGoFromTheSessionsStagingToTheTable)
     m_db->execute("SELECT talmo_fis.pkg_inconsistencia_contabil__grava_inconsistencia()");
     EXPECT_EQ(scalar(*m_db,
                      "SELECT string_agg(documento || ':' || descricao_erro, ';' "
-                     "ORDER BY documento) FROM talmo_fis.inconsistencia_contabilizacao"),
+                     "ORDER BY documento) FROM pg_temp.inconsistencia_contabilizacao"),
               "NF 1:Conta inexistente;NF 2:Centro de custo inativo");
     m_db->execute("SELECT talmo_fis.pkg_inconsistencia_contabil__zera_inconsistencia()");
     EXPECT_EQ(scalar(*m_db, "SELECT count(*) FROM pg_temp.inconsistencia_pendente"), "0");
-    EXPECT_EQ(scalar(*m_db, "SELECT count(*) FROM talmo_fis.inconsistencia_contabilizacao"), "2");
+    EXPECT_EQ(scalar(*m_db, "SELECT count(*) FROM pg_temp.inconsistencia_contabilizacao"), "2");
     m_db->execute("ROLLBACK");
 }
 

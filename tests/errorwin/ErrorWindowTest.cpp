@@ -1,10 +1,12 @@
 // The error window as the module's exception handler, on the fixture database: the ERP's
 // wording, the technical report, the accounting branch and the handler's own failures.
+#include "erpdb/ErpServer.h"
 #include "framework/error/TF_Erro.h"
 #include "framework/inconsistency/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/engine/Session.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/SpeedButton.h"
 
+#include "errorwin/ErrorHandling.h"
 #include "errorwin/ModalWatcher.h"
 #include "support/QtPrinters.h"
 #include "support/erp/ErpFixture.h"
@@ -22,41 +25,47 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <stdexcept>
+#include <string_view>
 
 using acceptance::ErpFixture;
 using framework::F_ProcessarContabilizacaoInconsistencia;
 using framework::TF_Erro;
+using platform::db::engine::Session;
 using platform::ui::ModuleApplication;
 
 namespace {
 
 const QString errorWindow = QStringLiteral("F_Erro");
-const QString inconsistencyWindow = QStringLiteral("F_ProcessarContabilizacaoInconsistencia");
 
-// The module application with the error window installed as its handler, as DBSync does.
-class ErrorHandling
+// While it lives, the session may write the recorded inconsistencies but not read them: SQLite
+// refuses to prepare any statement that reads a column of the record.
+class RecordUnreadable
 {
 public:
-    ErrorHandling()
-        : erro(app.createForm<TF_Erro>())
+    explicit RecordUnreadable(Session &session)
+        : m_db(session.sqlite())
     {
-        app.setExceptionHandler([this](const platform::Error &e) { erro->Translate(&app, e); });
+        sqlite3_set_authorizer(m_db, &RecordUnreadable::authorize, nullptr);
+    }
+    ~RecordUnreadable() { sqlite3_set_authorizer(m_db, nullptr, nullptr); }
+    RecordUnreadable(const RecordUnreadable &) = delete;
+    RecordUnreadable &operator=(const RecordUnreadable &) = delete;
+
+private:
+    static int authorize(void *, int action, const char *table, const char *, const char *,
+                         const char *)
+    {
+        const bool record = table
+            && std::string_view(table) == "TALMO_FIS.INCONSISTENCIA_CONTABILIZACAO";
+        return action == SQLITE_READ && record ? SQLITE_DENY : SQLITE_OK;
     }
 
-    // An error escaping an event handler, as every handler's guard hands it on.
-    static void raise(const std::exception_ptr &error)
-    {
-        platform::ui::guarded([&] { std::rethrow_exception(error); });
-    }
-    static void raise(const QString &message)
-    {
-        raise(std::make_exception_ptr(platform::Error(message.toStdString())));
-    }
-
-    ModuleApplication app;
-    TF_Erro *erro;
+    sqlite3 *m_db;
 };
+const QString inconsistencyWindow = QStringLiteral("F_ProcessarContabilizacaoInconsistencia");
 
 class ErrorWindowTest : public testing::Test
 {
@@ -92,6 +101,15 @@ protected:
     int rowsOf(const QString &table)
     {
         return erp.select(QStringLiteral("select count(*) from ") + table)[0][0].toInt();
+    }
+    int windowsOfInconsistencies() const
+    {
+        int count = 0;
+        for (QObject *object : handling.app.ownedObjects())
+            count += qobject_cast<framework::TF_ProcessarContabilizacaoInconsistencia *>(object)
+                ? 1
+                : 0;
+        return count;
     }
 
     ErpFixture erp;
@@ -226,6 +244,67 @@ TEST_F(ErrorWindowTest, AccountingFailureWithoutInconsistenciesShowsNothing)
     EXPECT_EQ(rowsOf(QStringLiteral("talmo_fis.inconsistencia_contabilizacao")), 0);
     ModuleApplication::flushDeferredDeletes();
     EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr);
+}
+
+// Two users on one database: each session records, lists and clears only its own
+// inconsistencies, so that one user's failed posting never shows, nor wipes, another's.
+TEST_F(ErrorWindowTest, EachSessionListsAndClearsOnlyItsOwnInconsistencies)
+{
+    const std::unique_ptr<Session> other = Session::open(erp.path(), "OUTRO", erpdb::server());
+    other->execute("insert into talmo_fis.inconsistencia_pendente (documento) values ('DO OUTRO')");
+    other->execute("BEGIN  TALMO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
+
+    recordPendingInconsistency(QStringLiteral("NF"), QStringLiteral("MEU"));
+    QStringList documentsShown;
+    ModalWatcher watcher([&](QWidget *window) {
+        if (window != F_ProcessarContabilizacaoInconsistencia)
+            return;
+        platform::db::Query &rows = *F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia;
+        for (rows.first(); !rows.eof(); rows.next())
+            documentsShown << rows.fieldByName(QStringLiteral("DOCUMENTO")).asString();
+    });
+    ErrorHandling::raise(QStringLiteral("ORA-20500: CTB_ONLINE"));
+    EXPECT_EQ(documentsShown, QStringList { QStringLiteral("MEU") });
+    EXPECT_EQ(rowsOf(QStringLiteral("talmo_fis.inconsistencia_contabilizacao")), 0);
+
+    const auto left = other->execute(
+        "select documento from talmo_fis.inconsistencia_contabilizacao");
+    ASSERT_TRUE(left->next()) << "the reset of one session cleared another's record";
+    EXPECT_EQ(left->value(0).text, "DO OUTRO");
+    EXPECT_FALSE(left->next());
+    ModuleApplication::flushDeferredDeletes();
+}
+
+// The second step (create the window, list the record, show it) fails: the window is still
+// released and the reset still runs, so that the next posting starts from an empty staging.
+TEST_F(ErrorWindowTest, AccountingFailureWhoseWindowFailsStillReleasesAndResets)
+{
+    struct Case
+    {
+        const char *why;
+        bool earlierWindow; // a window of an earlier posting still awaits its deletion
+    };
+    const std::vector<Case> cases = {
+        { "first posting", false },
+        { "a window of an earlier posting is pending deletion", true },
+    };
+    for (const Case &c : cases) {
+        if (c.earlierWindow)
+            F_ProcessarContabilizacaoInconsistencia
+                = handling.app.createForm<framework::TF_ProcessarContabilizacaoInconsistencia>();
+        recordPendingInconsistency(QStringLiteral("NF"), QStringLiteral("000123"));
+        // The record can be written but not read: the window's list fails to open.
+        const RecordUnreadable unreadable(erp.session());
+        ModalWatcher watcher;
+        ErrorHandling::raise(QStringLiteral("ORA-20500: CTB_ONLINE"));
+        EXPECT_EQ(watcher.shown(), QStringList { QString() }) << c.why; // the fallback box
+        ASSERT_EQ(watcher.messages().size(), 1) << c.why;
+        EXPECT_TRUE(watcher.messages().first().contains(QStringLiteral("CTB_ONLINE"))) << c.why;
+        ModuleApplication::flushDeferredDeletes();
+        EXPECT_EQ(F_ProcessarContabilizacaoInconsistencia, nullptr) << c.why;
+        EXPECT_EQ(windowsOfInconsistencies(), 0) << c.why;
+        EXPECT_EQ(rowsOf(QStringLiteral("talmo_fis.inconsistencia_pendente")), 0) << c.why;
+    }
 }
 
 TEST_F(ErrorWindowTest, EachKindOfFailureReachesItsDisplay)

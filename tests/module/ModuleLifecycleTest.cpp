@@ -16,8 +16,12 @@
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/SpeedButton.h"
+#include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"
 
 #include <QSignalSpy>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +210,79 @@ TEST_F(ModuleLifecycleTest, EachReportCallCreatesAFreshFilterScreen)
     first->close();
     second->close();
     library.LibExit();
+}
+
+// LibExit while a modeless report window is open: the window closes first (it stays until
+// the unload), and whatever of it still runs afterwards answers, in its own language, that the
+// module was released, instead of reaching the released lookup.
+TEST_F(ModuleLifecycleTest, LibExitClosesAnOpenReportWindowThatThenAnswersClearly)
+{
+    struct Case
+    {
+        QString language;
+        QString answer;
+    };
+    const std::vector<Case> cases = {
+        { QStringLiteral("1"),
+          QStringLiteral("O módulo de relatórios já foi liberado pelo sistema. Feche esta janela.") },
+        { QStringLiteral("2"),
+          QStringLiteral("El módulo de informes ya fue liberado por el sistema. Cierre esta "
+                         "ventana.") },
+        { QStringLiteral("3"),
+          QStringLiteral("The report module has already been released by the system. Close "
+                         "this window.") },
+    };
+    for (const Case &c : cases) {
+        LoadedModule library;
+        writeSessionRows({ { QStringLiteral("LANGUAGE"), c.language } });
+        library.DBSync(0, &erp.session(), 0);
+        library.Ex_F_RTituloPagarObjetoCusto(0, 0);
+        const QPointer<reports::TF_RTituloPagarObjetoCusto> window
+            = qobject_cast<reports::TF_RTituloPagarObjetoCusto *>(
+                Module::instance().F_RTituloPagarObjetoCusto.data());
+        ASSERT_TRUE(window && window->isVisible());
+
+        library.LibExit();
+        ASSERT_TRUE(window) << "the window goes only at the unload";
+        EXPECT_FALSE(window->isVisible());
+        ModalWatcher watcher;
+        platform::ui::guarded([&] { window->b_indiceClick(window->b_indice); });
+        EXPECT_EQ(watcher.messages(), QStringList { c.answer }) << c.language.toStdString();
+    }
+}
+
+// What the module itself says reaches the user: it speaks Portuguese.
+TEST_F(ModuleLifecycleTest, TheModulesOwnMessagesArePortuguese)
+{
+    LoadedModule library;
+    library.DBSync(0, &erp.session(), 0);
+    library.LibExit();
+    struct Case
+    {
+        const char *why;
+        std::function<void()> action;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        { "a report window asked for after LibExit",
+          [&] { library.Ex_F_RTituloPagarObjetoCusto(0, 1); },
+          "O módulo de relatórios já foi liberado pelo sistema." },
+        { "a query on the module's database after LibExit",
+          [] {
+              platform::db::Query query;
+              query.sql().setText(QStringLiteral("select 1 from dual"));
+              query.open();
+          },
+          "Banco de dados não disponível: Data_Base." },
+    };
+    for (const Case &c : cases) {
+        try {
+            c.action();
+            ADD_FAILURE() << c.why << ": no error";
+        } catch (const platform::Error &error) {
+            EXPECT_EQ(error.message(), c.message) << c.why;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "platform/i18n/ControlLocalizer.h"
-#include "platform/core/Error.h"
 
 #include "support/QtPrinters.h"
 
@@ -63,10 +62,12 @@ TEST(ControlLocalizerTest, FileInTheWindowsCodePageIsReadAsLatin1)
     EXPECT_EQ(localizer.text("cxSDatePopupClear", "Clear"), QStringLiteral("Borrar año"));
 }
 
-TEST(ControlLocalizerTest, UnreadableFileIsAnError)
+TEST(ControlLocalizerTest, UnreadableFileChangesNothing)
 {
     ControlLocalizer localizer;
-    EXPECT_THROW(localizer.loadFromFile("/nonexistent/traducaodevexpress.ini"), platform::Error);
+    localizer.loadFromText("[Only]\ncxSDatePopupToday=Hoy\n");
+    EXPECT_FALSE(localizer.loadFromFile("/nonexistent/traducaodevexpress.ini"));
+    EXPECT_EQ(localizer.languageNames(), QStringList { QStringLiteral("Only") });
 }
 
 } // namespace

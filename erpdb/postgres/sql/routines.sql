@@ -92,15 +92,17 @@ END
 $$;
 
 -- TALMO_FIS.PKG_INCONSISTENCIA_CONTABIL: a failed accounting posting leaves its
--- inconsistencies in the session's staging table (pg_temp.inconsistencia_pendente, which the
--- client creates for each session); grava_inconsistencia records them where the
--- inconsistency window reads them, zera_inconsistencia empties the staging table.
+-- inconsistencies in the session's staging table (pg_temp.inconsistencia_pendente);
+-- grava_inconsistencia records them in the session's own list, which the inconsistency
+-- window reads (pg_temp.inconsistencia_contabilizacao: one user never sees nor clears
+-- another's), zera_inconsistencia empties the staging table. The client creates both
+-- tables for each session.
 -- PL/pgSQL, whose statements are resolved when they run: the staging table does not exist
 -- when the routines are created.
 CREATE FUNCTION talmo_fis.pkg_inconsistencia_contabil__grava_inconsistencia() RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
-    INSERT INTO talmo_fis.inconsistencia_contabilizacao
+    INSERT INTO pg_temp.inconsistencia_contabilizacao
         (codigo_empresa, data, chave, especie, documento, descricao_erro)
     SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
       FROM pg_temp.inconsistencia_pendente;

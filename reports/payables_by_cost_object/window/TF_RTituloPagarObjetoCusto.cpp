@@ -2,6 +2,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "framework/FormLook.h"
+#include "framework/ModuleReleased.h"
 #include "framework/NumEdit.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/core/Error.h"
@@ -64,7 +65,7 @@ QString kindLookupText()
 TF_RTituloPagarObjetoCusto::TF_RTituloPagarObjetoCusto(lookup::TF_PesquisaGlobal5 &lookup,
                                                        QWidget *parent)
     : TCF_RTituloPagarObjetoCusto(parent)
-    , m_lookup(lookup)
+    , m_lookup(&lookup)
     , m_report(Q_Relatorio, Q_SubRelatorio)
 {
     buildLayout();
@@ -341,7 +342,11 @@ void TF_RTituloPagarObjetoCusto::nedtFornecedorKeyDown(QObject *, int Key, Qt::K
 Variant TF_RTituloPagarObjetoCusto::pesquisa(const QString &sql, int resultField, int defaultField,
                                              const QString &orderField)
 {
-    return m_lookup.Open(sql, resultField, defaultField, 1, lookup::pgWordSearch, orderField);
+    if (!m_lookup)
+        throw platform::Error(
+            framework::moduleReleasedText(siLang_F_RTituloPagarObjetoCusto->language())
+                .toStdString());
+    return m_lookup->Open(sql, resultField, defaultField, 1, lookup::pgWordSearch, orderField);
 }
 
 // Each button first moves the focus to its field: the field that had it runs its exit check

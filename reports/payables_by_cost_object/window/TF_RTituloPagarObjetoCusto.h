@@ -5,6 +5,8 @@
 #include "reports/payables_by_cost_object/ReportFilter.h"
 #include "reports/payables_by_cost_object/window/TCF_RTituloPagarObjetoCusto.h"
 
+#include <QPointer>
+
 namespace lookup {
 class TF_PesquisaGlobal5;
 }
@@ -91,7 +93,8 @@ private:
     platform::db::Variant pesquisa(const QString &sql, int resultField, int defaultField,
                                    const QString &orderField);
 
-    lookup::TF_PesquisaGlobal5 &m_lookup;
+    // The module's shared lookup; LibExit may release it while this window stays open.
+    QPointer<lookup::TF_PesquisaGlobal5> m_lookup;
     PayablesReport m_report;
 };
 

@@ -7,7 +7,6 @@
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/Tables.h"
 #include "erpdb/postgres/CreateServerDatabase.h"
-#include "platform/db/oracle/print/ServerFunctions.h"
 #include "platform/db/pg/PgSessionSetup.h"
 
 #include <gtest/gtest.h>

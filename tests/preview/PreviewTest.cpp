@@ -264,7 +264,7 @@ TEST_F(PreviewTest, APastedNumberThatIsNotWholeReachesTheErrorWindowAndThePageSt
         press(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(window->NumEdit1->text(), QStringLiteral("2,5"));
         press(Qt::Key_Return);
-        EXPECT_EQ(errors, QStringList { QStringLiteral("'2,5' is not a valid integer value") });
+        EXPECT_EQ(errors, QStringList { QStringLiteral("'2,5' não é um valor inteiro válido") });
         EXPECT_EQ(page(), 2);
         press(Qt::Key_Tab); // leaving the box tries the same page
         EXPECT_EQ(errors.size(), 2);

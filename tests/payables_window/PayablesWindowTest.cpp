@@ -202,8 +202,22 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase { "edEspecie", "0", "", "", "< Todas >", false },
         ExitCase { "edIndice", "2", "", "", "DOLAR", false },
         ExitCase { "edIndice", "0", "Índice inválido !", "", "", true },
+        ExitCase { "edIndice", "usd", "Índice inválido !", "", "", true },
         ExitCase { "nedtFornecedor", "2", "", "", "ÁGUA & CIA", false },
         ExitCase { "nedtFornecedor", "99", "Fornecedor inválido !", "", "", false }));
+
+TEST_F(PayablesWindowTest, ALetterCodeAfterAValidOneLeavesNoDescriptionOfTheCodeBefore)
+{
+    typeIn(window->edIndice, QStringLiteral("2"));
+    leaveField();
+    ASSERT_EQ(window->labelindice->text(), QStringLiteral("DOLAR"));
+
+    typeIn(window->edIndice, QStringLiteral("usd"));
+    leaveField();
+    EXPECT_EQ(messages, QStringList { QStringLiteral("Índice inválido !") });
+    EXPECT_EQ(window->labelindice->text(), QString());
+    EXPECT_EQ(window->focusWidget(), window->edIndice);
+}
 
 // The kind must exist and be granted to the session's user: RC exists but nobody may use it.
 struct KindCase

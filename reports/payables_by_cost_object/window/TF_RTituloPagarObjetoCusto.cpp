@@ -227,6 +227,8 @@ void TF_RTituloPagarObjetoCusto::FormShow(QObject *Sender)
 }
 
 // --- Exit checks -------------------------------------------------------------------------
+// Each check empties its label before the look-up, so that a look-up that fails never leaves
+// the description of the code typed before beside the new one.
 
 void TF_RTituloPagarObjetoCusto::NumEdit2Exit(QObject *)
 {
@@ -234,6 +236,7 @@ void TF_RTituloPagarObjetoCusto::NumEdit2Exit(QObject *)
         Label6->setText(todos);
         return;
     }
+    Label6->clear();
     Label6->setText(CodeChecks::costObjectDescription(NumEdit2->text()));
     if (Label6->text().isEmpty()) {
         NumEdit2->setFocus();
@@ -253,6 +256,7 @@ void TF_RTituloPagarObjetoCusto::NumEdit1Exit(QObject *)
         return;
     }
     // Only existence is checked: an inactive or non-financial account typed by hand passes.
+    lbNomeEmpenho->clear();
     const auto account = CodeChecks::account(double(NumEdit1->GetValue()));
     lbNomeEmpenho->setText(account ? account->description : QString());
     if (!account) {
@@ -271,6 +275,7 @@ void TF_RTituloPagarObjetoCusto::edEspecieExit(QObject *)
         Label9->setText(todas);
         return;
     }
+    Label9->clear();
     Label9->setText(CodeChecks::kindDescription(kind));
     if (kind == QLatin1String("0")) {
         Label9->setText(todas);
@@ -287,6 +292,7 @@ void TF_RTituloPagarObjetoCusto::edIndiceExit(QObject *)
         labelindice->setText(todos);
         return;
     }
+    labelindice->clear();
     labelindice->setText(CodeChecks::indexDescription(edIndice->text()));
     if (labelindice->text().isEmpty()) {
         edIndice->setFocus();
@@ -301,6 +307,7 @@ void TF_RTituloPagarObjetoCusto::nedtFornecedorExit(QObject *)
         lblFornecedor->setText(todos);
         return;
     }
+    lblFornecedor->clear();
     lblFornecedor->setText(CodeChecks::supplierDescription(double(nedtFornecedor->GetValue())));
     if (lblFornecedor->text().isEmpty())
         throw platform::Error("Fornecedor inválido !");

@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -55,24 +54,6 @@ const std::array<ZoomChoice, 9> zoomChoices { {
     { u"100%", ReportViewer::ZoomSetting::Percentage, 100 },
     { u"150%", ReportViewer::ZoomSetting::Percentage, 150 },
 } };
-
-// A printer drawn in the toolbar's glyph size: paper in the tray over the printer's body.
-QIcon printerGlyph()
-{
-    QPixmap glyph(24, 24);
-    glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(7, 2, 10, 8);
-    painter.setBrush(QColor(160, 160, 160));
-    painter.drawRect(2, 9, 20, 9);
-    painter.setBrush(Qt::white);
-    painter.drawRect(6, 15, 12, 7);
-    painter.setPen(Qt::darkGreen);
-    painter.drawPoint(19, 11);
-    return QIcon(glyph);
-}
 
 SpeedButton *pageButton(QWidget *parent, const QString &objectName, int left,
                         QStyle::StandardPixmap glyph, const QString &hint)
@@ -177,17 +158,16 @@ void TF_Preview::buildToolBar()
     border->setGeometry(0, 53, 4096, 2);
 
     B_Sair = toolbarButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                           QStringLiteral("Fechar a janela"));
+                           QStringLiteral("Fechar a janela"), ToolbarGlyph::Exit);
     B_Imprime = toolbarButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir o relatório"));
+                              QStringLiteral("Imprimir o relatório"), ToolbarGlyph::Print);
     for (SpeedButton *button : { B_Sair, B_Imprime }) {
         button->setParent(ToolBar1);
         button->setFixedSize(65, 50);
+        button->setIconSize(QSize(16, 16));
     }
     B_Sair->move(0, 0);
     B_Imprime->move(65, 0);
-    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    B_Imprime->setIcon(printerGlyph());
     ToolButton7 = placed(new QWidget(ToolBar1), QStringLiteral("ToolButton7"), { 130, 0, 8, 50 });
     Panel4 = placed(new QWidget(ToolBar1), QStringLiteral("Panel4"), { 138, 0, 543, 50 });
 }

@@ -459,8 +459,7 @@ void TF_RTituloPagarObjetoCusto::B_VisualizaClick(QObject *Sender)
         report.printSettings().deviceType = QStringLiteral("Screen");
         Preview(this, report);
     } else {
-        report.printSettings().deviceType = QStringLiteral("Printer");
-        report.print();
+        Print(report);
     }
 }
 

@@ -53,6 +53,9 @@ public:
     // What the control paints while it has no focus.
     QString unfocusedText() const;
 
+    // Whether the value passes the exit check: within MinValue..MaxValue, or no range.
+    bool inRange() const;
+
 signals:
     void OnEnter();
     void OnExit();
@@ -67,7 +70,6 @@ protected:
 
 private:
     NumEditFormat format() const;
-    bool inRange() const;
     bool fitsWidth(const QString &text) const;
     void typeKey(QChar key, QKeyEvent *original);
     void selectAllIfFocused();

@@ -7,18 +7,21 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/ContextMenu.h"
+#include "platform/ui/Beep.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SpeedButton.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace framework {
@@ -179,42 +182,56 @@ void TF_Preview::buildToolBar()
 // |              | separators, value 1, bold 10 pt; first in tab order                      |
 // | SpeedButton5 | at 98,20, "Próxima página"                                                |
 // | SpeedButton6 | at 125,20, "Última página"                                                |
+// The box is widened from 34 to hold "999.999" (a long report's six-digit pages); the buttons
+// after it, the group and the zoom group move right by as much.
 void TF_Preview::buildPagingGroup()
 {
-    Panel2 = loweredPanel(Panel4, QStringLiteral("Panel2"), { 0, 0, 155, 49 });
+    QFont bold = formFont();
+    bold.setPointSize(10);
+    bold.setBold(true);
+    const int boxWidth
+        = std::max(34, QFontMetrics(bold).horizontalAdvance(QStringLiteral("999.999")) + 14);
+    const int widened = boxWidth - 34;
+    Panel2 = loweredPanel(Panel4, QStringLiteral("Panel2"), { 0, 0, 155 + widened, 49 });
     Label2 = groupLabel(Panel2, QStringLiteral("Label2"), QStringLiteral("Paginação"), { 53, 2 });
     SpeedButton3 = pageButton(Panel2, QStringLiteral("SpeedButton3"), 7,
                               QStyle::SP_MediaSkipBackward, QStringLiteral("Primeira página"));
     SpeedButton4 = pageButton(Panel2, QStringLiteral("SpeedButton4"), 34,
                               QStyle::SP_MediaSeekBackward, QStringLiteral("Página anterior"));
-    NumEdit1 = placed(new TNumEdit(Panel2), QStringLiteral("NumEdit1"), { 61, 19, 34, 24 });
+    NumEdit1 = placed(new TNumEdit(Panel2), QStringLiteral("NumEdit1"), { 61, 19, boxWidth, 24 });
     NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
     NumEdit1->SetAlignment(Qt::AlignHCenter);
     NumEdit1->SetDecimals(0);
     NumEdit1->SetShowSeparator(true);
     NumEdit1->SetValue(1);
-    QFont bold = formFont();
-    bold.setPointSize(10);
-    bold.setBold(true);
     NumEdit1->setFont(bold);
-    SpeedButton5 = pageButton(Panel2, QStringLiteral("SpeedButton5"), 98,
+    SpeedButton5 = pageButton(Panel2, QStringLiteral("SpeedButton5"), 98 + widened,
                               QStyle::SP_MediaSeekForward, QStringLiteral("Próxima página"));
-    SpeedButton6 = pageButton(Panel2, QStringLiteral("SpeedButton6"), 125,
+    SpeedButton6 = pageButton(Panel2, QStringLiteral("SpeedButton6"), 125 + widened,
                               QStyle::SP_MediaSkipForward, QStringLiteral("Última página"));
 }
 
 // | Panel3          | at 158,0, 138 x 49, lowered: Label3 "Zoom" (navy) at 51,3             |
 // | AdrockComboBox1 | at 7,21, 124 wide, hint "Zoom", pick-only list of the zoom choices    |
+// The group stands 3 pixels right of the paging group, and the list is widened from 124 to
+// show its longest item ("Largura da Página") whole; the group grows with it.
 void TF_Preview::buildZoomGroup()
 {
-    Panel3 = loweredPanel(Panel4, QStringLiteral("Panel3"), { 158, 0, 138, 49 });
-    Label3 = groupLabel(Panel3, QStringLiteral("Label3"), QStringLiteral("Zoom"), { 51, 3 });
-    AdrockComboBox1 = new QComboBox(Panel3);
+    AdrockComboBox1 = new QComboBox;
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
+    AdrockComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const ZoomChoice &choice : zoomChoices)
         AdrockComboBox1->addItem(QString::fromUtf16(choice.item));
-    AdrockComboBox1->setGeometry(7, 21, 124, AdrockComboBox1->sizeHint().height());
+    AdrockComboBox1->setFont(font());
+    const QSize list(std::max(124, AdrockComboBox1->sizeHint().width()),
+                     AdrockComboBox1->sizeHint().height());
+    Panel3 = loweredPanel(Panel4, QStringLiteral("Panel3"),
+                          { Panel2->geometry().right() + 4, 0, list.width() + 14, 49 });
+    Label3 = groupLabel(Panel3, QStringLiteral("Label3"), QStringLiteral("Zoom"),
+                        { (list.width() + 14 - 36) / 2, 3 });
+    AdrockComboBox1->setParent(Panel3);
+    AdrockComboBox1->setGeometry(QRect(QPoint(7, 21), list));
 }
 
 // | PopupMenu1 | Imprime1 "Imprime" Ctrl+P, separator, Irparapgina1 "Ir para página ..."   |
@@ -261,6 +278,8 @@ void TF_Preview::bindHandlers()
 
     connect(NumEdit1, &TNumEdit::OnEnter, this, guard([this] { NumEdit1Enter(NumEdit1); }));
     connect(NumEdit1, &TNumEdit::OnExit, this, guard([this] { NumEdit1Exit(NumEdit1); }));
+    connect(NumEdit1, &TNumEdit::OnOutOfRange, this,
+            guard([this] { NumEdit1OutOfRange(NumEdit1); }));
     connect(ControlEvents::of(NumEdit1), &ControlEvents::keyDown, this,
             guard([this](int key, Qt::KeyboardModifiers modifiers) {
                 NumEdit1KeyDown(NumEdit1, key, modifiers);
@@ -296,18 +315,30 @@ void TF_Preview::FormShow(QObject *)
     AdrockComboBox1->setCurrentIndex(0);
 }
 
+void TF_Preview::done(int result)
+{
+    ppViewer1->stopGeneration();
+    Window::done(result);
+}
+
+// The preview shows the report: it renders into the viewer even when the report last went to
+// a printer or a file.
 void TF_Preview::NumEdit1Enter(QObject *)
 {
     if (Executed)
         return;
     if (platform::report::Report *report = ppViewer1->report())
-        report->print();
+        report->printTo(*ppViewer1);
     Executed = true;
 }
 
-void TF_Preview::NumEdit1Exit(QObject *)
+void TF_Preview::NumEdit1Exit(QObject *Sender)
 {
     const int page = pageNumberOf(NumEdit1->GetValue());
+    if (!NumEdit1->inRange()) {
+        NumEdit1OutOfRange(Sender);
+        return;
+    }
     ppViewer1->gotoPage(page);
     // A number outside the report shows its first or last page: the box says which.
     if (ppViewer1->absolutePageNo() > 0 && ppViewer1->absolutePageNo() != page)
@@ -371,9 +402,20 @@ void TF_Preview::NumEdit1KeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers
     }
 }
 
+void TF_Preview::NumEdit1OutOfRange(QObject *)
+{
+    platform::ui::Beep::sound();
+    NumEdit1->selectAll();
+    L_Status->setText(QStringLiteral("O relatório tem %1 páginas.").arg(ppViewer1->pageCount()));
+    L_Status->adjustSize();
+}
+
+// The box accepts the report's pages only, once they are counted.
 void TF_Preview::ppViewer1PageChange(QObject *)
 {
     NumEdit1->SetValue(ppViewer1->absolutePageNo());
+    NumEdit1->SetMinValue(1);
+    NumEdit1->SetMaxValue(ppViewer1->pageCount());
 }
 
 void TF_Preview::ppViewer1StatusChange(QObject *)

@@ -110,7 +110,7 @@ const RefusedTyping refusedTypings[] = {
     { "DayAndMonthOutOfRange", "32132026", "'32/13/2026' não é uma data válida" },
     { "DayNotInTheMonth", "31022026", "'31/02/2026' não é uma data válida" },
     { "YearMissing", "1203", "'12/03/' não é uma data válida" },
-    { "ThreeDigitYear", "120320", "'12/03/20' não é uma data válida" },
+    { "ThreeDigitYear", "1203202", "'12/03/202' não é uma data válida" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Typings, DateEditRefusalTest, testing::ValuesIn(refusedTypings),

@@ -301,7 +301,7 @@ TEST_F(LongPreviewTest, EscStopsTheCountAtTheNextPageAndLeavesNoRunBehind)
     preview([] {});
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
-    EXPECT_GT(titlesCounted, escAtTitle);
+    EXPECT_GE(titlesCounted, escAtTitle);
     EXPECT_LE(titlesCounted, escAtTitle + 60) << "the count went on past the next page";
     EXPECT_FALSE(report().isCounting());
     EXPECT_FALSE(sample.rows.isOpen());

@@ -41,7 +41,7 @@ void drawPrinter(QPainter &p)
     p.setPen(QPen(ink, 1));
     p.setBrush(paper);
     p.drawRect(QRectF(7, 2, 10, 8));
-    p.setBrush(QColor(160, 160, 160));
+    p.setBrush(QColor(90, 110, 160));
     p.drawRect(QRectF(2, 9, 20, 9));
     p.setBrush(paper);
     p.drawRect(QRectF(6, 15, 12, 7));
@@ -60,7 +60,7 @@ void drawExport(QPainter &p)
 void drawEnvelope(QPainter &p)
 {
     p.setPen(QPen(ink, 1.2));
-    p.setBrush(QColor(255, 245, 200));
+    p.setBrush(QColor(255, 225, 140));
     p.drawRect(QRectF(2.5, 5.5, 19, 13));
     p.drawPolyline(QPolygonF({ QPointF(2.5, 5.5), QPointF(12, 13), QPointF(21.5, 5.5) }));
 }

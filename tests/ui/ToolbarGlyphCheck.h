@@ -27,8 +27,9 @@ inline void expectGlyphAboveCaption(const platform::ui::SpeedButton *button)
             opaqueNormal += enabled.alpha() > 128;
             opaqueDisabled += grey.alpha() > 128;
             colouredWhenEnabled |= enabled.alpha() > 0 && enabled.hsvSaturation() > 60;
-            if (grey.alpha() > 0)
+            if (grey.alpha() > 0) {
                 EXPECT_LT(grey.hsvSaturation(), 10) << "at " << x << "," << y;
+            }
         }
     }
     EXPECT_GT(opaqueNormal, normal.width() * normal.height() / 8) << "the glyph draws something";

@@ -59,7 +59,7 @@ QStringList DataGrid::titles() const
 {
     QStringList all;
     for (int column = 0; column < m_model->columnCount(); ++column)
-        all << m_model->headerData(column, Qt::Horizontal).toString();
+        all << m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
     return all;
 }
 

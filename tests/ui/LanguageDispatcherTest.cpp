@@ -153,6 +153,7 @@ struct QtTextsCase
     Language language;
     const char *conversionMessage;
     const char *januaryInCalendars;
+    const char *spaceKeyName; // as Qt's own catalogue for the language names it
     bool qtTextsTranslated;
 };
 
@@ -178,23 +179,19 @@ TEST_P(QtOwnTextsTest, FollowTheSelectedLanguage)
     }
     EXPECT_EQ(platform::i18n::interfaceLocale().standaloneMonthName(1),
               QString::fromUtf8(GetParam().januaryInCalendars));
-    const QString returnKey = QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText);
+    EXPECT_EQ(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+              QString::fromUtf8(GetParam().spaceKeyName));
     const QString printDialogButton = QCoreApplication::translate("QPrintDialog", "&Print");
-    if (GetParam().qtTextsTranslated) {
-        EXPECT_NE(returnKey, QStringLiteral("Return"));
-        EXPECT_NE(printDialogButton, QStringLiteral("&Print"));
-    } else {
-        EXPECT_EQ(returnKey, QStringLiteral("Return"));
-    }
+    EXPECT_EQ(printDialogButton != QStringLiteral("&Print"), GetParam().qtTextsTranslated);
 }
 
 const QtTextsCase qtTextsCases[] = {
     { "Portuguese", Language::Portuguese, "'abc' não é um valor de ponto flutuante válido",
-      "janeiro", true },
+      "janeiro", "Espaço", true },
     { "Spanish", Language::Spanish, "'abc' no es un valor de coma flotante válido", "enero",
-      true },
+      "Espacio", true },
     { "English", Language::English, "'abc' is not a valid floating point value", "January",
-      false },
+      "Space", false },
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, QtOwnTextsTest, testing::ValuesIn(qtTextsCases),

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -220,12 +221,23 @@ void TF_Preview::buildZoomGroup()
     AdrockComboBox1 = new QComboBox;
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
-    AdrockComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const ZoomChoice &choice : zoomChoices)
         AdrockComboBox1->addItem(QString::fromUtf16(choice.item));
     AdrockComboBox1->setFont(font());
-    const QSize list(std::max(124, AdrockComboBox1->sizeHint().width()),
-                     AdrockComboBox1->sizeHint().height());
+    // What the list's frame and arrow take of a list 124 wide, and the widest item besides.
+    QStyleOptionComboBox option;
+    option.initFrom(AdrockComboBox1);
+    option.rect = QRect(0, 0, 124, AdrockComboBox1->sizeHint().height());
+    const int chrome = 124
+        - style()
+              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                               AdrockComboBox1)
+              .width();
+    int widest = 0;
+    for (int i = 0; i < AdrockComboBox1->count(); ++i)
+        widest = std::max(widest,
+                          AdrockComboBox1->fontMetrics().horizontalAdvance(AdrockComboBox1->itemText(i)));
+    const QSize list(std::max(124, widest + chrome + 4), option.rect.height());
     Panel3 = loweredPanel(Panel4, QStringLiteral("Panel3"),
                           { Panel2->geometry().right() + 4, 0, list.width() + 14, 49 });
     Label3 = groupLabel(Panel3, QStringLiteral("Label3"), QStringLiteral("Zoom"),

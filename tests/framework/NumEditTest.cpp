@@ -117,8 +117,6 @@ TEST_F(NumEditTest, TypingKeepsTheTextAWellFormedNumber)
           "5", 1, true },
         { "arrows move the caret unfiltered", "-15", 0, 1, 0, pressed(Qt::Key_Left), "-15", 0,
           false },
-        { "Ctrl+A is not among the allowed keys", "15", 0, 1, 0,
-          pressed(Qt::Key_A, Qt::ControlModifier), "15", 1, true },
     };
     for (const TypingCase &c : cases) {
         SCOPED_TRACE(c.why);

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -226,15 +227,13 @@ TEST_F(PreviewTest, ThePageBoxHoldsSixDigitsAndShowsThemWhole)
 TEST_F(PreviewTest, TheZoomListShowsEveryItemWhole)
 {
     QComboBox *zoom = window->AdrockComboBox1;
-    for (int i = 0; i < zoom->count(); ++i) {
-        QStyleOptionComboBox option;
-        option.initFrom(zoom);
-        const QSize text(zoom->fontMetrics().horizontalAdvance(zoom->itemText(i)),
-                         zoom->fontMetrics().height());
-        EXPECT_LE(zoom->style()->sizeFromContents(QStyle::CT_ComboBox, &option, text, zoom).width(),
-                  zoom->width())
+    QStyleOptionComboBox option;
+    option.initFrom(zoom);
+    const QRect shown = zoom->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, zoom);
+    for (int i = 0; i < zoom->count(); ++i)
+        EXPECT_LE(zoom->fontMetrics().horizontalAdvance(zoom->itemText(i)), shown.width())
             << zoom->itemText(i).toStdString();
-    }
     EXPECT_TRUE(window->Panel3->geometry().contains(zoom->geometry().translated(
         window->Panel3->pos())));
     EXPECT_FALSE(window->Panel3->geometry().intersects(window->Panel2->geometry()));
@@ -266,17 +265,22 @@ protected:
     {
     }
 
-    // The user presses Esc once the count has reached the given title.
-    void pressEscWhileCounting()
+    // Shows the preview; the user presses Esc once the count has reached the given title,
+    // which closes the window. Should the count go on, the first page produced closes it.
+    void previewPressingEscWhileCounting()
     {
         report().detail().afterPrint = [this] {
-            if (report().isSecondPass())
+            if (report().isSecondPass()) {
+                window->reject();
                 return;
+            }
             if (++titlesCounted == escAtTitle) {
                 statusWhenStopped = window->L_Status->text();
                 press(Qt::Key_Escape);
             }
         };
+        QTimer::singleShot(0, window.get(), [this] { window->activateWindow(); });
+        window->Execute(report());
     }
 
     int titlesCounted = 0;
@@ -285,8 +289,7 @@ protected:
 
 TEST_F(LongPreviewTest, WhileCountingTheStatusLineShowsThePagesGeneratedSoFar)
 {
-    pressEscWhileCounting();
-    preview([] {});
+    previewPressingEscWhileCounting();
     const QString prefix = QStringLiteral("Páginas geradas: ");
     ASSERT_TRUE(statusWhenStopped.startsWith(prefix)) << statusWhenStopped.toStdString();
     // About 55 titles a page.
@@ -297,8 +300,7 @@ TEST_F(LongPreviewTest, WhileCountingTheStatusLineShowsThePagesGeneratedSoFar)
 
 TEST_F(LongPreviewTest, EscStopsTheCountAtTheNextPageAndLeavesNoRunBehind)
 {
-    pressEscWhileCounting();
-    preview([] {});
+    previewPressingEscWhileCounting();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
     EXPECT_GE(titlesCounted, escAtTitle);

@@ -28,4 +28,15 @@ platform::ui::SpeedButton *toolbarButton(const QString &objectName, const QStrin
     return button;
 }
 
+platform::ui::SpeedButton *toolbarButton(const QString &objectName, const QString &caption,
+                                         const QString &hint, ToolbarGlyph glyph)
+{
+    platform::ui::SpeedButton *button = toolbarButton(objectName, caption, hint);
+    button->setIcon(toolbarGlyph(glyph));
+    // What the 26 pixels leave above the caption's line.
+    const int room = button->height() - button->fontMetrics().height() - 2;
+    button->setIconSize(QSize(room, room).boundedTo(QSize(16, 16)));
+    return button;
+}
+
 } // namespace framework

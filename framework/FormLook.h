@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/ToolbarGlyphs.h"
+
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -14,7 +16,11 @@ namespace framework {
 QFont formFont();
 
 // A toolbar button of the module's windows: flat, 65 x 26, caption in navy bold 8 pt, glyph
-// above the caption; the hint shows as a tool tip while hints are on.
+// above the caption (in the room the caption leaves; grey and faded while disabled); the hint
+// shows as a tool tip while hints are on.
+platform::ui::SpeedButton *toolbarButton(const QString &objectName, const QString &caption,
+                                         const QString &hint, ToolbarGlyph glyph);
+// The same without a glyph, for the lookups' OK, Cancel and table buttons.
 platform::ui::SpeedButton *toolbarButton(const QString &objectName, const QString &caption,
                                          const QString &hint = {});
 

@@ -67,6 +67,14 @@ TNumEdit::TNumEdit(QWidget *parent)
     : QLineEdit(parent)
 {
     setAlignment(m_alignment | Qt::AlignVCenter);
+    // Pasting (keys, context menu, a drop) lets any text in: a number too large for the
+    // control is taken back as a refused key is, with a beep.
+    connect(this, &QLineEdit::textEdited, this, [this] {
+        if (format().holds(text()))
+            return;
+        undo();
+        Beep::sound();
+    });
 }
 
 TNumEdit::~TNumEdit() = default;
@@ -142,6 +150,10 @@ bool TNumEdit::inRange() const
 
 void TNumEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+        return;
+    }
     QChar key = characterOf(event);
     if (key.isNull() || isReadOnly()) {
         QLineEdit::keyPressEvent(event);

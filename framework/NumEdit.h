@@ -14,7 +14,8 @@ class NumEditFormat;
 // when ShowSeparator, in the chosen alignment). Leaving it checks MinValue..MaxValue (no range
 // when both are 0): a value outside keeps the focus in the control, selects its text and
 // raises OnOutOfRange (a beep when nothing is bound to it) instead of OnExit. It cannot
-// scroll: keys that would type beyond its visible width are refused.
+// scroll: keys that would type beyond its visible width are refused, and so is a pasted
+// number too large to hold (NumEditFormat::holds). Ctrl+A selects the whole text.
 //
 // Enter, exit and out-of-range are this control's own signals (not ControlEvents), since the
 // range check decides whether the control is left.
@@ -52,6 +53,9 @@ public:
     // What the control paints while it has no focus.
     QString unfocusedText() const;
 
+    // Whether the value passes the exit check: within MinValue..MaxValue, or no range.
+    bool inRange() const;
+
 signals:
     void OnEnter();
     void OnExit();
@@ -66,7 +70,6 @@ protected:
 
 private:
     NumEditFormat format() const;
-    bool inRange() const;
     bool fitsWidth(const QString &text) const;
     void typeKey(QChar key, QKeyEvent *original);
     void selectAllIfFocused();

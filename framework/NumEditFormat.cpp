@@ -77,10 +77,8 @@ NumEditFormat NumEditFormat::workstation()
                          QLatin1Char(settings.thousandSeparator));
 }
 
-long double NumEditFormat::textToValue(const QString &text, const QString &componentName) const
+std::string NumEditFormat::digitString(const QString &text) const
 {
-    if (text == componentName)
-        return 0;
     std::string digits = "0";
     bool separatorSeen = false;
     for (QChar c : text) {
@@ -91,6 +89,14 @@ long double NumEditFormat::textToValue(const QString &text, const QString &compo
             separatorSeen = true;
         }
     }
+    return digits;
+}
+
+long double NumEditFormat::textToValue(const QString &text, const QString &componentName) const
+{
+    if (text == componentName)
+        return 0;
+    const std::string digits = digitString(text);
     long double value = 0;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (ec == std::errc::result_out_of_range)
@@ -98,6 +104,15 @@ long double NumEditFormat::textToValue(const QString &text, const QString &compo
     if (digits != "0" && text.startsWith(QLatin1Char('-')))
         value = -value;
     return value;
+}
+
+bool NumEditFormat::holds(const QString &text) const
+{
+    const std::string digits = digitString(text);
+    const std::string integerPart = digits.substr(0, digits.find('.'));
+    const size_t firstSignificant = integerPart.find_first_not_of('0');
+    return firstSignificant == std::string::npos
+        || integerPart.size() - firstSignificant <= size_t(significantDigits);
 }
 
 QString NumEditFormat::plain(long double value, int decimals) const

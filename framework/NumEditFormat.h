@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <string>
+
 namespace framework {
 
 // Number texts of the numeric edit, with the workstation's separators.
@@ -25,10 +27,16 @@ public:
     // control's own name reads 0. Worked example: "-1.234,5x6" -> digits "01234,56" -> -1234.56.
     long double textToValue(const QString &text, const QString &componentName) const;
 
+    // Whether the text's number has a plain format: at most 18 integer digits. A larger one
+    // would show as "1E+400" and reach the database as no number the user meant.
+    bool holds(const QString &text) const;
+
     QString plain(long double value, int decimals) const;
     QString display(long double value, int decimals) const;
 
 private:
+    // The text's digits and first decimal separator as "0ddd.dd", the separator as '.'.
+    std::string digitString(const QString &text) const;
     QString format(long double value, int decimals, bool grouped) const;
 
     QChar m_decimal;

@@ -49,14 +49,15 @@ void TF_Consult_Form5::buildLayout()
 
     ToolButton1 = Panel_ToolBar->addGap(QStringLiteral("ToolButton1"), 8);
     B_Localiza = toolbarButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-                               QStringLiteral("Localiza um registro"));
+                               QStringLiteral("Localiza um registro"), ToolbarGlyph::Find);
     B_Localiza->setShowHint(false);
     b_detalhe = toolbarButton(QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"),
-                              QStringLiteral("Exibir detalhes do item selecionado"));
+                              QStringLiteral("Exibir detalhes do item selecionado"),
+                              ToolbarGlyph::Details);
     b_imprime = toolbarButton(QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir os dados da consulta"));
+                              QStringLiteral("Imprimir os dados da consulta"), ToolbarGlyph::Print);
     b_grafico = toolbarButton(QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
-                              QStringLiteral("Exibir o gráfico da consulta"));
+                              QStringLiteral("Exibir o gráfico da consulta"), ToolbarGlyph::Chart);
     b_grafico->hide();
     for (SpeedButton *button : { B_Localiza, b_detalhe, b_imprime, b_grafico })
         Panel_ToolBar->addControl(button);

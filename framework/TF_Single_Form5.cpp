@@ -75,7 +75,7 @@ void TF_Single_Form5::buildLayout()
     setKeyPreview(true);
 
     B_Sair = toolbarButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                           QStringLiteral("Fechar a tela"));
+                           QStringLiteral("Fechar a tela"), ToolbarGlyph::Exit);
     Panel_ToolBar->addControl(B_Sair);
 
     PopupMenu3 = new ContextMenu(this);

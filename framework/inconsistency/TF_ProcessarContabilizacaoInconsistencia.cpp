@@ -104,7 +104,7 @@ void TF_ProcessarContabilizacaoInconsistencia::buildLayout()
 
     Panel_ToolBar->addGap(QStringLiteral("ToolButton1"), 8);
     B_Imprime = toolbarButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir o relatório"));
+                              QStringLiteral("Imprimir o relatório"), ToolbarGlyph::Print);
     Panel_ToolBar->addControl(B_Imprime);
 
     Q_Inconsistencia->setObjectName(QStringLiteral("Q_Inconsistencia"));

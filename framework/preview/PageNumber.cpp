@@ -1,5 +1,6 @@
 #include "framework/preview/PageNumber.h"
 
+#include "platform/core/ConversionMessages.h"
 #include "platform/core/Error.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/Variant.h"
@@ -15,7 +16,7 @@ int pageNumberOf(long double value)
     bool whole = false;
     const int number = text.toInt(&whole);
     if (!whole)
-        throw platform::Error("'" + text.toStdString() + "' is not a valid integer value");
+        throw platform::Error(platform::invalidIntegerMessage(text.toStdString()));
     return number;
 }
 

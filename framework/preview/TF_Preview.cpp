@@ -7,19 +7,22 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/ContextMenu.h"
+#include "platform/ui/Beep.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SpeedButton.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace framework {
@@ -55,24 +58,6 @@ const std::array<ZoomChoice, 9> zoomChoices { {
     { u"100%", ReportViewer::ZoomSetting::Percentage, 100 },
     { u"150%", ReportViewer::ZoomSetting::Percentage, 150 },
 } };
-
-// A printer drawn in the toolbar's glyph size: paper in the tray over the printer's body.
-QIcon printerGlyph()
-{
-    QPixmap glyph(24, 24);
-    glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::white);
-    painter.drawRect(7, 2, 10, 8);
-    painter.setBrush(QColor(160, 160, 160));
-    painter.drawRect(2, 9, 20, 9);
-    painter.setBrush(Qt::white);
-    painter.drawRect(6, 15, 12, 7);
-    painter.setPen(Qt::darkGreen);
-    painter.drawPoint(19, 11);
-    return QIcon(glyph);
-}
 
 SpeedButton *pageButton(QWidget *parent, const QString &objectName, int left,
                         QStyle::StandardPixmap glyph, const QString &hint)
@@ -177,17 +162,16 @@ void TF_Preview::buildToolBar()
     border->setGeometry(0, 53, 4096, 2);
 
     B_Sair = toolbarButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                           QStringLiteral("Fechar a janela"));
+                           QStringLiteral("Fechar a janela"), ToolbarGlyph::Exit);
     B_Imprime = toolbarButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir o relatório"));
+                              QStringLiteral("Imprimir o relatório"), ToolbarGlyph::Print);
     for (SpeedButton *button : { B_Sair, B_Imprime }) {
         button->setParent(ToolBar1);
         button->setFixedSize(65, 50);
+        button->setIconSize(QSize(16, 16));
     }
     B_Sair->move(0, 0);
     B_Imprime->move(65, 0);
-    B_Sair->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-    B_Imprime->setIcon(printerGlyph());
     ToolButton7 = placed(new QWidget(ToolBar1), QStringLiteral("ToolButton7"), { 130, 0, 8, 50 });
     Panel4 = placed(new QWidget(ToolBar1), QStringLiteral("Panel4"), { 138, 0, 543, 50 });
 }
@@ -199,42 +183,67 @@ void TF_Preview::buildToolBar()
 // |              | separators, value 1, bold 10 pt; first in tab order                      |
 // | SpeedButton5 | at 98,20, "Próxima página"                                                |
 // | SpeedButton6 | at 125,20, "Última página"                                                |
+// The box is widened from 34 to hold "999.999" (a long report's six-digit pages); the buttons
+// after it, the group and the zoom group move right by as much.
 void TF_Preview::buildPagingGroup()
 {
-    Panel2 = loweredPanel(Panel4, QStringLiteral("Panel2"), { 0, 0, 155, 49 });
+    QFont bold = formFont();
+    bold.setPointSize(10);
+    bold.setBold(true);
+    const int boxWidth
+        = std::max(34, QFontMetrics(bold).horizontalAdvance(QStringLiteral("999.999")) + 14);
+    const int widened = boxWidth - 34;
+    Panel2 = loweredPanel(Panel4, QStringLiteral("Panel2"), { 0, 0, 155 + widened, 49 });
     Label2 = groupLabel(Panel2, QStringLiteral("Label2"), QStringLiteral("Paginação"), { 53, 2 });
     SpeedButton3 = pageButton(Panel2, QStringLiteral("SpeedButton3"), 7,
                               QStyle::SP_MediaSkipBackward, QStringLiteral("Primeira página"));
     SpeedButton4 = pageButton(Panel2, QStringLiteral("SpeedButton4"), 34,
                               QStyle::SP_MediaSeekBackward, QStringLiteral("Página anterior"));
-    NumEdit1 = placed(new TNumEdit(Panel2), QStringLiteral("NumEdit1"), { 61, 19, 34, 24 });
+    NumEdit1 = placed(new TNumEdit(Panel2), QStringLiteral("NumEdit1"), { 61, 19, boxWidth, 24 });
     NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
     NumEdit1->SetAlignment(Qt::AlignHCenter);
     NumEdit1->SetDecimals(0);
     NumEdit1->SetShowSeparator(true);
     NumEdit1->SetValue(1);
-    QFont bold = formFont();
-    bold.setPointSize(10);
-    bold.setBold(true);
     NumEdit1->setFont(bold);
-    SpeedButton5 = pageButton(Panel2, QStringLiteral("SpeedButton5"), 98,
+    SpeedButton5 = pageButton(Panel2, QStringLiteral("SpeedButton5"), 98 + widened,
                               QStyle::SP_MediaSeekForward, QStringLiteral("Próxima página"));
-    SpeedButton6 = pageButton(Panel2, QStringLiteral("SpeedButton6"), 125,
+    SpeedButton6 = pageButton(Panel2, QStringLiteral("SpeedButton6"), 125 + widened,
                               QStyle::SP_MediaSkipForward, QStringLiteral("Última página"));
 }
 
 // | Panel3          | at 158,0, 138 x 49, lowered: Label3 "Zoom" (navy) at 51,3             |
 // | AdrockComboBox1 | at 7,21, 124 wide, hint "Zoom", pick-only list of the zoom choices    |
+// The group stands 3 pixels right of the paging group, and the list is widened from 124 to
+// show its longest item ("Largura da Página") whole; the group grows with it.
 void TF_Preview::buildZoomGroup()
 {
-    Panel3 = loweredPanel(Panel4, QStringLiteral("Panel3"), { 158, 0, 138, 49 });
-    Label3 = groupLabel(Panel3, QStringLiteral("Label3"), QStringLiteral("Zoom"), { 51, 3 });
-    AdrockComboBox1 = new QComboBox(Panel3);
+    AdrockComboBox1 = new QComboBox;
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
     for (const ZoomChoice &choice : zoomChoices)
         AdrockComboBox1->addItem(QString::fromUtf16(choice.item));
-    AdrockComboBox1->setGeometry(7, 21, 124, AdrockComboBox1->sizeHint().height());
+    AdrockComboBox1->setFont(font());
+    // What the list's frame and arrow take of a list 124 wide, and the widest item besides.
+    QStyleOptionComboBox option;
+    option.initFrom(AdrockComboBox1);
+    option.rect = QRect(0, 0, 124, AdrockComboBox1->sizeHint().height());
+    const int chrome = 124
+        - style()
+              ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                               AdrockComboBox1)
+              .width();
+    int widest = 0;
+    for (int i = 0; i < AdrockComboBox1->count(); ++i)
+        widest = std::max(widest,
+                          AdrockComboBox1->fontMetrics().horizontalAdvance(AdrockComboBox1->itemText(i)));
+    const QSize list(std::max(124, widest + chrome + 4), option.rect.height());
+    Panel3 = loweredPanel(Panel4, QStringLiteral("Panel3"),
+                          { Panel2->geometry().right() + 4, 0, list.width() + 14, 49 });
+    Label3 = groupLabel(Panel3, QStringLiteral("Label3"), QStringLiteral("Zoom"),
+                        { (list.width() + 14 - 36) / 2, 3 });
+    AdrockComboBox1->setParent(Panel3);
+    AdrockComboBox1->setGeometry(QRect(QPoint(7, 21), list));
 }
 
 // | PopupMenu1 | Imprime1 "Imprime" Ctrl+P, separator, Irparapgina1 "Ir para página ..."   |
@@ -281,6 +290,8 @@ void TF_Preview::bindHandlers()
 
     connect(NumEdit1, &TNumEdit::OnEnter, this, guard([this] { NumEdit1Enter(NumEdit1); }));
     connect(NumEdit1, &TNumEdit::OnExit, this, guard([this] { NumEdit1Exit(NumEdit1); }));
+    connect(NumEdit1, &TNumEdit::OnOutOfRange, this,
+            guard([this] { NumEdit1OutOfRange(NumEdit1); }));
     connect(ControlEvents::of(NumEdit1), &ControlEvents::keyDown, this,
             guard([this](int key, Qt::KeyboardModifiers modifiers) {
                 NumEdit1KeyDown(NumEdit1, key, modifiers);
@@ -316,18 +327,30 @@ void TF_Preview::FormShow(QObject *)
     AdrockComboBox1->setCurrentIndex(0);
 }
 
+void TF_Preview::done(int result)
+{
+    ppViewer1->stopGeneration();
+    Window::done(result);
+}
+
+// The preview shows the report: it renders into the viewer even when the report last went to
+// a printer or a file.
 void TF_Preview::NumEdit1Enter(QObject *)
 {
     if (Executed)
         return;
     if (platform::report::Report *report = ppViewer1->report())
-        report->print();
+        report->printTo(*ppViewer1);
     Executed = true;
 }
 
-void TF_Preview::NumEdit1Exit(QObject *)
+void TF_Preview::NumEdit1Exit(QObject *Sender)
 {
     const int page = pageNumberOf(NumEdit1->GetValue());
+    if (!NumEdit1->inRange()) {
+        NumEdit1OutOfRange(Sender);
+        return;
+    }
     ppViewer1->gotoPage(page);
     // A number outside the report shows its first or last page: the box says which.
     if (ppViewer1->absolutePageNo() > 0 && ppViewer1->absolutePageNo() != page)
@@ -391,9 +414,20 @@ void TF_Preview::NumEdit1KeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers
     }
 }
 
+void TF_Preview::NumEdit1OutOfRange(QObject *)
+{
+    platform::ui::Beep::sound();
+    NumEdit1->selectAll();
+    L_Status->setText(QStringLiteral("O relatório tem %1 páginas.").arg(ppViewer1->pageCount()));
+    L_Status->adjustSize();
+}
+
+// The box accepts the report's pages only, once they are counted.
 void TF_Preview::ppViewer1PageChange(QObject *)
 {
     NumEdit1->SetValue(ppViewer1->absolutePageNo());
+    NumEdit1->SetMinValue(1);
+    NumEdit1->SetMaxValue(ppViewer1->pageCount());
 }
 
 void TF_Preview::ppViewer1StatusChange(QObject *)

@@ -27,6 +27,13 @@ class TNumEdit;
 // entered, which is when the window first becomes active (the box is first in tab order);
 // Executed keeps later entries from generating it again.
 //
+// The report always renders into the viewer, whatever device it last printed to. Closing the
+// window (Esc, "&Sair", the title bar) stops a report still being generated.
+//
+// The page box holds six digits; a page beyond the report (or before its first) is refused
+// with a beep, the typed number stays selected and the status line says how many pages the
+// report has.
+//
 // Keys in the page box: Enter goes to the typed page; the arrows scroll by a line; Page Down
 // at the bottom of a page shows the top of the next one and Page Up at the top the bottom of
 // the previous one, elsewhere they scroll by ten lines; Ctrl+Home and Ctrl+End go to the
@@ -74,6 +81,7 @@ public:
     void FormShow(QObject *Sender);
     void NumEdit1Enter(QObject *Sender);
     void NumEdit1Exit(QObject *Sender);
+    void NumEdit1OutOfRange(QObject *Sender);
     void NumEdit1KeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers Shift);
     void ppViewer1PageChange(QObject *Sender);
     void ppViewer1StatusChange(QObject *Sender);
@@ -88,6 +96,8 @@ public:
     void Irparapgina1Click(QObject *Sender);
     void Zoom1Click(QObject *Sender);
     void Sair1Click(QObject *Sender);
+
+    void done(int result) override;
 
 protected:
     void windowShown() override;

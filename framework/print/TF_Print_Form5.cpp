@@ -7,6 +7,8 @@
 #include "framework/preview/TF_Preview.h"
 #include "platform/core/Error.h"
 #include "platform/i18n/Translator.h"
+#include "platform/report/PrinterSetup.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/SpeedButton.h"
@@ -78,15 +80,15 @@ void TF_Print_Form5::buildLayout()
     setKeyPreview(true);
 
     B_Visualiza = toolbarButton(QStringLiteral("B_Visualiza"), QStringLiteral("&Visualiza"),
-                                QStringLiteral("Exibir o relatório em vídeo"));
+                                QStringLiteral("Exibir o relatório em vídeo"), ToolbarGlyph::Preview);
     B_Imprime = toolbarButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprimir o relatório"));
+                              QStringLiteral("Imprimir o relatório"), ToolbarGlyph::Print);
     B_Exportar = toolbarButton(QStringLiteral("B_Exportar"), QStringLiteral("E&xportar"),
-                               QStringLiteral("Exportar"));
+                               QStringLiteral("Exportar"), ToolbarGlyph::Export);
     B_Envia = toolbarButton(QStringLiteral("B_Envia"), QStringLiteral("&Envia"),
-                            QStringLiteral("Enviar E-mail"));
+                            QStringLiteral("Enviar E-mail"), ToolbarGlyph::Send);
     B_Sair = toolbarButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                           QStringLiteral("Fechar a janela"));
+                           QStringLiteral("Fechar a janela"), ToolbarGlyph::Exit);
     for (SpeedButton *button : { B_Visualiza, B_Imprime, B_Exportar, B_Envia, B_Sair })
         Panel_ToolBar->addControl(button);
     B_Exportar->hide();
@@ -182,7 +184,15 @@ void TF_Print_Form5::ToolButton6Click(QObject *)
 
 void TF_Print_Form5::B_ConfiguraClick(QObject *)
 {
-    PrintDialog1(*m_printer, QAbstractPrintDialog::PrintPageRange);
+    if (PrintDialog1(*m_printer, QAbstractPrintDialog::PrintPageRange))
+        m_printerSetup
+            = std::make_unique<platform::report::PrinterSetup>(platform::report::PrinterSetup::of(*m_printer));
+}
+
+void TF_Print_Form5::usePrinterSetup(platform::report::Report &report) const
+{
+    if (m_printerSetup)
+        report.printSettings().printerSetup = *m_printerSetup;
 }
 
 void TF_Print_Form5::DisparaEventoVisualiza(QObject *Sender)
@@ -219,7 +229,15 @@ void TF_Print_Form5::Preview(QObject *, platform::report::Report &report)
         if (preview)
             preview->deleteLater();
     });
+    usePrinterSetup(report);
     preview->Execute(report);
+}
+
+void TF_Print_Form5::Print(platform::report::Report &report)
+{
+    report.printSettings().deviceType = QStringLiteral("Printer");
+    usePrinterSetup(report);
+    report.print();
 }
 
 void TF_Print_Form5::exportar_relatorio(platform::db::Query &Q_Registro,

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -17,7 +18,8 @@ class Translator;
 }
 namespace platform::report {
 class Report;
-}
+struct PrinterSetup;
+} // namespace platform::report
 namespace platform::ui {
 class SpeedButton;
 class ToolBarFrame;
@@ -76,7 +78,9 @@ public:
     void B_SairClick(QObject *Sender);
     // Closes the window; for concrete layouts that bind it.
     void ToolButton6Click(QObject *Sender);
-    // Printer set-up with a page range; for concrete layouts that bind it.
+    // Printer set-up with a page range; for concrete layouts that bind it. A confirmed choice
+    // is the one every later printing from this window starts from: the report printed
+    // (Print) and the preview's print button.
     void B_ConfiguraClick(QObject *Sender);
 
     void DisparaEventoVisualiza(QObject *Sender);
@@ -86,6 +90,8 @@ public:
     // the module application (F_Preview), modally; the window is released afterwards, also
     // when showing fails, and the failure goes on to the caller.
     void Preview(QObject *Sender, platform::report::Report &report);
+    // Prints the report to the printer ("Printer" device).
+    void Print(platform::report::Report &report);
 
     // The export services of the report windows (framework/export), with this window as the
     // parent of their questions and messages.
@@ -110,8 +116,10 @@ private:
     void buildTranslator();
     void bindHandlers();
     void dispara(const NotifyEvent &handler, QObject *Sender);
+    void usePrinterSetup(platform::report::Report &report) const;
 
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<platform::report::PrinterSetup> m_printerSetup; // once the user chose one
 };
 
 } // namespace framework

@@ -1,5 +1,6 @@
 #include "platform/core/NumberText.h"
 
+#include "platform/core/ConversionMessages.h"
 #include "platform/core/Error.h"
 #include "platform/core/FormatSettings.h"
 
@@ -50,7 +51,7 @@ double strToFloat(const std::string &text)
 {
     if (const std::optional<double> value = parseNumber(text))
         return *value;
-    throw Error("'" + text + "' is not a valid floating point value");
+    throw Error(invalidFloatMessage(text));
 }
 
 } // namespace platform

@@ -10,7 +10,8 @@ namespace platform {
 // no thousands separators. Empty when the text is no such number.
 std::optional<double> parseNumber(const std::string &text);
 
-// The same, raising Error("'<text>' is not a valid floating point value") when it is not one.
+// The same, raising Error with the conversion message in the user's language ("'<text>' não é
+// um valor de ponto flutuante válido") when it is not one.
 double strToFloat(const std::string &text);
 
 } // namespace platform

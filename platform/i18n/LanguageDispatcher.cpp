@@ -1,5 +1,6 @@
 #include "platform/i18n/LanguageDispatcher.h"
 
+#include "platform/i18n/InterfaceLanguage.h"
 #include "platform/i18n/Translator.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ LanguageDispatcher::LanguageDispatcher(QObject *parent)
 void LanguageDispatcher::setActiveLanguage(Language language)
 {
     m_active = language;
+    setInterfaceLanguage(language);
     // Walk a copy: a property change runs window code, which may add or destroy translators.
     const auto translators = m_translators;
     for (const QPointer<Translator> &translator : translators) {

@@ -12,8 +12,9 @@ namespace platform::i18n {
 class Translator;
 
 // Switches every registered window translator to one active language (Portuguese when
-// created). Translators register themselves (Translator::registerWith) and leave when
-// destroyed; the dispatcher may also go first.
+// created), and with them the texts no window owns (setInterfaceLanguage: Qt's own dialogs and
+// key names, calendars, conversion messages). Translators register themselves
+// (Translator::registerWith) and leave when destroyed; the dispatcher may also go first.
 class LanguageDispatcher : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,7 @@ public:
     void setCaption(const QString &caption) { m_caption = caption; }
 
     QString text(const LayoutContext &context) const override;
+    bool printsWhole() const override { return true; }
 
 private:
     QString m_caption;

@@ -54,10 +54,9 @@ std::optional<Page> PageGenerator::nextPage()
     return page;
 }
 
-int PageGenerator::run()
+bool PageGenerator::step()
 {
-    while (advance()) { }
-    return m_pageNumber;
+    return advance();
 }
 
 bool PageGenerator::advance()

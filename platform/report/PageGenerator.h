@@ -31,8 +31,10 @@ public:
 
     // Produce: the next complete page, or nothing after the last.
     std::optional<Page> nextPage();
-    // Measure: walks the whole report; the number of pages.
-    int run();
+    // Measure: one step of the walk (a band placed, a page closed); false once it is walked.
+    bool step();
+    // The pages begun so far.
+    int pageNumber() const { return m_pageNumber; }
 
     // For the flows of the report and its sub-reports.
     bool isMeasuring() const { return m_mode == Mode::Measure; }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/report/PrinterSetup.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace platform::report {
 
@@ -13,6 +17,9 @@ struct PrintSettings
     QString textFileName;
     // The system print dialog (printer, page range) before printing to "Printer".
     bool showPrintDialog = true;
+    // The printer set-up the user chose before the run; the "Printer" device starts from it
+    // (and the print dialog, when shown, offers it).
+    std::optional<PrinterSetup> printerSetup;
     QString printJobName;
     bool allowPrintToFile = false;
     // The file offered when printing goes to a file; "($MyDocuments)" stands for the user's

@@ -31,6 +31,8 @@ bool PrinterDevice::prepare(const Report &report)
     m_printer.setFullPage(true);
     m_printer.setPageSize(report.pageSetup().pageSize());
     m_printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    if (m_settings.printerSetup)
+        m_settings.printerSetup->applyTo(m_printer);
     if (m_printer.outputFormat() == QPrinter::PdfFormat && m_printer.outputFileName().isEmpty()
         && !m_settings.defaultFileName.isEmpty())
         m_printer.setOutputFileName(expandFileName(m_settings.defaultFileName));

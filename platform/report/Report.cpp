@@ -56,13 +56,13 @@ bool Report::printTo(ReportDevice &device)
 {
     if (!device.prepare(*this))
         return false;
-    device.consume(start());
+    device.consume(start(&device));
     return true;
 }
 
-std::unique_ptr<ReportRun> Report::start()
+std::unique_ptr<ReportRun> Report::start(ReportDevice *device)
 {
-    return std::make_unique<ReportRun>(*this);
+    return std::make_unique<ReportRun>(*this, device);
 }
 
 } // namespace platform::report

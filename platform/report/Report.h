@@ -66,8 +66,11 @@ public:
     bool print();
     bool printTo(ReportDevice &device);
     // Runs the before-print handler and the first pass; the run then produces the pages.
-    // A run still producing pages of this report is abandoned.
-    std::unique_ptr<ReportRun> start();
+    // A run still producing pages of this report is abandoned. The device, when given, is
+    // told each page the first pass counts and may stop the run there.
+    std::unique_ptr<ReportRun> start(ReportDevice *device = nullptr);
+    // While a run's first pass counts the pages; no other run of the report starts then.
+    bool isCounting() const { return m_counting; }
 
     ReportViewer *viewer() const { return m_viewer; }
 
@@ -92,6 +95,7 @@ private:
     int m_pageCount = 0;
     QDateTime m_printDateTime;
     ReportRun *m_run = nullptr;
+    bool m_counting = false;
     ReportViewer *m_viewer = nullptr;
 };
 

@@ -16,6 +16,11 @@ bool ReportDevice::prepare(const Report &)
     return true;
 }
 
+bool ReportDevice::countingPage(int)
+{
+    return true;
+}
+
 void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double pixelsPerMm,
                               int fromPage, int toPage, const QString &failure)
 {

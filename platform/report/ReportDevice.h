@@ -20,6 +20,11 @@ public:
     // What the device needs before the run starts (the print dialog); false cancels the run
     // before any handler of the report runs.
     virtual bool prepare(const Report &report);
+    // Told between the pages of the first pass, which counts them (the first page counted
+    // is 1): false stops the run there, closing its pipeline, and the run raises
+    // GenerationStopped. A device with a window shows the progress here and lets its user
+    // stop a long report.
+    virtual bool countingPage(int pagesCounted);
     // Takes the run's pages in order, as the run produces them.
     virtual void consume(std::unique_ptr<ReportRun> run) = 0;
 

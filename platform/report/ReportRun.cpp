@@ -4,15 +4,28 @@
 #include "platform/report/DataPipeline.h"
 #include "platform/report/PageGenerator.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportDevice.h"
+
+#include <QScopeGuard>
 
 namespace platform::report {
 
-ReportRun::ReportRun(Report &report)
+GenerationStopped::GenerationStopped() = default;
+GenerationStopped::~GenerationStopped() = default;
+
+// 1. Abandon the report's unfinished run; 2. the before-print handler; 3. the first pass,
+//    page by page, the device told of each (it may stop the run: the pipeline closes and
+//    GenerationStopped goes up); 4. the second pass ready for nextPage().
+ReportRun::ReportRun(Report &report, ReportDevice *device)
     : m_report(report)
     , m_pipeline(report.pipeline())
 {
     if (!m_pipeline)
         throw Error("The report has no data pipeline");
+    // A device that lets its user act while the pages are counted may be asked for a second
+    // run; the one counting goes on alone.
+    if (report.m_counting)
+        throw GenerationStopped();
     if (report.m_run)
         report.m_run->abandon();
     report.m_printDateTime = QDateTime::currentDateTime();
@@ -23,8 +36,19 @@ ReportRun::ReportRun(Report &report)
 
     m_pipeline->open();
     m_pipelineOpen = true;
+    report.m_counting = true;
+    const auto counted = qScopeGuard([&report] { report.m_counting = false; });
     try {
-        m_pageCount = PageGenerator(report, m_measure, PageGenerator::Mode::Measure, 0).run();
+        PageGenerator counter(report, m_measure, PageGenerator::Mode::Measure, 0);
+        int told = 0;
+        while (counter.step()) {
+            if (device && counter.pageNumber() > told) {
+                told = counter.pageNumber();
+                if (!device->countingPage(told))
+                    throw GenerationStopped();
+            }
+        }
+        m_pageCount = counter.pageNumber();
         report.m_pageCount = m_pageCount;
         report.m_secondPass = true;
         m_pages = std::make_unique<PageGenerator>(report, m_measure, PageGenerator::Mode::Produce,

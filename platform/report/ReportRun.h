@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Error.h"
 #include "platform/report/Page.h"
 #include "platform/report/TextMeasure.h"
 
@@ -11,15 +12,25 @@ namespace platform::report {
 class DataPipeline;
 class PageGenerator;
 class Report;
+class ReportDevice;
+
+// The device stopped the run while its pages were being counted; nothing to tell the user.
+class GenerationStopped : public platform::SilentAbort
+{
+public:
+    GenerationStopped();
+    ~GenerationStopped() override;
+};
 
 // One printing of a report. Constructing it runs the report's before-print handler, opens the
-// pipeline and makes the first pass (events raised, pages counted, none kept); the pages of
-// the second pass then come one at a time from nextPage(), so a device holds only the page it
-// paints. The pipeline closes after the last page, on failure, or when the run is abandoned.
+// pipeline and makes the first pass (events raised, pages counted, none kept), telling the
+// device each page counted; the pages of the second pass then come one at a time from
+// nextPage(), so a device holds only the page it paints. The pipeline closes after the last
+// page, on failure, when the device stops the count, or when the run is abandoned.
 class ReportRun
 {
 public:
-    explicit ReportRun(Report &report);
+    explicit ReportRun(Report &report, ReportDevice *device = nullptr);
     ~ReportRun();
     ReportRun(const ReportRun &) = delete;
     ReportRun &operator=(const ReportRun &) = delete;

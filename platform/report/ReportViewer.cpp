@@ -5,7 +5,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportRun.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -17,6 +17,9 @@ namespace {
 
 // Background production works in slices this long, so that the window stays responsive.
 constexpr int SliceMilliseconds = 30;
+// While counting, the event loop runs after this long, so that a stop asked for takes effect
+// well within a fifth of a second (a page's count on top); a short report never lets it run.
+constexpr int CountingEventMilliseconds = 50;
 
 } // namespace
 
@@ -53,6 +56,36 @@ void ReportViewer::setReport(Report *report)
             report->m_viewer->setReport(nullptr);
         report->m_viewer = this;
     }
+    updateScrollBars();
+    viewport()->update();
+}
+
+bool ReportViewer::prepare(const Report &)
+{
+    m_stopRequested = false;
+    m_sinceEvents.start();
+    return true;
+}
+
+bool ReportViewer::countingPage(int pagesCounted)
+{
+    setStatus(QStringLiteral("Páginas geradas: %1").arg(pagesCounted));
+    if (m_sinceEvents.elapsed() >= CountingEventMilliseconds) {
+        QCoreApplication::processEvents();
+        m_sinceEvents.start();
+    }
+    return !m_stopRequested;
+}
+
+void ReportViewer::stopGeneration()
+{
+    // A count in progress sees the request at its next page and ends itself.
+    m_stopRequested = true;
+    m_generation.stop();
+    m_run.reset();
+    m_pages.clear();
+    m_pageCount = 0;
+    m_current = 0;
     updateScrollBars();
     viewport()->update();
 }
@@ -162,7 +195,7 @@ void ReportViewer::setStatus(const QString &status)
 
 void ReportViewer::print()
 {
-    if (!m_report)
+    if (!m_report || m_report->isCounting())
         return;
     // The run shown must end (and close the pipeline) before the report runs again.
     generateAll();

@@ -4,6 +4,7 @@
 #include "platform/report/ReportDevice.h"
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <memory>
@@ -17,6 +18,11 @@ class Report;
 // width, the whole page, or a percentage of its real size. The first page shows as soon as it
 // exists; the rest are produced while the event loop is idle, or at once when a page not yet
 // produced is asked for.
+//
+// While a long report's pages are counted (the first pass, before any page can show) the
+// status says how many are done ("Páginas geradas: 120"), and the event loop runs now and
+// then, so the window paints and its user can stop: stopGeneration() ends the count at the
+// next page, or the production of pages, and leaves no run behind.
 class ReportViewer : public QAbstractScrollArea, public ReportDevice
 {
     Q_OBJECT
@@ -60,9 +66,15 @@ public:
 
     QString status() const { return m_status; }
 
-    // Prints the report shown to the printer (the print dialog as its settings say).
+    // Prints the report shown to the printer (the print dialog as its settings say); nothing
+    // while its pages are being counted.
     void print();
 
+    // Stops generating: the run is abandoned (its pipeline closed) and the pages dropped.
+    void stopGeneration();
+
+    bool prepare(const Report &report) override;
+    bool countingPage(int pagesCounted) override;
     void consume(std::unique_ptr<ReportRun> run) override;
 
 signals:
@@ -95,6 +107,8 @@ private:
     int m_zoomPercentage = 100;
     QString m_status;
     QTimer m_generation;
+    QElapsedTimer m_sinceEvents; // while counting: since the event loop last ran
+    bool m_stopRequested = false;
 };
 
 } // namespace platform::report

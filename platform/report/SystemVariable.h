@@ -14,6 +14,7 @@ public:
     explicit SystemVariable(QString name, Kind kind = Kind::PageNumber);
 
     Kind kind() const { return m_kind; }
+    bool printsWhole() const override { return true; }
     void setKind(Kind kind) { m_kind = kind; }
 
     QString text(const LayoutContext &context) const override;

@@ -17,10 +17,27 @@ TextComponent::TextComponent(QString name)
 QRectF TextComponent::box(const LayoutContext &context, const QString &content) const
 {
     QRectF box = geometry();
-    if (box.width() <= 0)
-        box.setWidth(context.measure.width(content, m_font));
     if (box.height() <= 0)
         box.setHeight(context.measure.lineHeight(m_font));
+    if (box.width() > 0 && (m_wordWrap || !printsWhole()))
+        return box;
+    const double textWidth = context.measure.width(content, m_font);
+    if (box.width() <= 0) {
+        box.setWidth(textWidth);
+        return box;
+    }
+    if (textWidth <= box.width())
+        return box;
+    // Grow from the aligned side: by the whole excess to the left for a right-aligned text,
+    // by half of it for a centred one, then back inside the band.
+    const double excess = textWidth - box.width();
+    if (m_alignment & Qt::AlignRight)
+        box.setLeft(box.left() - excess);
+    else if (m_alignment & Qt::AlignHCenter)
+        box.setLeft(box.left() - excess / 2);
+    box.setWidth(textWidth);
+    if (box.left() < 0)
+        box.moveLeft(0);
     return box;
 }
 
@@ -46,7 +63,8 @@ void TextComponent::layout(const LayoutContext &context, BandLayout &out) const
 
     if (!m_wordWrap) {
         if (!content.isEmpty())
-            out.add(TextRun { content, m_font, box, m_alignment, name() });
+            out.add(TextRun { context.measure.elide(content, m_font, box.width()), m_font, box,
+                              m_alignment, name() });
         return;
     }
     const QStringList lines = context.measure.wrap(content, m_font, box.width());

@@ -8,6 +8,11 @@ namespace platform::report {
 
 // A component that prints one text in black: a single line in its box, or with word wrap as many
 // lines as the text needs, growing downwards (a band of dynamic height grows with it).
+//
+// A single line wider than its box is never cut mid-letter. Data (a field's value, a total) is
+// cut with "…" so that it ends inside its box, clear of the next column. A fixed text (a
+// caption, a page number) prints whole: its box grows from its aligned side, a right-aligned
+// one to the left, but never past the band's left edge, where it then starts.
 class TextComponent : public Component
 {
 public:
@@ -22,6 +27,8 @@ public:
     void setWordWrap(bool on) { m_wordWrap = on; }
 
     virtual QString text(const LayoutContext &context) const = 0;
+    // Whether the text is fixed (printed whole) rather than data (cut with "…").
+    virtual bool printsWhole() const { return false; }
     void layout(const LayoutContext &context, BandLayout &out) const override;
     double bottom(const LayoutContext &context) const override;
 

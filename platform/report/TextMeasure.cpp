@@ -59,6 +59,17 @@ double TextMeasure::lineHeight(const QFont &font) const
     return metrics(font).lineSpacing * MmPerPixel;
 }
 
+QString TextMeasure::elide(const QString &text, const QFont &font, double width) const
+{
+    if (this->width(text, font) <= width)
+        return text;
+    const QString ellipsis(QChar(0x2026));
+    QString kept = text;
+    while (!kept.isEmpty() && this->width(kept.trimmed() + ellipsis, font) > width)
+        kept.chop(1);
+    return kept.trimmed() + ellipsis;
+}
+
 QStringList TextMeasure::wrap(const QString &text, const QFont &font, double width) const
 {
     Metrics &m = metrics(font);

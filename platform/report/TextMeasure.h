@@ -28,6 +28,8 @@ public:
     // Breaks a text into lines no wider than `width`: at its line breaks (empty lines are kept)
     // and between words. A word wider than the line stays whole on a line of its own.
     QStringList wrap(const QString &text, const QFont &font, double width) const;
+    // The text as it fits `width` on one line: whole, or cut with "…" at its end.
+    QString elide(const QString &text, const QFont &font, double width) const;
 
 private:
     // Characters below U+0300 (Latin, accents precomposed) are measured one by one.

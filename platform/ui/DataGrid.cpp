@@ -2,10 +2,12 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
+#include "platform/ui/ColumnWidthMemory.h"
 #include "platform/ui/DatasetModel.h"
 #include "platform/ui/Guard.h"
 
 #include <QHeaderView>
+#include <QShowEvent>
 
 #include <algorithm>
 #include <utility>
@@ -33,8 +35,65 @@ DataGrid::DataGrid(QWidget *parent)
             [this](int column) { guarded([&] { emit titleClicked(column); }); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         applyFieldVisibility();
+        fitColumns();
         followQuery();
     });
+    horizontalHeader()->viewport()->installEventFilter(this);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { rememberDraggedWidth(column, width); });
+}
+
+bool DataGrid::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == horizontalHeader()->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick)
+            m_dragging = true;
+        else if (event->type() == QEvent::MouseButtonRelease)
+            m_dragging = false;
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+QStringList DataGrid::titles() const
+{
+    QStringList all;
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        all << m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return all;
+}
+
+void DataGrid::rememberDraggedWidth(int column, int width)
+{
+    if (m_dragging)
+        ColumnWidthMemory::session().remember(window()->objectName(), titles(), column, width);
+}
+
+// A column the grid sizes itself (not one its window stretches or fixes) takes the width the
+// user dragged for it this session, else the widest of its title and the rows on screen, at
+// most the grid's width.
+void DataGrid::fitColumns()
+{
+    const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
+    m_model->reachRow(viewport()->height() / rowHeight);
+    const QStringList all = titles();
+    QHeaderView *header = horizontalHeader();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (isColumnHidden(column) || header->sectionResizeMode(column) != QHeaderView::Interactive)
+            continue;
+        const std::optional<int> dragged
+            = ColumnWidthMemory::session().width(window()->objectName(), all, column);
+        const int fitted = std::max(sizeHintForColumn(column), header->sectionSizeHint(column));
+        setColumnWidth(column, dragged ? *dragged : std::min(fitted, viewport()->width()));
+    }
+}
+
+void DataGrid::showEvent(QShowEvent *event)
+{
+    QTableView::showEvent(event);
+    // Only now are the rows on screen known.
+    if (!event->spontaneous())
+        fitColumns();
 }
 
 void DataGrid::setQuery(Query *query)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Variant.h"
 
+#include <QStringList>
 #include <QTableView>
 
 namespace platform::db {
@@ -16,6 +17,10 @@ class DatasetModel;
 // scrolls), follows and moves the query's current row, marks it with the row indicator, and
 // reports clicks on column titles. Read-only by default; one column may be a check box that
 // edits the row in memory when the grid is not read-only.
+//
+// Each column whose width the grid decides is as wide as its title and the rows on screen need,
+// never wider than the grid; a width the user drags is kept for the session
+// (ColumnWidthMemory) and used whenever the grid shows the same columns again.
 class DataGrid : public QTableView
 {
     Q_OBJECT
@@ -47,6 +52,8 @@ signals:
     void titleClicked(int column);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
@@ -54,9 +61,13 @@ private:
     void followQuery();
     void applyFieldVisibility();
     void updateFetchBatch();
+    void fitColumns();
+    void rememberDraggedWidth(int column, int width);
+    QStringList titles() const;
 
     DatasetModel *m_model;
     bool m_following = false;
+    bool m_dragging = false; // a mouse button is down on the column titles
 };
 
 } // namespace platform::ui

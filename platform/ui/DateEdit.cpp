@@ -1,14 +1,16 @@
 #include "platform/ui/DateEdit.h"
 
-#include "platform/ui/Beep.h"
+#include "platform/core/ConversionMessages.h"
+#include "platform/core/Error.h"
 #include "platform/ui/DatePopup.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/TypedDate.h"
 
 #include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QStyle>
 
-#include <algorithm>
 
 namespace platform::ui {
 
@@ -32,24 +34,15 @@ DateEdit::DateEdit(QWidget *parent)
     connect(m_popup, &DatePopup::dateChosen, this, &DateEdit::setDate);
 }
 
-bool DateEdit::isBlank() const
-{
-    const QString typed = text();
-    return std::none_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
-}
-
 QDate DateEdit::date() const
 {
-    if (!hasAcceptableInput())
-        return {};
-    return QDate::fromString(text(), datePattern);
+    return TypedDate::read(text(), QDate::currentDate()).date;
 }
 
 void DateEdit::setDate(const QDate &date)
 {
-    m_accepted = date.isValid() ? date : QDate();
-    if (m_accepted.isValid())
-        setText(m_accepted.toString(datePattern));
+    if (date.isValid())
+        setText(date.toString(datePattern));
     else
         clear();
 }
@@ -68,17 +61,35 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
 {
     const bool leavesControl
         = event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-    if (leavesControl) {
-        if (isBlank()) {
-            m_accepted = QDate();
-        } else if (const QDate typed = date(); typed.isValid()) {
-            m_accepted = typed;
-        } else {
-            Beep::sound();
-            setDate(m_accepted);
-        }
-    }
     QLineEdit::focusOutEvent(event);
+    if (!leavesControl)
+        return;
+    const TypedDate typed = TypedDate::read(text(), QDate::currentDate());
+    switch (typed.kind) {
+    case TypedDate::Kind::Blank:
+        break;
+    case TypedDate::Kind::Date:
+        setDate(typed.date);
+        break;
+    case TypedDate::Kind::Invalid:
+        // Undo the move of the focus, then say why: the message's window hands the focus
+        // back here when it closes.
+        setFocus(event->reason());
+        selectAll();
+        guarded([this] {
+            throw platform::Error(platform::invalidDateMessage(text().trimmed().toStdString()));
+        });
+        break;
+    }
+}
+
+void DateEdit::mousePressEvent(QMouseEvent *event)
+{
+    QLineEdit::mousePressEvent(event);
+    // The mask's blanks would otherwise leave the caret where the click fell, past the place
+    // the first digit goes.
+    if (TypedDate::read(text(), QDate::currentDate()).kind == TypedDate::Kind::Blank)
+        setCursorPosition(0);
 }
 
 void DateEdit::keyPressEvent(QKeyEvent *event)

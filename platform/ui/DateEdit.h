@@ -8,9 +8,13 @@ namespace platform::ui {
 class DatePopup;
 
 // A masked date edit, "dd/mm/yyyy". Its value is a date or the empty date (a null QDate): it
-// is empty until the user types a date or one is set. Leaving it with a date half typed, or
-// one that does not exist (31/02/2024), beeps and brings back the last date it held. Alt+Down
-// or its button opens a calendar with "Today" and "Clear".
+// is empty until the user types a date or one is set. A two-digit year is read as the
+// workstation's short date format reads it (TypedDate) and shown with four digits on leaving.
+// Leaving it with a date half typed, or one that does not exist (31/02/2026), keeps the focus
+// in it with the text as typed and raises the conversion message ("'31/02/2026' não é uma data
+// válida"), so the user sees why and corrects it. A click into the empty box puts the caret
+// at its start, where the digits go. Alt+Down or its button opens a calendar with "Today" and
+// "Clear".
 class DateEdit : public QLineEdit
 {
     Q_OBJECT
@@ -29,11 +33,9 @@ public:
 protected:
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    bool isBlank() const;
-
-    QDate m_accepted;
     DatePopup *m_popup;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/DatePopup.h"
 
 #include "platform/i18n/ControlLocalizer.h"
+#include "platform/i18n/InterfaceLanguage.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>
@@ -41,6 +42,7 @@ void DatePopup::popUp(QWidget *anchor, const QDate &date)
     const ControlLocalizer &localizer = ControlLocalizer::instance();
     m_today->setText(localizer.text(QStringLiteral("cxSDatePopupToday"), QStringLiteral("Today")));
     m_clear->setText(localizer.text(QStringLiteral("cxSDatePopupClear"), QStringLiteral("Clear")));
+    m_calendar->setLocale(platform::i18n::interfaceLocale());
     const QDate shown = date.isValid() ? date : QDate::currentDate();
     m_calendar->setSelectedDate(shown);
     adjustSize();

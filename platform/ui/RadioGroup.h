@@ -10,6 +10,8 @@ namespace platform::ui {
 
 // A captioned group of radio buttons, one per item, laid out in columns (filled top to bottom,
 // then left to right); the item index is the checked item's position, -1 for none.
+// As one control in the tab order: Tab lands on the checked item (the first when none is), and
+// the arrow keys check the next or previous item, wrapping around, as a click would.
 class RadioGroup : public QGroupBox
 {
     Q_OBJECT
@@ -29,8 +31,13 @@ signals:
     // The user checked an item.
     void itemClicked(int index);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void rebuild();
+    void updateTabStop();
+    void step(int by);
 
     QStringList m_items;
     int m_columns = 1;

@@ -2,6 +2,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "platform/db/Query.h"
+#include "platform/db/oracle/OracleError.h"
 #include "reports/payables_by_cost_object/ReportQueryBinding.h"
 #include "reports/payables_by_cost_object/ReportSql.h"
 
@@ -12,10 +13,20 @@ using platform::db::Variant;
 
 namespace {
 
+// Oracle's "invalid number" for a typed code: the code column is numeric and the text is no
+// number ("usd" for an index), so no row can have it.
+constexpr int invalidNumber = 1722;
+
 QString describe(const QString &table, const QString &column, const QString &key,
                  const QString &condition, const Variant &code)
 {
-    return data::BuscaDescricao(table, column, key, condition, code).toString();
+    try {
+        return data::BuscaDescricao(table, column, key, condition, code).toString();
+    } catch (const platform::db::oracle::OracleError &error) {
+        if (error.code() == invalidNumber)
+            return {};
+        throw;
+    }
 }
 
 } // namespace

@@ -8,7 +8,8 @@ namespace reports {
 
 // The look-ups behind the filter screen's code fields, shared by the screen's exit checks and
 // the batch run so that both describe and refuse a code the same way. Each asks the database
-// through its own query on the alias Data_Base; database errors reach the caller.
+// through its own query on the alias Data_Base; database errors reach the caller, except that
+// a typed code the code column cannot hold (letters for a numeric code) is no code at all.
 namespace CodeChecks {
 
 // The description of a cost object, or empty when no cost object has the code.

@@ -112,7 +112,8 @@ void PayablesReportLayout::buildDetail()
     field(band, "ppDBText14", "CODIGO_ESPECIE", 29.10, 0.26, font, 5.56);
     field(band, "ppDBMemo1", "NUMERO_TITULO", 35.45, 0.26, arial(6), 19.85)->setWordWrap(true);
     field(band, "ppDBText17", "CODIGO_FORNECEDOR", 56.10, 0.26, font, 7.67, right);
-    field(band, "ppDBText18", "FAVORECIDO", 64.30, 0.26, font, 50.80);
+    // 1 mm narrower than drawn, so that a name cut with "…" stays clear of the due date.
+    field(band, "ppDBText18", "FAVORECIDO", 64.30, 0.26, font, 49.80);
     field(band, "ppDBText19", "DATA_VENCIMENTO", 115.62, 0.26, font, 12.96, left, DateFormat);
     field(band, "ppDBText21", "VALOR_PENDENTE", 129.38, 0.26, font, 17.20, right, AmountFormat);
     field(band, "ppDBText22", "VALOR_LIQUIDADO", 153.19, 0.26, font, 17.20, right, AmountFormat);

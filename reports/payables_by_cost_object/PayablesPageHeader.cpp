@@ -80,7 +80,8 @@ void PayablesReportLayout::buildPageHeader()
         label(band, "ppLabel3", QStringLiteral("Título"), 31.22, captionTop, columns),
         label(band, "ppLabel4", QStringLiteral("Favorecido"), 60.60, captionTop, columns),
         label(band, "ppLabel5", QStringLiteral("Vencimento"), 114.30, captionTop, columns),
-        label(band, "ppLabel7", QStringLiteral("Emp."), 13.76, captionTop, columns),
+        // Over its column's right edge, as its codes are, so that it stands clear of "Chave".
+        label(band, "ppLabel7", QStringLiteral("Emp."), 13.76, captionTop, columns, 5.03, right),
         label(band, "ppLabel10", QStringLiteral("Data"), 0.27, captionTop, columns),
     };
     label(band, "ppLabel6", QStringLiteral("Pendente"), 135.47, captionTop, columns);

@@ -21,14 +21,19 @@ void PayablesReportLayout::buildPageFooter()
     rule(band, "ppLine3", 0, 0);
     label(band, "ppLabel12", QStringLiteral("TALMO - Sistemas Corporativos"), 1.32, 1.06, font);
     ppNomeUsuario = label(band, "ppNomeUsuario", {}, 48.68, 1.06, font);
-    label(band, "ppLabel13", QStringLiteral("Emissão"), 141.02, 1.06, font);
+    // "Página N de M" ends at the right margin, with room for "Página 99999 de 99999"; the
+    // print date and its caption stand 20.18 mm further left than drawn to make that room.
+    constexpr double pagesWidth = 36.00;
+    constexpr double pagesLeft = PageWidth - pagesWidth;
+    label(band, "ppLabel13", QStringLiteral("Emissão"), pagesLeft - 38.81, 1.06, font);
     auto *printed = band.add<SystemVariable>(QStringLiteral("ppSystemVariable1"),
                                              SystemVariable::Kind::PrintDateTime);
-    printed->setGeometry(152.14, 1.06, 26.19);
+    printed->setGeometry(pagesLeft - 27.69, 1.06, 26.19);
     printed->setFont(font);
     auto *pages = band.add<SystemVariable>(QStringLiteral("ppSystemVariable2"),
                                            SystemVariable::Kind::PageNofM);
-    pages->setGeometry(180.71, 1.06);
+    pages->setGeometry(pagesLeft, 1.06, pagesWidth);
+    pages->setAlignment(Qt::AlignRight);
     pages->setFont(font);
 }
 
@@ -57,17 +62,21 @@ void PayablesReportLayout::buildIndexQuotes(Report &child)
     title.setHeight(7.41);
     const QFont heading = arial(7, true, true);
     label(title, "ppLabel34", QStringLiteral("Cotação Índices -"), 0.27, 0, heading);
-    field(title, "ppDBText24", "DATA", 21.17, 0, arial(7, false, true), 0, Qt::AlignLeft,
+    // 1 mm further right than drawn: the bold caption before it ends at 20.7 mm.
+    field(title, "ppDBText24", "DATA", 22.17, 0, arial(7, false, true), 0, Qt::AlignLeft,
           DateFormat);
+    // The index column is 12.96 mm wider than drawn, for names such as "DÓLAR COMERCIAL"; the
+    // value column, its caption and the rule move right by as much.
+    constexpr double widened = 12.96;
     label(title, "ppLabel35", QStringLiteral("Índice"), 0.27, 3.70, heading);
-    label(title, "ppLabel36", QStringLiteral("Valor"), 30.96, 3.70, heading);
-    rule(title, "ppLine11", 0, 6.88, 37.57);
+    label(title, "ppLabel36", QStringLiteral("Valor"), 30.96 + widened, 3.70, heading);
+    rule(title, "ppLine11", 0, 6.88, 37.57 + widened);
 
     Band &detail = child.detail();
     detail.setHeight(3.18);
     const QFont font = arial(7);
-    field(detail, "ppDBText25", "INDICE", 0.27, 0, font, 17.20);
-    field(detail, "ppDBText26", "VALOR", 20.11, 0, font, 17.20, Qt::AlignRight,
+    field(detail, "ppDBText25", "INDICE", 0.27, 0, font, 17.20 + widened);
+    field(detail, "ppDBText26", "VALOR", 20.11 + widened, 0, font, 17.20, Qt::AlignRight,
           QStringLiteral("#,0.00;-#,0.00"));
 }
 

@@ -11,6 +11,7 @@
 #include "support/QtPrinters.h"
 #include "support/erp/ErpFixture.h"
 #include "ui/ShownWindow.h"
+#include "ui/ToolbarGlyphCheck.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -70,6 +71,13 @@ protected:
     QStringList handled;
     std::unique_ptr<LocateWindow> window;
 };
+
+TEST_F(ConsultFormTest, EveryToolbarButtonShowsAGlyphAboveItsCaption)
+{
+    for (SpeedButton *button : { window->B_Sair, window->B_Localiza, window->b_detalhe,
+                                 window->b_imprime, window->b_grafico })
+        expectGlyphAboveCaption(button);
+}
 
 struct ButtonCase
 {

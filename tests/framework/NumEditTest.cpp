@@ -117,8 +117,6 @@ TEST_F(NumEditTest, TypingKeepsTheTextAWellFormedNumber)
           "5", 1, true },
         { "arrows move the caret unfiltered", "-15", 0, 1, 0, pressed(Qt::Key_Left), "-15", 0,
           false },
-        { "Ctrl+A is not among the allowed keys", "15", 0, 1, 0,
-          pressed(Qt::Key_A, Qt::ControlModifier), "15", 1, true },
     };
     for (const TypingCase &c : cases) {
         SCOPED_TRACE(c.why);
@@ -138,6 +136,49 @@ TEST_F(NumEditTest, PastingIsLetThroughAndTheValueIgnoresPastedLetters)
     press(edit, pressed(Qt::Key_V, Qt::ControlModifier));
     EXPECT_EQ(edit->text(), QStringLiteral("12,39x4"));
     EXPECT_EQ(edit->GetValue(), 12.394L);
+}
+
+struct PasteCase
+{
+    const char *name;
+    QString pasted;
+    bool refused;
+};
+
+class NumEditPasteTest : public NumEditTest, public testing::WithParamInterface<PasteCase>
+{
+};
+
+TEST_P(NumEditPasteTest, APastedNumberTooLargeToHoldIsRefusedAsAKeyIs)
+{
+    prepare("12", 0, 0, 2);
+    QGuiApplication::clipboard()->setText(GetParam().pasted);
+    BeepCounter beeps;
+    press(edit, pressed(Qt::Key_V, Qt::ControlModifier));
+    EXPECT_EQ(edit->text(), GetParam().refused ? QStringLiteral("12") : GetParam().pasted);
+    EXPECT_EQ(beeps.count(), GetParam().refused ? 1 : 0);
+}
+
+const PasteCase pasteCases[] = {
+    { "EighteenDigitsFit", QStringLiteral("123456789012345678"), false },
+    { "LeadingZerosDoNotCount", QStringLiteral("000123456789012345678"), false },
+    { "NineteenDigits", QStringLiteral("1234567890123456789"), true },
+    { "FourHundredDigits", QStringLiteral("1") + QString(400, QLatin1Char('0')), true },
+    { "LargeBehindLetters", QStringLiteral("x99999999999999999999"), true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Pastes, NumEditPasteTest, testing::ValuesIn(pasteCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(NumEditTest, CtrlASelectsTheWholeTextSoTheNextKeyReplacesIt)
+{
+    prepare("12345", 0, 2);
+    BeepCounter beeps;
+    press(edit, pressed(Qt::Key_A, Qt::ControlModifier));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("12345"));
+    press(edit, typed('7'));
+    EXPECT_EQ(edit->text(), QStringLiteral("7"));
+    EXPECT_EQ(beeps.count(), 0);
 }
 
 TEST_F(NumEditTest, CodeShowsThousandsSeparatorsOnlyWhileUnfocused)

@@ -5,6 +5,7 @@
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/Language.h"
 #include "platform/report/Report.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/LookupComboBox.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -202,8 +204,22 @@ INSTANTIATE_TEST_SUITE_P(
         ExitCase { "edEspecie", "0", "", "", "< Todas >", false },
         ExitCase { "edIndice", "2", "", "", "DOLAR", false },
         ExitCase { "edIndice", "0", "Índice inválido !", "", "", true },
+        ExitCase { "edIndice", "usd", "Índice inválido !", "", "", true },
         ExitCase { "nedtFornecedor", "2", "", "", "ÁGUA & CIA", false },
         ExitCase { "nedtFornecedor", "99", "Fornecedor inválido !", "", "", false }));
+
+TEST_F(PayablesWindowTest, ALetterCodeAfterAValidOneLeavesNoDescriptionOfTheCodeBefore)
+{
+    typeIn(window->edIndice, QStringLiteral("2"));
+    leaveField();
+    ASSERT_EQ(window->labelindice->text(), QStringLiteral("DOLAR"));
+
+    typeIn(window->edIndice, QStringLiteral("usd"));
+    leaveField();
+    EXPECT_EQ(messages, QStringList { QStringLiteral("Índice inválido !") });
+    EXPECT_EQ(window->labelindice->text(), QString());
+    EXPECT_EQ(window->focusWidget(), window->edIndice);
+}
 
 // The kind must exist and be granted to the session's user: RC exists but nobody may use it.
 struct KindCase
@@ -465,5 +481,67 @@ TEST_F(PayablesWindowTest, LabelsFollowTheSelectedLanguage)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Títulos a Pagar por Objeto de Custo"));
     EXPECT_EQ(text("lbEmpresaLocal"), "Empresa Local");
 }
+
+// Every caption a translator sets must show whole in each language: its text fits its
+// control, and where the text is drawn no other control stands.
+class PayablesCaptionTest : public PayablesWindowTest,
+                            public testing::WithParamInterface<Language>
+{
+protected:
+    void TearDown() override
+    {
+        dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Portuguese);
+    }
+};
+
+TEST_P(PayablesCaptionTest, EveryCaptionIsWhollyVisible)
+{
+    dataModule->siLangDispatcher_Main.setActiveLanguage(GetParam());
+    const QStringList descriptions
+        = { "Label6", "lbNomeEmpenho", "Label9", "labelindice", "lblFornecedor" };
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->isVisible() || descriptions.contains(control->objectName()))
+            continue;
+        const QFontMetrics metrics(control->font());
+        QRect drawn; // where the caption's text stands, in the parent's coordinates
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            if (label->text().isEmpty() || label->text() == QLatin1String("..."))
+                continue;
+            const QSize text(metrics.horizontalAdvance(label->text()), metrics.height());
+            EXPECT_LE(text.width(), label->contentsRect().width())
+                << label->objectName().toStdString() << " \"" << label->text().toStdString()
+                << "\" is cut";
+            drawn = QStyle::alignedRect(Qt::LeftToRight, label->alignment(), text,
+                                        label->geometry());
+        } else if (auto *option = qobject_cast<QCheckBox *>(control)) {
+            EXPECT_LE(option->sizeHint().width(), option->width())
+                << option->objectName().toStdString() << " \"" << option->text().toStdString()
+                << "\" is cut";
+            drawn = QRect(option->pos(), option->sizeHint().boundedTo(option->size()));
+        } else if (auto *item = qobject_cast<QRadioButton *>(control)) {
+            EXPECT_LE(item->sizeHint().width(), item->width())
+                << item->objectName().toStdString() << " \"" << item->text().toStdString()
+                << "\" is cut";
+            continue; // the group lays its items out
+        } else {
+            continue;
+        }
+        for (QWidget *sibling : control->parentWidget()->findChildren<QWidget *>(
+                 Qt::FindDirectChildrenOnly)) {
+            if (sibling == control || !sibling->isVisible())
+                continue;
+            EXPECT_FALSE(drawn.intersects(sibling->geometry()))
+                << control->objectName().toStdString() << " runs under "
+                << sibling->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PayablesCaptionTest,
+                         testing::Values(Language::Portuguese, Language::Spanish,
+                                         Language::English),
+                         [](const auto &info) {
+                             return platform::i18n::languageName(info.param).toStdString();
+                         });
 
 } // namespace

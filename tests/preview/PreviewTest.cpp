@@ -9,6 +9,7 @@
 #include "lookup/LookupDriver.h"
 #include "preview/SampleReport.h"
 #include "support/QtPrinters.h"
+#include "ui/BeepCounter.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,7 +18,10 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -35,8 +39,8 @@ namespace {
 class PreviewTest : public testing::Test
 {
 protected:
-    PreviewTest()
-        : sample(260)
+    explicit PreviewTest(int titles = 260)
+        : sample(titles)
         , window(std::make_unique<TF_Preview>())
     {
         report().printSettings().deviceType = QStringLiteral("Screen");
@@ -152,9 +156,10 @@ TEST_F(PreviewTest, ATypedPageNumberShowsThatPageOnEnterOrTab)
         int expected; // 0: the last page
     };
     const Case cases[] = {
-        { "3", Qt::Key_Return, 3 },  { "2", Qt::Key_Enter, 2 }, { "4", Qt::Key_Tab, 4 },
-        { "99", Qt::Key_Return, 0 }, // beyond the report: its last page, and the box says so
-        { "0", Qt::Key_Return, 1 },
+        { "3", Qt::Key_Return, 3 },
+        { "2", Qt::Key_Enter, 2 },
+        { "4", Qt::Key_Tab, 4 },
+        { "5", Qt::Key_Return, 0 },
     };
     preview([&] {
         for (const Case &c : cases) {
@@ -166,6 +171,170 @@ TEST_F(PreviewTest, ATypedPageNumberShowsThatPageOnEnterOrTab)
         }
         EXPECT_TRUE(errors.isEmpty());
     });
+}
+
+struct RefusedPage
+{
+    const char *name;
+    const char *typed;
+    Qt::Key key;
+};
+
+class PreviewRefusedPageTest : public PreviewTest, public testing::WithParamInterface<RefusedPage>
+{
+};
+
+TEST_P(PreviewRefusedPageTest, APageOutsideTheReportIsRefusedVisiblyAndThePageStays)
+{
+    preview([this] {
+        QTest::mouseClick(window->SpeedButton5, Qt::LeftButton);
+        ASSERT_EQ(page(), 2);
+        typeInTheBox(QString::fromLatin1(GetParam().typed));
+        BeepCounter beeps;
+        press(GetParam().key);
+        EXPECT_EQ(page(), 2);
+        EXPECT_GE(beeps.count(), 1);
+        EXPECT_TRUE(window->NumEdit1->hasFocus());
+        EXPECT_EQ(window->NumEdit1->selectedText(), QString::fromLatin1(GetParam().typed));
+        EXPECT_EQ(window->L_Status->text(),
+                  QStringLiteral("O relatório tem %1 páginas.").arg(last()));
+        EXPECT_TRUE(errors.isEmpty());
+    });
+}
+
+const RefusedPage refusedPages[] = {
+    { "BeyondTheLastOnEnter", "999999", Qt::Key_Return },
+    { "BeyondTheLastOnTab", "99", Qt::Key_Tab },
+    { "PageZero", "0", Qt::Key_Return },
+};
+
+INSTANTIATE_TEST_SUITE_P(Pages, PreviewRefusedPageTest, testing::ValuesIn(refusedPages),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PreviewTest, ThePageBoxHoldsSixDigitsAndShowsThemWhole)
+{
+    preview([this] {
+        BeepCounter beeps;
+        typeInTheBox(QStringLiteral("123456"));
+        EXPECT_EQ(window->NumEdit1->text(), QStringLiteral("123456"));
+        EXPECT_EQ(beeps.count(), 0);
+        const QFontMetrics metrics(window->NumEdit1->font());
+        EXPECT_LT(metrics.horizontalAdvance(QStringLiteral("999.999")),
+                  window->NumEdit1->contentsRect().width());
+    });
+}
+
+TEST_F(PreviewTest, TheZoomListShowsEveryItemWhole)
+{
+    QComboBox *zoom = window->AdrockComboBox1;
+    QStyleOptionComboBox option;
+    option.initFrom(zoom);
+    const QRect shown = zoom->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, zoom);
+    for (int i = 0; i < zoom->count(); ++i)
+        EXPECT_LE(zoom->fontMetrics().horizontalAdvance(zoom->itemText(i)), shown.width())
+            << zoom->itemText(i).toStdString();
+    EXPECT_TRUE(window->Panel3->geometry().contains(zoom->geometry().translated(
+        window->Panel3->pos())));
+    EXPECT_FALSE(window->Panel3->geometry().intersects(window->Panel2->geometry()));
+}
+
+TEST_F(PreviewTest, TheReportRendersIntoTheViewerWhateverDeviceItLastPrintedTo)
+{
+    const QString file = folder.filePath(QStringLiteral("last-sent.pdf"));
+    report().printSettings().deviceType = QStringLiteral("PDFFile");
+    report().printSettings().textFileName = file;
+    preview([this] {
+        EXPECT_EQ(page(), 1);
+        EXPECT_GE(last(), 5);
+        EXPECT_TRUE(errors.isEmpty());
+    });
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_FALSE(QFileInfo::exists(printed()));
+}
+
+// About two hundred pages: their count takes long enough for the user to watch and stop it.
+class LongPreviewTest : public PreviewTest
+{
+protected:
+    static constexpr int titles = 11000;
+    static constexpr int escAtTitle = 3000;
+
+    LongPreviewTest()
+        : PreviewTest(titles)
+    {
+    }
+
+    // Shows the preview; the user presses Esc once the count has reached the given title,
+    // which closes the window. Should the count go on, the first page produced closes it.
+    void previewPressingEscWhileCounting()
+    {
+        report().detail().afterPrint = [this] {
+            if (report().isSecondPass()) {
+                window->reject();
+                return;
+            }
+            if (++titlesCounted == escAtTitle) {
+                statusWhenStopped = window->L_Status->text();
+                press(Qt::Key_Escape);
+            }
+        };
+        QTimer::singleShot(0, window.get(), [this] { window->activateWindow(); });
+        window->Execute(report());
+    }
+
+    int titlesCounted = 0;
+    QString statusWhenStopped;
+};
+
+TEST_F(LongPreviewTest, WhileCountingTheStatusLineShowsThePagesGeneratedSoFar)
+{
+    previewPressingEscWhileCounting();
+    const QString prefix = QStringLiteral("Páginas geradas: ");
+    ASSERT_TRUE(statusWhenStopped.startsWith(prefix)) << statusWhenStopped.toStdString();
+    // About 55 titles a page.
+    const int pages = statusWhenStopped.mid(prefix.size()).toInt();
+    EXPECT_GE(pages, escAtTitle / 60);
+    EXPECT_LE(pages, escAtTitle / 50 + 1);
+}
+
+TEST_F(LongPreviewTest, EscStopsTheCountAtTheNextPageAndLeavesNoRunBehind)
+{
+    previewPressingEscWhileCounting();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+    EXPECT_GE(titlesCounted, escAtTitle);
+    EXPECT_LE(titlesCounted, escAtTitle + 60) << "the count went on past the next page";
+    EXPECT_FALSE(report().isCounting());
+    EXPECT_FALSE(sample.rows.isOpen());
+    EXPECT_EQ(viewer()->pageCount(), 0);
+    EXPECT_EQ(viewer()->generatedPageCount(), 0);
+
+    // The same report previewed again runs whole.
+    report().detail().afterPrint = nullptr;
+    window = std::make_unique<TF_Preview>();
+    preview([this] {
+        EXPECT_EQ(page(), 1);
+        EXPECT_EQ(window->L_Status->text(), QStringLiteral("Página 1 de %1").arg(last()));
+        EXPECT_GE(last(), titles / 60);
+        QTest::mouseClick(window->SpeedButton6, Qt::LeftButton);
+        EXPECT_EQ(page(), last());
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+    EXPECT_FALSE(sample.rows.isOpen());
+}
+
+TEST_F(LongPreviewTest, ClosingTheWindowWhileThePagesAreProducedStopsThem)
+{
+    preview([this] {
+        ASSERT_EQ(page(), 1);
+        window->close();
+    });
+    EXPECT_FALSE(sample.rows.isOpen());
+    EXPECT_EQ(viewer()->generatedPageCount(), 0);
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(viewer()->generatedPageCount(), 0) << "no page is produced after the close";
 }
 
 TEST_F(PreviewTest, PageDownAtTheBottomShowsTheTopOfTheNextPageAndPageUpTheBottomOfThePrevious)
@@ -264,7 +433,7 @@ TEST_F(PreviewTest, APastedNumberThatIsNotWholeReachesTheErrorWindowAndThePageSt
         press(Qt::Key_V, Qt::ControlModifier);
         ASSERT_EQ(window->NumEdit1->text(), QStringLiteral("2,5"));
         press(Qt::Key_Return);
-        EXPECT_EQ(errors, QStringList { QStringLiteral("'2,5' is not a valid integer value") });
+        EXPECT_EQ(errors, QStringList { QStringLiteral("'2,5' não é um valor inteiro válido") });
         EXPECT_EQ(page(), 2);
         press(Qt::Key_Tab); // leaving the box tries the same page
         EXPECT_EQ(errors.size(), 2);

@@ -16,6 +16,7 @@
 
 #include "support/QtPrinters.h"
 #include "ui/ShownWindow.h"
+#include "ui/ToolbarGlyphCheck.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -214,6 +215,15 @@ TEST_F(PrintFormTest, TheToolbarShowsViewPrintAndExitOnly)
     EXPECT_EQ(window->B_Visualiza->toolTip(), QString::fromUtf8("Exibir o relatório em vídeo"));
 }
 
+TEST_F(PrintFormTest, EveryToolbarButtonShowsAGlyphAboveItsCaption)
+{
+    showActive(window);
+    for (platform::ui::SpeedButton *button : { window->B_Visualiza, window->B_Imprime,
+                                               window->B_Exportar, window->B_Envia,
+                                               window->B_Sair })
+        expectGlyphAboveCaption(button);
+}
+
 struct LanguageCase
 {
     Language language;
@@ -339,6 +349,69 @@ TEST_F(PrintFormTest, ExportingToPdfWritesTheReportIntoTheFile)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+}
+
+// The printer chosen in the set-up is where the report prints: here a file, as the set-up
+// dialog of a machine without printers offers.
+class PrinterSetUpTest : public PrintFormTest
+{
+protected:
+    void SetUp() override
+    {
+        PrintFormTest::SetUp();
+        chosenFile = dir.filePath(QStringLiteral("chosen.pdf"));
+        window->PrintDialog1 = [this](QPrinter &printer, QAbstractPrintDialog::PrintDialogOptions) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(chosenFile);
+            return true;
+        };
+        window->B_ConfiguraClick(window);
+        report.setPipeline(&rows);
+        report.printSettings().showPrintDialog = false;
+    }
+
+    bool chosenFileIsAPdf() const
+    {
+        QFile file(chosenFile);
+        return file.open(QIODevice::ReadOnly) && file.read(5).startsWith("%PDF-");
+    }
+
+    QTemporaryDir dir;
+    QString chosenFile;
+    platform::report::MemoryPipeline rows { { QStringLiteral("CODIGO") }, { { 1 }, { 2 } } };
+    platform::report::Report report;
+};
+
+TEST_F(PrinterSetUpTest, PrintingTheReportUsesThePrinterChosenInTheSetUp)
+{
+    window->Print(report);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(chosenFileIsAPdf());
+}
+
+TEST_F(PrinterSetUpTest, ThePreviewsPrintButtonUsesThePrinterChosenInTheSetUp)
+{
+    QTimer::singleShot(0, [&] {
+        auto *preview = qobject_cast<framework::TF_Preview *>(QApplication::activeModalWidget());
+        ASSERT_NE(preview, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+        QTest::mouseClick(preview->B_Imprime, Qt::LeftButton);
+        preview->close();
+    });
+    window->Preview(window, report);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(chosenFileIsAPdf());
+}
+
+TEST_F(PrinterSetUpTest, ACancelledSetUpKeepsTheChoiceBefore)
+{
+    window->PrintDialog1 = [](QPrinter &printer, QAbstractPrintDialog::PrintDialogOptions) {
+        printer.setOutputFileName(QStringLiteral("/nonexistent/cancelled.pdf"));
+        return false;
+    };
+    window->B_ConfiguraClick(window);
+    window->Print(report);
+    EXPECT_TRUE(chosenFileIsAPdf());
 }
 
 } // namespace

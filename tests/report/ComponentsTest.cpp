@@ -75,6 +75,58 @@ TEST_F(Components, TextRunsCarryTheirFontBoxAndAlignment)
     EXPECT_NEAR(run->box.height(), TextMeasure().lineHeight(arial(14, true)), 1e-9);
 }
 
+// A caption wider than its box prints whole: its box grows from the aligned side, and stays in
+// the band. The header's left edge is at 10 mm on the page.
+TEST_F(Components, ACaptionWiderThanItsBoxGrowsFromItsAlignedSideWithinTheBand)
+{
+    const QString caption = QStringLiteral("Objeto Custo:");
+    const double width = TextMeasure().width(caption, arial(10));
+    struct Case
+    {
+        const char *name;
+        double left;
+        Qt::Alignment alignment;
+        double expectedLeft; // on the page
+    };
+    const Case cases[] = {
+        { "rightAligned", 30, Qt::AlignRight, 10 + 30 + 10 - width },
+        { "rightAlignedAtTheBandsEdge", 0, Qt::AlignRight, 10 },
+        { "leftAligned", 30, Qt::AlignLeft, 10 + 30 },
+        { "centred", 30, Qt::AlignHCenter, 10 + 30 + 5 - width / 2 },
+    };
+    for (const Case &c : cases) {
+        auto *label = report.pageHeader().add<Label>(QString::fromLatin1(c.name));
+        label->setCaption(caption);
+        label->setGeometry(c.left, 0, 10);
+        label->setFont(arial(10));
+        label->setAlignment(c.alignment);
+    }
+    const Page page = onlyPage();
+    for (const Case &c : cases) {
+        const TextRun *run = page.findByName(QString::fromLatin1(c.name));
+        ASSERT_TRUE(run) << c.name;
+        EXPECT_EQ(run->text, caption) << c.name;
+        EXPECT_NEAR(run->box.left(), c.expectedLeft, 1e-9) << c.name;
+        EXPECT_NEAR(run->box.width(), width, 1e-9) << c.name;
+    }
+}
+
+TEST_F(Components, AFieldWiderThanItsBoxIsCutWithAnEllipsisInsideIt)
+{
+    MemoryPipeline names({ "NAME" }, { { QStringLiteral("TRANSPORTADORA INTERESTADUAL LTDA") } });
+    report.setPipeline(&names);
+    auto *field = report.pageHeader().add<FieldText>(QStringLiteral("name"));
+    field->setField(QStringLiteral("NAME"));
+    field->setGeometry(20, 0, 20);
+    field->setFont(arial(8));
+    const Page page = onlyPage();
+    const TextRun *run = page.findByName("name");
+    ASSERT_TRUE(run);
+    EXPECT_TRUE(run->text.endsWith(QChar(0x2026))) << run->text.toStdString();
+    EXPECT_DOUBLE_EQ(run->box.width(), 20);
+    EXPECT_LE(TextMeasure().width(run->text, arial(8)), 20);
+}
+
 TEST_F(Components, ATextWithoutWidthTakesItsNaturalWidth)
 {
     auto *label = report.pageHeader().add<Label>(QStringLiteral("company"));

@@ -67,7 +67,10 @@ TEST_F(Viewer, ShowsThePageAsSoonAsItExistsAndTheRestWhileIdle)
     ASSERT_EQ(pages.count(), 1);
     EXPECT_EQ(pages.at(0).at(0).toInt(), 1);
     EXPECT_EQ(viewer.status(), QStringLiteral("Página 1 de %1").arg(viewer.pageCount()));
-    EXPECT_EQ(status.count(), 1);
+    // First each page as the first pass counts it, then the page shown.
+    ASSERT_EQ(status.count(), viewer.pageCount() + 1);
+    for (int i = 0; i < viewer.pageCount(); ++i)
+        EXPECT_EQ(status.at(i).at(0).toString(), QStringLiteral("Páginas geradas: %1").arg(i + 1));
 
     waitForAllPages();
     EXPECT_EQ(viewer.generatedPageCount(), viewer.pageCount());

@@ -55,4 +55,30 @@ TEST(TextMeasure, WrapKeepsLineBreaksAndEmptyLines)
               QStringList({ "um", "", "dois", "" }));
 }
 
+TEST(TextMeasure, ATextTooWideIsCutWithAnEllipsisThatFits)
+{
+    const TextMeasure measure;
+    const QString name = QStringLiteral("TRANSPORTADORA INTERESTADUAL LTDA");
+    const double whole = measure.width(name, arial8());
+    struct Case
+    {
+        const char *why;
+        double width;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "fits whole", whole, name },
+        { "no room for the last letter", whole - 0.1, QStringLiteral("TRANSPORTADORA INTERESTADUAL LT…") },
+        { "cut at a blank drops the blank", measure.width(QStringLiteral("TRANSPORTADORA I…"), arial8()),
+          QStringLiteral("TRANSPORTADORA I…") },
+        { "no room at all", 0.1, QStringLiteral("…") },
+    };
+    for (const Case &c : cases) {
+        const QString cut = measure.elide(name, arial8(), c.width);
+        EXPECT_EQ(cut, c.expected) << c.why;
+        if (cut.size() > 1)
+            EXPECT_LE(measure.width(cut, arial8()), c.width) << c.why;
+    }
+}
+
 } // namespace

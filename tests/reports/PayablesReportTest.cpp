@@ -16,6 +16,7 @@
 #include "platform/report/FieldText.h"
 #include "platform/report/Report.h"
 #include "platform/report/RunningTotal.h"
+#include "platform/report/TextMeasure.h"
 #include "reports/payables_by_cost_object/AccountsToLeaveOut.h"
 #include "reports/payables_by_cost_object/PayablesReport.h"
 #include "reports/payables_by_cost_object/ReportHeadingFromFilter.h"
@@ -26,6 +27,8 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 using platform::report::ImageItem;
@@ -366,6 +369,77 @@ TEST_F(PayablesReportTest, IndexQuotesListTheRowsIndexesQuotedOnTheReferenceDate
                 7.41 - 2.12, 0.01);
     // Each row's index went to the clause list in both passes.
     EXPECT_EQ(cell(QStringLiteral("select count(*) from talmo.clausula_in where chave = 1")), "14");
+}
+
+// Where a run's text stands across the page: its measured width placed by its alignment.
+struct Extent
+{
+    double left;
+    double right;
+};
+
+Extent extentOf(const TextRun &run, const platform::report::TextMeasure &measure)
+{
+    const double width = measure.width(run.text, run.font);
+    if (run.alignment & Qt::AlignRight)
+        return { run.box.right() - width, run.box.right() };
+    if (run.alignment & Qt::AlignHCenter)
+        return { run.box.center().x() - width / 2, run.box.center().x() + width / 2 };
+    return { run.box.left(), run.box.left() + width };
+}
+
+std::string described(const TextRun &run)
+{
+    return run.name.toStdString() + " \"" + run.text.toStdString() + "\"";
+}
+
+// A long supplier name and a long index name, as the clerks' data has them.
+TEST_F(PayablesReportTest, EveryTextStandsWholeWithinTheMarginsAndClearOfItsNeighbours)
+{
+    erp.execute(QStringLiteral("update talmo_mat.fornecedor set razao_social = "
+                               "'TRANSPORTADORA INTERESTADUAL DE CARGAS E ENCOMENDAS LTDA' "
+                               "where codigo_fornecedor = 1"));
+    erp.execute(QStringLiteral(
+        "update talmo_fin.indice set descricao = 'DÓLAR COMERCIAL' where codigo_indice = 2"));
+    const std::vector<Page> pages = print();
+    ASSERT_FALSE(pages.empty());
+    const platform::report::TextMeasure measure;
+    constexpr double paperWidth = 210.00;
+    constexpr double marginRight = 6.35;
+    constexpr double visibleGap = 0.5; // about a space of the detail lines' 7 pt
+    for (const Page &page : pages) {
+        std::vector<const TextRun *> runs;
+        for (const platform::report::PageItem &item : page.items()) {
+            if (const auto *run = std::get_if<TextRun>(&item))
+                runs.push_back(run);
+        }
+        for (const TextRun *run : runs) {
+            const Extent extent = extentOf(*run, measure);
+            EXPECT_LE(measure.width(run->text, run->font), run->box.width() + 0.01)
+                << described(*run) << " is cut by its box";
+            EXPECT_GE(extent.left, MarginLeft - 0.01) << described(*run);
+            EXPECT_LE(extent.right, paperWidth - marginRight + 0.01) << described(*run);
+            for (const TextRun *other : runs) {
+                const bool sameLine = other != run
+                    && std::abs(other->box.top() - run->box.top())
+                        < std::min(other->box.height(), run->box.height()) / 2;
+                if (!sameLine || other->box.left() < run->box.left())
+                    continue;
+                const Extent next = extentOf(*other, measure);
+                if (next.left >= extent.left)
+                    EXPECT_GE(next.left - extent.right, visibleGap)
+                        << described(*run) << " runs into " << described(*other) << " on page "
+                        << page.number();
+            }
+        }
+    }
+    EXPECT_EQ(textsNamed(pages, QStringLiteral("ppDBText25")),
+              QStringList { QStringLiteral("2 - DÓLAR COMERCIAL") });
+    const QStringList suppliers = textsNamed(pages, QStringLiteral("ppDBText18"));
+    EXPECT_TRUE(std::any_of(suppliers.begin(), suppliers.end(), [](const QString &name) {
+        return name.startsWith(QStringLiteral("TRANSPORTADORA")) && name.endsWith(QChar(0x2026));
+    })) << suppliers.join('|').toStdString();
+    EXPECT_TRUE(textsNamed(pages, QStringLiteral("ppLabel17")).contains("Objeto Custo:"));
 }
 
 TEST_F(PayablesReportTest, IndexCodesAreRecordedAlsoWhenDetailLinesAreHidden)

@@ -1,4 +1,5 @@
 #include "platform/ui/DataGrid.h"
+#include "platform/ui/ColumnWidthMemory.h"
 #include "platform/db/Database.h"
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
@@ -8,7 +9,9 @@
 #include "support/QtPrinters.h"
 #include "ui/ShownWindow.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +21,7 @@
 using platform::db::Database;
 using platform::db::Query;
 using platform::db::Variant;
+using platform::ui::ColumnWidthMemory;
 using platform::ui::DataGrid;
 
 namespace {
@@ -152,6 +156,76 @@ TEST_F(CheckBoxGridTest, ReadOnlyGridTicksNothing)
     QTest::keyClick(&grid, Qt::Key_Space);
     EXPECT_EQ(sel(0), QStringLiteral("0"));
     EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), QString());
+}
+
+// Two cost objects whose descriptions start alike, under a short title, in a lookup window.
+class GridColumnWidthTest : public DataGridTest
+{
+protected:
+    GridColumnWidthTest()
+    {
+        ColumnWidthMemory::session().forget();
+        grid.setObjectName(QStringLiteral("F_PesquisaGlobal5"));
+        query.sql().setText(QStringLiteral(
+            "select 'ENERGIA ELÉTRICA' \"Descrição\", 1 \"Código\" from dual "
+            "union all select 'ENERGIA INDUSTRIAL', 2 from dual"));
+        grid.resize(500, 200);
+    }
+    ~GridColumnWidthTest() override { ColumnWidthMemory::session().forget(); }
+
+    // Drags the right edge of a column title by dx pixels, as the user does with the mouse.
+    static void dragTitleEdge(DataGrid &target, int column, int dx)
+    {
+        QHeaderView *titles = target.horizontalHeader();
+        QWidget *area = titles->viewport();
+        const int edge = titles->sectionViewportPosition(column) + titles->sectionSize(column) - 1;
+        const QPoint from(edge, titles->height() / 2);
+        QTest::mousePress(area, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(dx, 0)),
+                         area->mapToGlobal(QPointF(from + QPoint(dx, 0))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(area, &move);
+        QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(dx, 0));
+    }
+};
+
+TEST_F(GridColumnWidthTest, AColumnIsAsWideAsItsTitleAndTheRowsOnScreen)
+{
+    openAndShow();
+    const QFontMetrics metrics(grid.font());
+    EXPECT_GT(grid.columnWidth(0), metrics.horizontalAdvance(QStringLiteral("ENERGIA INDUSTRIAL")));
+    const QFontMetrics titleMetrics(grid.horizontalHeader()->font());
+    EXPECT_GT(grid.columnWidth(1), titleMetrics.horizontalAdvance(QStringLiteral("Código")));
+}
+
+TEST_F(GridColumnWidthTest, AColumnIsNeverWiderThanTheGrid)
+{
+    query.sql().setText(QStringLiteral("select '") + QString(300, QLatin1Char('X'))
+                        + QStringLiteral("' \"Descrição\" from dual"));
+    openAndShow();
+    EXPECT_LE(grid.columnWidth(0), grid.viewport()->width());
+}
+
+TEST_F(GridColumnWidthTest, AWidthTheUserDraggedIsKeptWhenTheSameColumnsShowAgain)
+{
+    openAndShow();
+    const int fitted = grid.columnWidth(0);
+    dragTitleEdge(grid, 0, 60);
+    ASSERT_EQ(grid.columnWidth(0), fitted + 60);
+    query.close();
+    query.open();
+    EXPECT_EQ(grid.columnWidth(0), fitted + 60) << "the query opened again";
+
+    DataGrid again;
+    again.setObjectName(QStringLiteral("F_PesquisaGlobal5"));
+    again.resize(500, 200);
+    Query same;
+    same.sql().setText(query.sql().text());
+    again.setQuery(&same);
+    same.open();
+    showActive(&again);
+    EXPECT_EQ(again.columnWidth(0), fitted + 60) << "a new lookup window of the session";
+    EXPECT_LT(again.columnWidth(1), fitted + 60) << "the other column keeps its own width";
 }
 
 } // namespace

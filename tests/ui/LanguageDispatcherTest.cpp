@@ -1,11 +1,15 @@
 #include "platform/i18n/LanguageDispatcher.h"
 #include "platform/core/Error.h"
+#include "platform/core/NumberText.h"
+#include "platform/i18n/InterfaceLanguage.h"
 #include "platform/i18n/Language.h"
 #include "platform/i18n/MessageDialogTexts.h"
 #include "platform/i18n/Translator.h"
 
 #include "support/QtPrinters.h"
 
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QPushButton>
 #include <QWidget>
 
@@ -138,5 +142,59 @@ TEST(MessageDialogTextsTest, PortugueseHoldsTheEnglishWords)
     EXPECT_EQ(spanish.yesToAll, QStringLiteral("Sí &a todo"));
     EXPECT_EQ(spanish.help, QStringLiteral("&Ayudar"));
 }
+
+} // namespace
+
+namespace {
+
+struct QtTextsCase
+{
+    const char *name;
+    Language language;
+    const char *conversionMessage;
+    const char *januaryInCalendars;
+    const char *spaceKeyName; // as Qt's own catalogue for the language names it
+    bool qtTextsTranslated;
+};
+
+class QtOwnTextsTest : public testing::TestWithParam<QtTextsCase>
+{
+protected:
+    void TearDown() override { dispatcher.setActiveLanguage(Language::Portuguese); }
+
+    LanguageDispatcher dispatcher;
+};
+
+// Texts no window translator owns: Qt's own key names and dialogs, the calendar's names and
+// the module's conversion messages follow the language the dispatcher selects.
+TEST_P(QtOwnTextsTest, FollowTheSelectedLanguage)
+{
+    dispatcher.setActiveLanguage(GetParam().language);
+
+    try {
+        platform::strToFloat("abc");
+        ADD_FAILURE() << "abc read as a number";
+    } catch (const platform::Error &error) {
+        EXPECT_EQ(error.message(), GetParam().conversionMessage);
+    }
+    EXPECT_EQ(platform::i18n::interfaceLocale().standaloneMonthName(1),
+              QString::fromUtf8(GetParam().januaryInCalendars));
+    EXPECT_EQ(QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText),
+              QString::fromUtf8(GetParam().spaceKeyName));
+    const QString printDialogButton = QCoreApplication::translate("QPrintDialog", "&Print");
+    EXPECT_EQ(printDialogButton != QStringLiteral("&Print"), GetParam().qtTextsTranslated);
+}
+
+const QtTextsCase qtTextsCases[] = {
+    { "Portuguese", Language::Portuguese, "'abc' não é um valor de ponto flutuante válido",
+      "janeiro", "Espaço", true },
+    { "Spanish", Language::Spanish, "'abc' no es un valor de coma flotante válido", "enero",
+      "Espacio", true },
+    { "English", Language::English, "'abc' is not a valid floating point value", "January",
+      "Space", false },
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, QtOwnTextsTest, testing::ValuesIn(qtTextsCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

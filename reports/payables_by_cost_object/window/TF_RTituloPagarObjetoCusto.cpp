@@ -228,6 +228,8 @@ void TF_RTituloPagarObjetoCusto::FormShow(QObject *Sender)
 }
 
 // --- Exit checks -------------------------------------------------------------------------
+// Each check empties its label before the look-up, so that a look-up that fails never leaves
+// the description of the code typed before beside the new one.
 
 void TF_RTituloPagarObjetoCusto::NumEdit2Exit(QObject *)
 {
@@ -235,6 +237,7 @@ void TF_RTituloPagarObjetoCusto::NumEdit2Exit(QObject *)
         Label6->setText(todos);
         return;
     }
+    Label6->clear();
     Label6->setText(CodeChecks::costObjectDescription(NumEdit2->text()));
     if (Label6->text().isEmpty()) {
         NumEdit2->setFocus();
@@ -254,6 +257,7 @@ void TF_RTituloPagarObjetoCusto::NumEdit1Exit(QObject *)
         return;
     }
     // Only existence is checked: an inactive or non-financial account typed by hand passes.
+    lbNomeEmpenho->clear();
     const auto account = CodeChecks::account(double(NumEdit1->GetValue()));
     lbNomeEmpenho->setText(account ? account->description : QString());
     if (!account) {
@@ -272,6 +276,7 @@ void TF_RTituloPagarObjetoCusto::edEspecieExit(QObject *)
         Label9->setText(todas);
         return;
     }
+    Label9->clear();
     Label9->setText(CodeChecks::kindDescription(kind));
     if (kind == QLatin1String("0")) {
         Label9->setText(todas);
@@ -288,6 +293,7 @@ void TF_RTituloPagarObjetoCusto::edIndiceExit(QObject *)
         labelindice->setText(todos);
         return;
     }
+    labelindice->clear();
     labelindice->setText(CodeChecks::indexDescription(edIndice->text()));
     if (labelindice->text().isEmpty()) {
         edIndice->setFocus();
@@ -302,6 +308,7 @@ void TF_RTituloPagarObjetoCusto::nedtFornecedorExit(QObject *)
         lblFornecedor->setText(todos);
         return;
     }
+    lblFornecedor->clear();
     lblFornecedor->setText(CodeChecks::supplierDescription(double(nedtFornecedor->GetValue())));
     if (lblFornecedor->text().isEmpty())
         throw platform::Error("Fornecedor inválido !");
@@ -457,8 +464,7 @@ void TF_RTituloPagarObjetoCusto::B_VisualizaClick(QObject *Sender)
         report.printSettings().deviceType = QStringLiteral("Screen");
         Preview(this, report);
     } else {
-        report.printSettings().deviceType = QStringLiteral("Printer");
-        report.print();
+        Print(report);
     }
 }
 

@@ -19,6 +19,7 @@ struct Command
     std::vector<std::string> words; // the subcommand, e.g. {"db", "init"}
     const char *usage;
     int (*run)(const std::vector<std::string> &arguments, CommandIo &io);
+    const char *details = nullptr; // more help after the usage line, if any
 };
 
 const std::vector<Command> &commands()
@@ -27,7 +28,7 @@ const std::vector<Command> &commands()
         { { "db", "init" }, DbInitCommand::Usage, DbInitCommand::run },
         { { "db", "user", "add" }, DbUserAddCommand::Usage, DbUserAddCommand::run },
         { { "sql" }, SqlCommand::Usage, SqlCommand::run },
-        { { "report" }, ReportCommand::Usage, ReportCommand::run },
+        { { "report" }, ReportCommand::Usage, ReportCommand::run, ReportCommand::Details },
         // Last: without a subcommand, the main job (its options start with "--").
         { {}, MainJobCommand::Usage, MainJobCommand::run },
     };
@@ -71,6 +72,12 @@ int runCommandLine(const std::vector<std::string> &arguments, CommandIo io)
             break; // an unknown subcommand, not the main job's options
         const std::vector<std::string> rest(arguments.begin() + long(command.words.size()),
                                             arguments.end());
+        if (std::find(rest.begin(), rest.end(), "--help") != rest.end()) {
+            io.out << "usage: " << command.usage << '\n';
+            if (command.details)
+                io.out << command.details;
+            return 0;
+        }
         try {
             return command.run(rest, io);
         } catch (const UsageError &error) {

@@ -4,6 +4,9 @@
 #include "erpdb/RolePassword.h"
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
+#include "platform/db/oracle/OracleError.h"
+
+#include <filesystem>
 
 namespace host {
 
@@ -27,12 +30,38 @@ void takeRole(Session &session)
                     + *password);
 }
 
+// What is wrong with a database file the engine could not open, and how to make one.
+platform::db::oracle::OracleError unusableFile(const platform::db::oracle::OracleError &error,
+                                               const std::string &path)
+{
+    std::error_code ignored;
+    const char *problem = !std::filesystem::exists(path, ignored) ? "does not exist"
+        : std::filesystem::is_directory(path, ignored) ? "is a folder, not a database file"
+                                                       : "is not an ERP database";
+    const std::string message = error.what();
+    return platform::db::oracle::OracleError(
+        error.code(),
+        message.substr(message.find(':') + 2) + ": " + path + " " + problem
+            + "; create an ERP database with: talmo db init --db " + path + " --demo");
+}
+
+std::unique_ptr<Session> openSession(const std::string &location, const std::string &user)
+{
+    try {
+        return Session::open(location, user, erpdb::server());
+    } catch (const platform::db::oracle::OracleError &error) {
+        if (error.code() != 12154 || Session::isServerLocation(location))
+            throw;
+        throw unusableFile(error, location);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<Session> HostSession::open(const std::string &location, const std::string &user,
                                            int company)
 {
-    std::unique_ptr<Session> session = Session::open(location, user, erpdb::server());
+    std::unique_ptr<Session> session = openSession(location, user);
     if (Session::isServerLocation(location))
         takeRole(*session);
     session->execute("BEGIN TALMO.SET_NLS_PARAMETERS; END;");

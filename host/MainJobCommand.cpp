@@ -5,9 +5,12 @@
 #include "host/HostApplication.h"
 #include "host/HostSession.h"
 #include "host/HostedModule.h"
+#include "host/ReportCommand.h"
 #include "host/SessionRows.h"
 #include "platform/core/TerminalProgress.h"
 #include "platform/db/engine/Session.h"
+
+#include <QDate>
 
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +29,26 @@ void createDemoDatabase(const std::string &path, CommandIo &io)
     setup.progress = [&](std::int64_t done, std::int64_t total) { progress.update(done, total); };
     erpdb::createDatabase(path, setup);
     progress.finish();
+}
+
+// Without a display the job is done anyway: the year's report for the company the window
+// would show, as a PDF in the current folder.
+int writeReportWithoutDisplay(const std::string &path, const std::string &user, int company,
+                              CommandIo &io)
+{
+    const std::string year = std::to_string(QDate::currentDate().year());
+    const std::string pdf
+        = (std::filesystem::current_path() / ("titulos-a-pagar-" + year + ".pdf")).string();
+    const int status = ReportCommand::run({ "--db", path, "--user", user, "--company",
+                                            std::to_string(company), "--from", "01/01/" + year,
+                                            "--to", "31/12/" + year, "--pdf", pdf },
+                                          io);
+    if (status == 0)
+        io.err << "talmo: no display to show the report window on; wrote the report of " << year
+               << " for company " << company << " to " << pdf
+               << " (other filters: talmo report --db "
+               << platform::db::engine::Session::displayLocation(path) << " --help)\n";
+    return status;
 }
 
 } // namespace
@@ -54,12 +77,8 @@ int MainJobCommand::run(const std::vector<std::string> &arguments, CommandIo &io
 
     if (!line.has("db") && !std::filesystem::exists(path))
         createDemoDatabase(path, io);
-    if (!HostApplication::hasDisplay()) {
-        io.err << "talmo: no display to show the report window on; run the report without one: "
-               << "talmo report --db " << platform::db::engine::Session::displayLocation(path)
-               << " --from 01/01/2026 --to 31/12/2026 --pdf report.pdf\n";
-        return 1;
-    }
+    if (!HostApplication::hasDisplay())
+        return writeReportWithoutDisplay(path, user, company, io);
 
     HostApplication application(HostApplication::Display::Screen);
     HostedModule hosted({path, user, language, company,

@@ -10,7 +10,8 @@ namespace host {
 // talmo without a subcommand, as the ERP's main program: opens the session on the database (by
 // default the demo database in the user's data folder, created with demo data on first use),
 // loads the module, attaches it (DBSync), shows the report window (modal unless --modeless)
-// and releases the module (LibExit). Without a display it says so and names the batch command.
+// and releases the module (LibExit). Without a display it writes the year's report for the
+// company to a PDF in the current folder instead, and says where.
 struct MainJobCommand
 {
     static constexpr const char *Usage

@@ -4,5 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+# The program and the module it loads; tests and benchmarks are the test command's.
+BUILD_TARGETS=talmo scripts/build.sh
 exec build/bin/talmo "$@"

@@ -53,6 +53,10 @@ std::vector<std::string> readLines(const std::string &path)
             return lines;
         throw Error("Cannot read the settings file " + path + ": " + std::strerror(errno));
     }
+    // A folder opens as a stream that only ever ends: it would read as an empty file.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        throw Error("Cannot read the settings file " + path + ": " + std::strerror(EISDIR));
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;

@@ -1,5 +1,6 @@
 #include "ScopedEnvironment.h"
 
+#include "platform/core/Error.h"
 #include "platform/core/Settings.h"
 
 #include <QTemporaryDir>
@@ -8,8 +9,10 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +68,34 @@ TEST_F(SettingsFile, TheEnvironmentOverridesTheFile)
 TEST_F(SettingsFile, AMissingFileHoldsNothing)
 {
     EXPECT_EQ(Settings::load(m_file + ".missing").value(Settings::ServerName), std::nullopt);
+}
+
+// What stands in the file's place cannot be read (the tests run as root, which reads any file
+// whatever its permissions): an error that names the file, never an empty set of settings.
+TEST_F(SettingsFile, WhatCannotBeReadIsAnErrorNamingTheFile)
+{
+    struct Case
+    {
+        const char *why;
+        int (*make)(const char *path);
+    };
+    const std::vector<Case> cases = {
+        { "a symbolic link loop", [](const char *path) { return ::symlink(path, path); } },
+        { "a folder", [](const char *path) { return ::mkdir(path, 0700); } },
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const std::string path = dir.filePath(QStringLiteral("talmo.conf")).toStdString();
+        ASSERT_EQ(c.make(path.c_str()), 0) << c.why;
+        try {
+            Settings::load(path);
+            ADD_FAILURE() << c.why << ": read as settings";
+        } catch (const platform::Error &error) {
+            EXPECT_NE(error.message().find("Cannot read the settings file " + path),
+                      std::string::npos)
+                << c.why << ": " << error.message();
+        }
+    }
 }
 
 TEST_F(SettingsFile, StoringReplacesTheKeyAndKeepsTheOtherLines)

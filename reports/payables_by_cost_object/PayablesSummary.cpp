@@ -22,10 +22,11 @@ void PayablesReportLayout::buildPageFooter()
     label(band, "ppLabel12", QStringLiteral("TALMO - Sistemas Corporativos"), 1.32, 1.06, font);
     ppNomeUsuario = label(band, "ppNomeUsuario", {}, 48.68, 1.06, font);
     // "Página N de M" ends at the right margin, with room for "Página 99999 de 99999"; the
-    // print date and its caption stand 20.18 mm further left than drawn to make that room.
+    // print date stands 20.18 mm further left than drawn to make that room, and its caption
+    // 1 mm further still, clear of the date.
     constexpr double pagesWidth = 36.00;
     constexpr double pagesLeft = PageWidth - pagesWidth;
-    label(band, "ppLabel13", QStringLiteral("Emissão"), pagesLeft - 38.81, 1.06, font);
+    label(band, "ppLabel13", QStringLiteral("Emissão"), pagesLeft - 39.81, 1.06, font);
     auto *printed = band.add<SystemVariable>(QStringLiteral("ppSystemVariable1"),
                                              SystemVariable::Kind::PrintDateTime);
     printed->setGeometry(pagesLeft - 27.69, 1.06, 26.19);

@@ -497,6 +497,7 @@ protected:
 TEST_P(PayablesCaptionTest, EveryCaptionIsWhollyVisible)
 {
     dataModule->siLangDispatcher_Main.setActiveLanguage(GetParam());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // as before painting
     const QStringList descriptions
         = { "Label6", "lbNomeEmpenho", "Label9", "labelindice", "lblFornecedor" };
     for (QWidget *control : window->findChildren<QWidget *>()) {

@@ -17,10 +17,11 @@ namespace erpdb::postgres {
 
 namespace {
 
-// The scripts of erpdb/postgres/sql/ that follow the tables, in the order they build on.
-constexpr const char *RoutineScripts[]
-    = { "runtime_core", "runtime_text", "runtime_session", "runtime_numbers", "runtime_dates",
-        "routines",     "views" };
+// The scripts of erpdb/postgres/sql/ that follow the tables, in the order they build on: the
+// runtime library, then the ERP's routines and views, which use it.
+constexpr const char *RuntimeScripts[]
+    = { "runtime_core", "runtime_text", "runtime_session", "runtime_numbers", "runtime_dates" };
+constexpr const char *RoutineScripts[] = { "routines", "views" };
 
 void refuseErpDatabase(PgConnection &db)
 {
@@ -77,6 +78,12 @@ std::string upperCase(std::string name)
 
 } // namespace
 
+void createRuntimeLibrary(PgConnection &db)
+{
+    for (const char *script : RuntimeScripts)
+        db.execute(serverSql(script));
+}
+
 CreatedDatabase createServerDatabase(const std::string &uri, const DatabaseSetup &setup)
 {
     CreatedDatabase created;
@@ -95,6 +102,7 @@ CreatedDatabase createServerDatabase(const std::string &uri, const DatabaseSetup
                "SET LOCAL maintenance_work_mem = '256MB'");
     db.execute(serverSql("schemas"));
     createTables(db);
+    createRuntimeLibrary(db);
     for (const char *script : RoutineScripts)
         db.execute(serverSql(script));
     storeFixedRows(db, rolePassword);

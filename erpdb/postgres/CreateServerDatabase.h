@@ -6,6 +6,8 @@
 
 namespace erpdb::postgres {
 
+class PgConnection;
+
 // Creates the ERP database in an existing, empty PostgreSQL database (a libpq URI, as its
 // owner or a superuser): the schemas talmo, talmo_fin, talmo_fis, talmo_ger, talmo_mat, the
 // runtime library talmo_ora, the role password's digest in talmo_sys, the catalog's tables,
@@ -14,6 +16,10 @@ namespace erpdb::postgres {
 // one transaction; then the planner's statistics. Throws platform::Error for a database that
 // already has the ERP's schemas.
 CreatedDatabase createServerDatabase(const std::string &uri, const DatabaseSetup &setup = {});
+
+// Creates the runtime library that gives translated statements Oracle's semantics (the
+// functions of the schema talmo_ora, which must exist) in the database of a connection.
+void createRuntimeLibrary(PgConnection &db);
 
 // Adds an ERP user: a login role named `name` in upper case, a member of "TALMO_USER" that
 // does not inherit its rights, so that the user works with them only after SET ROLE. Only

@@ -1,4 +1,4 @@
-#include "TestDatabase.h"
+#include "EngineTestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ namespace platform::db::engine::test {
 namespace {
 
 // Oracle statements with the rows Oracle gives for them, run through the translator and the
-// engine against TestDatabase's tables.
+// engine against TestDatabase's tables, on either engine (the server variant runs them there).
 struct QueryCase
 {
     const char *why;
@@ -19,13 +19,27 @@ void PrintTo(const QueryCase &c, std::ostream *out)
     *out << c.why;
 }
 
-const NlsSettings Brazilian { ',', '.', "DD/MM/YYYY" };
-
-class OracleSemantics : public testing::TestWithParam<QueryCase>
+// A session on the engine the suite runs on this time.
+template<typename Base> class OnSelectedEngine : public Base
 {
 protected:
-    TestDatabase database;
-    std::unique_ptr<EmbeddedSession> session = database.open();
+    void SetUp() override
+    {
+        if (!EngineTestDatabase::available())
+            GTEST_SKIP() << "TALMO_TEST_PG_URI is not set: start a cluster with "
+                            "scripts/pg-cluster.sh start DIR and export the URI it prints";
+        session = database.open();
+    }
+
+    // Brazilian formats through a stored routine, the way the ERP sets its own.
+    void useBrazilianNls() { session->execute("begin talmo.pkg_teste.nls_brasil; end;"); }
+
+    EngineTestDatabase database;
+    std::unique_ptr<Session> session;
+};
+
+class OracleSemantics : public OnSelectedEngine<testing::TestWithParam<QueryCase>>
+{
 };
 
 TEST_P(OracleSemantics, GivesOraclesRows)
@@ -99,13 +113,25 @@ INSTANTIATE_TEST_SUITE_P(American, OracleSemantics, testing::Values(
               "where nascimento between date '1985-12-01' and date '1990-05-14'",
               "1"},
     QueryCase{"text compared with a number becomes a number",
-              "select id from talmo.pessoa where valor = '30'", "3"}));
+              "select id from talmo.pessoa where valor = '30'", "3"},
+    QueryCase{"a package function over a column",
+              "select talmo.pkg_teste.dobro(valor) from talmo.pessoa order by id", "21;NULL;60"},
+    QueryCase{"a package function with side effects once per row",
+              "select talmo.pkg_teste.conta(n) from talmo.numeros where n <= 3 order by n",
+              "1;2;3"},
+    QueryCase{"a package procedure in a block, its arguments converted",
+              "begin talmo.pkg_teste.registra('7', 'texto', date '2024-01-15'); end;", ""}));
 // clang-format on
 
 class BrazilianSession : public OracleSemantics
 {
 protected:
-    void SetUp() override { session->nls() = Brazilian; }
+    void SetUp() override
+    {
+        OracleSemantics::SetUp();
+        if (session)
+            useBrazilianNls();
+    }
 };
 
 TEST_P(BrazilianSession, GivesOraclesRows)
@@ -130,11 +156,8 @@ struct ErrorCase
     int code;
 };
 
-class OracleErrors : public testing::TestWithParam<ErrorCase>
+class OracleErrors : public OnSelectedEngine<testing::TestWithParam<ErrorCase>>
 {
-protected:
-    TestDatabase database;
-    std::unique_ptr<EmbeddedSession> session = database.open();
 };
 
 TEST_P(OracleErrors, RaiseOraclesCode)
@@ -151,14 +174,13 @@ INSTANTIATE_TEST_SUITE_P(Table, OracleErrors, testing::Values(
     ErrorCase{"select coluna_inexistente from dual", 904},
     ErrorCase{"select 1 from dual where", 936},
     ErrorCase{"select 1 from dual x y", 933},
-    ErrorCase{"select to_date('32/01/2024', 'DD/MM/YYYY') from dual", 1847}));
+    ErrorCase{"select to_date('32/01/2024', 'DD/MM/YYYY') from dual", 1847},
+    ErrorCase{"select talmo.pkg_teste.falha from dual", 20002},
+    ErrorCase{"begin talmo.pkg_teste.erro; end;", 20001}));
 // clang-format on
 
-class OracleTypes : public testing::Test
+class OracleTypes : public OnSelectedEngine<testing::Test>
 {
-protected:
-    TestDatabase database;
-    std::unique_ptr<EmbeddedSession> session = database.open();
 };
 
 TEST_F(OracleTypes, ResultColumnsAreUpperCaseUnlessQuoted)
@@ -191,7 +213,7 @@ TEST_F(OracleTypes, NumbersAndDatesComeBackTypedHoweverComputed)
 
 TEST_F(OracleTypes, TextInsertedIntoNumberAndDateColumnsConvertsUnderTheSessionsNls)
 {
-    session->nls() = Brazilian;
+    useBrazilianNls();
     session->execute("insert into talmo.clausula_in (chave, numero, data) "
                      "values (1, '12,5', '15/01/2024')");
     // as the clause list is filled: the value bound as text in the session's formats

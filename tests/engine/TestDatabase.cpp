@@ -81,7 +81,9 @@ TestDatabase::TestDatabase()
 
     m_server.addFunction(routine("DOBRO", { DataType::Number }, DataType::Number),
                          [](EmbeddedSession &, std::span<const Value> arguments) {
-                             return Value::fromNumber(arguments[0].number * 2);
+                             // as PL/SQL's n * 2: NULL for NULL
+                             return arguments[0].isNull ? Value::null(DataType::Number)
+                                                        : Value::fromNumber(arguments[0].number * 2);
                          });
     m_server.addFunction(routine("CONTA", { DataType::Number }, DataType::Number),
                          [this](EmbeddedSession &, std::span<const Value> arguments) {
@@ -101,6 +103,10 @@ TestDatabase::TestDatabase()
     m_server.addProcedure(
         routine("ERRO", {}, DataType::Unknown),
         [](EmbeddedSession &, std::span<const Value>) { throw OracleError(20001, "Erro de teste"); });
+    m_server.addProcedure(routine("NLS_BRASIL", {}, DataType::Unknown),
+                          [](EmbeddedSession &session, std::span<const Value>) {
+                              session.nls() = NlsSettings { ',', '.', "DD/MM/YYYY" };
+                          });
     m_server.checkRole = [](EmbeddedSession &, const std::string &role, const std::string &password) {
         return role == "TALMO_USER" && password == RolePassword;
     };
@@ -148,7 +154,7 @@ std::string text(const Value &value)
     }
 }
 
-std::string rows(EmbeddedSession &session, std::string_view sql, const Binds &binds)
+std::string rows(Session &session, std::string_view sql, const Binds &binds)
 {
     const std::unique_ptr<Cursor> cursor = session.execute(sql, binds);
     std::string result;

@@ -19,7 +19,8 @@ namespace platform::db::engine::test {
 //   TALMO.CLAUSULA_IN (CHAVE, NUMERO, DATA, CARACTER): per session
 // and the stored routines of TALMO.PKG_TESTE: DOBRO(n) returns 2n, CONTA(n) counts its calls
 // and returns n, FALHA raises ORA-20002, REGISTRA(n, text, date) records its arguments,
-// ERRO raises ORA-20001. The role TALMO_USER takes the password RolePassword.
+// ERRO raises ORA-20001, NLS_BRASIL sets Brazilian formats (as the ERP's
+// TALMO.SET_NLS_PARAMETERS does: 1.234,56 and 31/12/2025). The role TALMO_USER takes the password RolePassword.
 class TestDatabase
 {
 public:
@@ -44,7 +45,7 @@ private:
 // A value as a test reads it: NULL, numbers with '.', dates canonical, blobs as their size.
 std::string text(const Value &value);
 // Every row of a query: columns joined by '|', rows by ';'.
-std::string rows(EmbeddedSession &session, std::string_view sql, const Binds &binds = {});
+std::string rows(Session &session, std::string_view sql, const Binds &binds = {});
 // The Oracle code of the error an action raises; 0 when it raises none.
 int errorCode(const std::function<void()> &action);
 

@@ -2,6 +2,7 @@
 // exactly the rows `--rows` prints, typed.
 #include "export/XlsxReader.h"
 #include "support/QtPrinters.h"
+#include "support/erp/CsvFields.h"
 #include "support/erp/ErpFixture.h"
 
 #include <QFile>
@@ -19,28 +20,7 @@ struct Result
     QString err;
 };
 
-// One CSV line: fields separated by commas, quoted when they hold a comma or a quote.
-QStringList csvFields(const QString &line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted && c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
-            field += c;
-            ++i;
-        } else if (c == u'"') {
-            quoted = !quoted;
-        } else if (c == u',' && !quoted) {
-            fields << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    return fields << field;
-}
+using acceptance::csvFields;
 
 class ReportBatchXlsxTest : public testing::Test
 {

@@ -12,6 +12,24 @@ namespace platform::ui {
 
 using platform::i18n::ControlLocalizer;
 
+namespace {
+
+// The buttons' texts in the user's language, where the controls' translation file has none.
+QString builtInText(const QString &portuguese, const QString &spanish, const QString &english)
+{
+    switch (platform::i18n::interfaceLanguage()) {
+    case platform::i18n::Language::Portuguese:
+        return portuguese;
+    case platform::i18n::Language::Spanish:
+        return spanish;
+    case platform::i18n::Language::English:
+        break;
+    }
+    return english;
+}
+
+} // namespace
+
 DatePopup::DatePopup(QWidget *parent)
     : QFrame(parent, Qt::Popup)
     , m_calendar(new QCalendarWidget(this))
@@ -40,8 +58,12 @@ void DatePopup::popUp(QWidget *anchor, const QDate &date)
 {
     // Texts are read at every opening, so a translation loaded since applies.
     const ControlLocalizer &localizer = ControlLocalizer::instance();
-    m_today->setText(localizer.text(QStringLiteral("cxSDatePopupToday"), QStringLiteral("Today")));
-    m_clear->setText(localizer.text(QStringLiteral("cxSDatePopupClear"), QStringLiteral("Clear")));
+    m_today->setText(localizer.text(
+        QStringLiteral("cxSDatePopupToday"),
+        builtInText(QStringLiteral("Hoje"), QStringLiteral("Hoy"), QStringLiteral("Today"))));
+    m_clear->setText(localizer.text(
+        QStringLiteral("cxSDatePopupClear"),
+        builtInText(QStringLiteral("Limpar"), QStringLiteral("Borrar"), QStringLiteral("Clear"))));
     m_calendar->setLocale(platform::i18n::interfaceLocale());
     const QDate shown = date.isValid() ? date : QDate::currentDate();
     m_calendar->setSelectedDate(shown);

@@ -168,7 +168,7 @@ const PasteCase pasteCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pastes, NumEditPasteTest, testing::ValuesIn(pasteCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(NumEditTest, CtrlASelectsTheWholeTextSoTheNextKeyReplacesIt)
 {

@@ -541,8 +541,8 @@ TEST_P(PayablesCaptionTest, EveryCaptionIsWhollyVisible)
 INSTANTIATE_TEST_SUITE_P(Languages, PayablesCaptionTest,
                          testing::Values(Language::Portuguese, Language::Spanish,
                                          Language::English),
-                         [](const auto &info) {
-                             return platform::i18n::languageName(info.param).toStdString();
+                         [](const auto &row) {
+                             return platform::i18n::languageName(row.param).toStdString();
                          });
 
 } // namespace

@@ -209,7 +209,7 @@ const RefusedPage refusedPages[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pages, PreviewRefusedPageTest, testing::ValuesIn(refusedPages),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(PreviewTest, ThePageBoxHoldsSixDigitsAndShowsThemWhole)
 {

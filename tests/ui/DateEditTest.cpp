@@ -1,6 +1,7 @@
 #include "platform/ui/DateEdit.h"
 #include "platform/core/Error.h"
 #include "platform/i18n/ControlLocalizer.h"
+#include "platform/i18n/InterfaceLanguage.h"
 #include "platform/ui/DatePopup.h"
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/TypedDate.h"
@@ -15,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using platform::i18n::ControlLocalizer;
+using platform::i18n::Language;
 using platform::ui::DateEdit;
 using platform::ui::ModuleApplication;
 using platform::ui::TypedDate;
@@ -114,7 +118,7 @@ const RefusedTyping refusedTypings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Typings, DateEditRefusalTest, testing::ValuesIn(refusedTypings),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(DateEditTest, TwoDigitYearIsReadInTheWorkstationsCenturyWindow)
 {
@@ -166,7 +170,7 @@ const YearCase yearCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Years, TypedDateYearTest, testing::ValuesIn(yearCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST(TypedDate, NoDigitIsBlank)
 {
@@ -199,11 +203,21 @@ TEST_F(DateEditTest, CalendarButtonsTakeTheirTextsFromTheLocalizer)
     EXPECT_EQ(edit->popup()->clearButton()->text(), QStringLiteral("Borrar"));
     edit->popup()->hide();
 
+    // Without a translation file the buttons speak the user's language.
     localizer.loadFromText({});
-    edit->showPopup();
-    EXPECT_EQ(edit->popup()->todayButton()->text(), QStringLiteral("Today"));
-    EXPECT_EQ(edit->popup()->clearButton()->text(), QStringLiteral("Clear"));
-    edit->popup()->hide();
+    const std::tuple<Language, const char *, const char *> builtIn[] = {
+        { Language::Portuguese, "Hoje", "Limpar" },
+        { Language::Spanish, "Hoy", "Borrar" },
+        { Language::English, "Today", "Clear" },
+    };
+    for (const auto &[language, today, clear] : builtIn) {
+        platform::i18n::setInterfaceLanguage(language);
+        edit->showPopup();
+        EXPECT_EQ(edit->popup()->todayButton()->text(), QString::fromUtf8(today));
+        EXPECT_EQ(edit->popup()->clearButton()->text(), QString::fromUtf8(clear));
+        edit->popup()->hide();
+    }
+    platform::i18n::setInterfaceLanguage(Language::Portuguese);
 }
 
 TEST_F(DateEditTest, CalendarTodayAndClearSetTheValue)

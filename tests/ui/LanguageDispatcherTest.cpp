@@ -195,6 +195,6 @@ const QtTextsCase qtTextsCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, QtOwnTextsTest, testing::ValuesIn(qtTextsCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

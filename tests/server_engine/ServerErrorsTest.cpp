@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, ServerErrors, testing::Values(
     ErrorCase{"a date that does not match its format", "select to_date('2024-13-01', 'YYYY-MM-DD') from dual", 1843},
     ErrorCase{"a table that is not there", "select * from talmo.nada", 942},
     ErrorCase{"a subquery with two rows for one value",
-              "select (select codigo_empresa from talmo_fis.empresa) from dual", 1427}
+              "select (select 1 from dual union all select 2 from dual) from dual", 1427}
 ));
 // clang-format on
 

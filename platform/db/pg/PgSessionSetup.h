@@ -12,7 +12,8 @@ struct PgSessionSetup
 {
     // The session's formats (ISO dates, standard strings, the workstation's time zone, so that
     // SYSDATE reads as on the embedded engine), a planner that orders every join of the
-    // report's query, and the catalog's per-session tables as temporary tables.
+    // report's query and plans cursors for all their rows, and the catalog's per-session
+    // tables as temporary tables.
     static std::string script(const oracle::Catalog &catalog);
 
     // True when the database holds the ERP's runtime schema.

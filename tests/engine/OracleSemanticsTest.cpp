@@ -156,6 +156,11 @@ struct ErrorCase
     int code;
 };
 
+void PrintTo(const ErrorCase &c, std::ostream *out)
+{
+    *out << c.sql;
+}
+
 class OracleErrors : public OnSelectedEngine<testing::TestWithParam<ErrorCase>>
 {
 };

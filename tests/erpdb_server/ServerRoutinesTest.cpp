@@ -7,6 +7,7 @@
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/Tables.h"
 #include "erpdb/postgres/CreateServerDatabase.h"
+#include "platform/db/engine/Server.h"
 #include "platform/db/pg/PgSessionSetup.h"
 
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@ namespace platform::db::pg {
 struct PgSessionSetup
 {
     // The session's formats (ISO dates, standard strings, the workstation's time zone, so that
-    // SYSDATE reads as on the embedded engine), a bounded wait for locks, and the catalog's
-    // per-session tables as temporary tables.
+    // SYSDATE reads as on the embedded engine), a bounded wait for locks, cursors planned for
+    // all their rows, and the catalog's per-session tables as temporary tables.
     static std::string script(const oracle::Catalog &catalog);
 
     // True when the database holds the ERP's runtime schema.

@@ -58,14 +58,12 @@ std::string PgSessionSetup::script(const oracle::Catalog &catalog)
     // embedded engine waits for a locked file.
     std::string sql = "SET datestyle = 'ISO, YMD';\n"
                       "SET standard_conforming_strings = on;\n"
-                      "SET lock_timeout = '5s';
-"
+                      "SET lock_timeout = '5s';\n"
                       // Plans for reading every row, as Oracle's default optimizer goal
                       // (ALL_ROWS) does: the session reads its queries through cursors, which
                       // the server otherwise plans for their first tenth, and a report reads
                       // them to the end.
-                      "SET cursor_tuple_fraction = 1;
-";
+                      "SET cursor_tuple_fraction = 1;\n";
     if (const std::string zone = localZoneName(); !zone.empty())
         sql += "SET timezone = " + literal(zone) + ";\n";
     for (const oracle::TableDef &table : catalog.tables())

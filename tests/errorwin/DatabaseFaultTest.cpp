@@ -140,7 +140,7 @@ TEST_F(DatabaseFaultTest, AWriteLockOfAnotherProcessIsWaitedForThenAnOraError)
     EXPECT_EQ(erp.select(QStringLiteral("select usuario from talmo.usuario_empresa "
                                         "where codigo_empresa in (98, 99)")),
               (acceptance::Rows { { QStringLiteral("TALMO") } }));
-    sqlite3 *db = erp.session().sqlite();
+    sqlite3 *db = erp.embeddedSession().sqlite();
     sqlite3_stmt *check = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
@@ -152,7 +152,7 @@ TEST_F(DatabaseFaultTest, AFileDamagedWhileOpenEndsInTheErrorHandlerNotACrash)
 {
     // Everything written so far into the file itself, then every page after the first
     // overwritten, and the session's cached pages dropped, as memory pressure would.
-    sqlite3 *db = erp.session().sqlite();
+    sqlite3 *db = erp.embeddedSession().sqlite();
     ASSERT_EQ(sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr),
               SQLITE_OK);
     {

@@ -6,7 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
@@ -33,6 +33,7 @@
 using acceptance::ErpFixture;
 using framework::F_ProcessarContabilizacaoInconsistencia;
 using framework::TF_Erro;
+using platform::db::engine::EmbeddedSession;
 using platform::db::engine::Session;
 using platform::ui::ModuleApplication;
 
@@ -45,7 +46,7 @@ const QString errorWindow = QStringLiteral("F_Erro");
 class RecordUnreadable
 {
 public:
-    explicit RecordUnreadable(Session &session)
+    explicit RecordUnreadable(EmbeddedSession &session)
         : m_db(session.sqlite())
     {
         sqlite3_set_authorizer(m_db, &RecordUnreadable::authorize, nullptr);
@@ -294,7 +295,7 @@ TEST_F(ErrorWindowTest, AccountingFailureWhoseWindowFailsStillReleasesAndResets)
                 = handling.app.createForm<framework::TF_ProcessarContabilizacaoInconsistencia>();
         recordPendingInconsistency(QStringLiteral("NF"), QStringLiteral("000123"));
         // The record can be written but not read: the window's list fails to open.
-        const RecordUnreadable unreadable(erp.session());
+        const RecordUnreadable unreadable(erp.embeddedSession());
         ModalWatcher watcher;
         ErrorHandling::raise(QStringLiteral("ORA-20500: CTB_ONLINE"));
         EXPECT_EQ(watcher.shown(), QStringList { QString() }) << c.why; // the fallback box

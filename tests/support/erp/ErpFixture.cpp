@@ -62,6 +62,14 @@ ErpFixture::ErpFixture(Alias alias, const std::string &user)
     }
 }
 
+engine::EmbeddedSession &ErpFixture::embeddedSession()
+{
+    auto *embedded = dynamic_cast<engine::EmbeddedSession *>(m_session.get());
+    if (!embedded)
+        throw std::logic_error("this test works on the embedded engine's file");
+    return *embedded;
+}
+
 ErpFixture::~ErpFixture()
 {
     if (m_database)

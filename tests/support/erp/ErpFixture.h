@@ -2,7 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/engine/EmbeddedSession.h"
 
 #include <QDate>
 #include <QStringList>
@@ -46,6 +46,9 @@ public:
     ~ErpFixture();
 
     platform::db::engine::Session &session() { return *m_session; }
+    // The embedded engine's session, for tests that work on its file (SQLite's own calls);
+    // throws std::logic_error on the server engine.
+    platform::db::engine::EmbeddedSession &embeddedSession();
     const std::string &path() const { return m_path; } // the file, or the server URI
 
     // Opens a query with the text and binds; returns its column names and rows.

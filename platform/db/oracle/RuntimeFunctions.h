@@ -1,11 +1,13 @@
 #pragma once
 
-// The SQLite functions through which translated statements get Oracle's semantics. The
-// translator writes calls to them; the engine registers them on every connection. Dates are
-// stored and passed as canonical text "YYYY-MM-DD HH:MM:SS"; numbers as SQLite integers or
-// reals; conversions between text and number or date follow the session's NLS settings.
-// Every function returns NULL for a NULL argument unless said otherwise, and raises errors as
-// "ORA-NNNNN: text" messages.
+// The functions through which translated statements get Oracle's semantics. The translator
+// writes calls to them. The embedded engine registers them on every SQLite connection: there
+// dates are stored and passed as canonical text "YYYY-MM-DD HH:MM:SS" and numbers as SQLite
+// integers or reals. On the server the printer writes each one as PostgreSQL's own SQL or as
+// the function of the same name in the ERP database's schema talmo_ora
+// (print/ServerFunctions.cpp), over numeric and timestamp(0). Conversions between text and
+// number or date follow the session's NLS settings. Every function returns NULL for a NULL
+// argument unless said otherwise, and raises errors as "ORA-NNNNN: text" messages.
 namespace platform::db::oracle::runtime {
 
 // ora_to_number(text [, mask]): text to number (NLS decimal and group characters);

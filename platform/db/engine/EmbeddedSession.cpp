@@ -1,6 +1,7 @@
 #include "platform/db/engine/EmbeddedSession.h"
 
 #include "platform/db/engine/BindSet.h"
+#include "platform/db/engine/BlockStepError.h"
 #include "platform/db/engine/EmbeddedCursor.h"
 #include "platform/db/engine/DateFunctions.h"
 #include "platform/db/engine/NumberFunctions.h"
@@ -224,9 +225,7 @@ std::int64_t EmbeddedSession::runStatement(const Translation &translation, const
     case Translation::Kind::SetRole:
         break;
     }
-    throw OracleError(6550,
-                      "line 1, column 7:\nPLS-00103: a query or SET ROLE cannot be a "
-                      "step of a block");
+    throw blockStepError();
 }
 
 std::int64_t EmbeddedSession::runDml(const Translation &translation, const BindSet &binds)

@@ -1,10 +1,10 @@
 #include "platform/db/pg/PgSession.h"
 
 #include "platform/db/engine/BindSet.h"
+#include "platform/db/engine/BlockStepError.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/TranslationCache.h"
 #include "platform/db/oracle/OracleError.h"
-#include "platform/db/oracle/print/ServerFunctions.h"
 #include "platform/db/pg/PgConnection.h"
 #include "platform/db/pg/PgCursor.h"
 #include "platform/db/pg/PgSessionSetup.h"
@@ -127,9 +127,7 @@ std::int64_t PgSession::runStatement(const Translation &translation, const BindS
     case Translation::Kind::SetRole:
         break;
     }
-    throw OracleError(6550,
-                      "line 1, column 7:\nPLS-00103: a query or SET ROLE cannot be a "
-                      "step of a block");
+    throw engine::blockStepError();
 }
 
 // An anonymous block is atomic, as in Oracle: when one of its steps fails, the steps before it

@@ -49,8 +49,8 @@ function(talmo_shared_libraries out)
   set(${out} ${libraries} PARENT_SCOPE)
 endfunction()
 
-# The libraries find each other beside themselves; the program finds them (and the module,
-# which it opens by file name) through a run path from bin to the private folder.
+# The libraries find each other beside themselves; the program finds them through a run path
+# from bin to the private folder, and opens the module beside them.
 file(RELATIVE_PATH bin_to_pkglib "/${CMAKE_INSTALL_BINDIR}" "/${TALMO_INSTALL_PKGLIBDIR}")
 set_target_properties(talmo PROPERTIES INSTALL_RPATH "$ORIGIN/${bin_to_pkglib}")
 talmo_shared_libraries(talmo_libraries talmo Z85160_KD17441)

@@ -1,6 +1,7 @@
 #include "host/ModuleLibrary.h"
 
 #include "platform/core/Error.h"
+#include "platform/core/LibraryFolder.h"
 
 #include <dlfcn.h>
 
@@ -19,9 +20,12 @@ F resolve(void *handle, const char *name)
 
 std::string ModuleLibrary::defaultPath()
 {
-    // A bare file name: dlopen searches the program's run path, which names the build's lib
-    // folder in a build tree and the package's private library folder once installed.
-    return "libZ85160_KD17441.so";
+    // The module sits beside the project's own libraries, in a build tree and once installed.
+    // A full path, not a search through the program's run path: a loader interposed on dlopen
+    // (AddressSanitizer's) searches its own run path instead of the program's.
+    const std::string file = "libZ85160_KD17441.so";
+    const std::string folder = platform::libraryFolder();
+    return folder.empty() ? file : folder + "/" + file;
 }
 
 ModuleLibrary::ModuleLibrary(const std::string &path)

@@ -11,7 +11,7 @@ namespace host {
 class ModuleLibrary
 {
 public:
-    // The module's file name, found through the program's run path (the project's libraries).
+    // The module's file, in the folder of the project's own libraries.
     static std::string defaultPath();
 
     explicit ModuleLibrary(const std::string &path);

@@ -56,6 +56,8 @@ int SqlCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
     bool firstResult = true;
     for (const erpdb::ScriptStatement &statement : erpdb::scriptStatements(script)) {
         try {
+            if (!statement.error.empty())
+                throw platform::Error(statement.error);
             const std::unique_ptr<Cursor> cursor = session->execute(statement.text);
             if (cursor->columns().empty())
                 continue;

@@ -1,4 +1,5 @@
 #include "erpdb/SqlScript.h"
+#include "platform/core/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ struct ScriptCase
 {
     const char *why;
     const char *script;
-    std::vector<std::pair<std::string, int>> statements; // text, first line
+    std::vector<erpdb::ScriptStatement> statements;
 };
 
 const ScriptCase Cases[] = {
@@ -50,6 +51,39 @@ const ScriptCase Cases[] = {
       "/* header */ select 1 from dual;",
       { { "/* header */ select 1 from dual", 1 } } },
     { "only comments", "-- nothing\n\n-- here\n", {} },
+    { "a statement that starts with a parenthesis",
+      "(select 1 from dual) union all\n(select 2 from dual);\nselect 3 from dual;",
+      { { "(select 1 from dual) union all\n(select 2 from dual)", 1 }, { "select 3 from dual", 3 } } },
+    { "a UTF-8 byte-order mark is not part of the first statement",
+      "\xEF\xBB\xBFselect 1 from dual;\nselect 2 from dual;",
+      { { "select 1 from dual", 1 }, { "select 2 from dual", 2 } } },
+    { "a ';' at a line's end inside quoted text ends nothing",
+      "select 'a;\nb' x from dual;\nselect q'[it's;\n]' from dual;",
+      { { "select 'a;\nb' x from dual", 1 }, { "select q'[it's;\n]' from dual", 3 } } },
+    { "doubled quotes, quoted names and -- inside quotes",
+      "select 'it''s -- no comment;' \"A;\" from dual;",
+      { { "select 'it''s -- no comment;' \"A;\" from dual", 1 } } },
+    { "a comment after the ';'", "select 1 from dual; -- the first\nselect 2 from dual;",
+      { { "select 1 from dual", 1 }, { "select 2 from dual", 2 } } },
+    { "a '/' line runs a statement that has no ';'",
+      "select 1 from dual\n/\nselect 2 from dual;",
+      { { "select 1 from dual", 1 }, { "select 2 from dual", 3 } } },
+    { "a comment over several lines before a statement",
+      "/* one;\n two; */\nselect 1 from dual;",
+      { { "/* one;\n two; */\nselect 1 from dual", 1 } } },
+    { "CREATE OR REPLACE PROCEDURE is a block",
+      "create or replace procedure p as\nbegin\n  null;\nend;\n/\nselect 1 from dual;",
+      { { "create or replace procedure p as\nbegin\n  null;\nend;", 1 }, { "select 1 from dual", 6 } } },
+    { "a stray quote runs to the end and is an error",
+      "select 1 from dual;\n'\nselect 2 from dual;",
+      { { "select 1 from dual", 1 },
+        { "'\nselect 2 from dual;", 2, "ORA-01756: quoted string not properly terminated" } } },
+    { "an open comment runs to the end and is an error",
+      "select 1 from dual;\n/* never closed\nselect 2 from dual;",
+      { { "select 1 from dual", 1 },
+        { "/* never closed\nselect 2 from dual;", 2, "ORA-01742: comment not properly terminated" } } },
+    { "an open quoted name is an error", "select 1 \"x from dual;",
+      { { "select 1 \"x from dual;", 1, "ORA-01740: missing double quote in identifier" } } },
 };
 
 TEST(SqlScript, SplitsStatementsAsSqlPlusReadsThem)
@@ -58,8 +92,9 @@ TEST(SqlScript, SplitsStatementsAsSqlPlusReadsThem)
         const std::vector<erpdb::ScriptStatement> statements = erpdb::scriptStatements(c.script);
         ASSERT_EQ(statements.size(), c.statements.size()) << c.why;
         for (std::size_t i = 0; i < statements.size(); ++i) {
-            EXPECT_EQ(statements[i].text, c.statements[i].first) << c.why;
-            EXPECT_EQ(statements[i].line, c.statements[i].second) << c.why;
+            EXPECT_EQ(statements[i].text, c.statements[i].text) << c.why;
+            EXPECT_EQ(statements[i].line, c.statements[i].line) << c.why;
+            EXPECT_EQ(statements[i].error, c.statements[i].error) << c.why;
         }
     }
 }
@@ -68,6 +103,7 @@ TEST(SqlScript, SplitScriptGivesTheTextsAlone)
 {
     EXPECT_EQ(erpdb::splitScript("select 1 from dual;\ncommit;"),
               (std::vector<std::string> { "select 1 from dual", "commit" }));
+    EXPECT_THROW(erpdb::splitScript("select 1 from dual;\nselect 'a from dual;"), platform::Error);
 }
 
 } // namespace

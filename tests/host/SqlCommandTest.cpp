@@ -120,6 +120,9 @@ TEST_F(SqlCommand, ReportsErrorsWithTheirLineAndStops)
           "select 1 x from dual;\n\nselect y from dual;\n"
           "select 3 z from dual;",
           "X\n1\n", "talmo sql: line 3: ORA-00904" },
+        { "an open quote stops the script at its line, after what came before",
+          "select 1 x from dual;\n'\nselect 2 y from dual;", "X\n1\n",
+          "talmo sql: line 2: ORA-01756: quoted string not properly terminated\n" },
         { "a wrong role password is refused without showing it",
           "SET ROLE TALMO_USER IDENTIFIED BY WRONG0PASSWORD1;", "", "ORA-01979" },
     };

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the benchmarks need (zlib1g-dev:
 # libxlsxwriter links zlib, and its -dev package does not bring the headers and link name;
-# postgresql: the server tests run a private cluster, scripts/pg-cluster.sh).
+# postgresql: the server tests run a private cluster, scripts/pg-cluster.sh; fonts-dejavu-core:
+# the windows' face, which the package depends on and the layout tests measure).
 # Runs as root (CI, a fresh machine) or through sudo when available.
 set -euo pipefail
 
@@ -11,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql libpq-dev
   clang libclang-rt-14-dev
-  fonts-liberation poppler-utils python3 python3-openpyxl time
+  fonts-dejavu-core fonts-liberation poppler-utils python3 python3-openpyxl time
   "$@" # what one script alone needs, such as scripts/package.sh's packaging tools
 )
 

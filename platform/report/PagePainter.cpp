@@ -1,6 +1,7 @@
 #include "platform/report/PagePainter.h"
 
 #include <QPaintDevice>
+#include <QTextLayout>
 
 namespace platform::report {
 
@@ -25,11 +26,11 @@ double PagePainter::penWidth(double points) const
     return points * MmPerInch / PointsPerInch * m_scale;
 }
 
-const PagePainter::DeviceFont &PagePainter::deviceFont(const QFont &font)
+PagePainter::DeviceFont &PagePainter::deviceFont(const QFont &font)
 {
     if (m_lastFont && font.isCopyOf(m_lastSource))
         return *m_lastFont;
-    for (const auto &[source, device] : m_fonts) {
+    for (auto &[source, device] : m_fonts) {
         if (source.isCopyOf(font) || source == font) {
             m_lastSource = source;
             m_lastFont = &device;
@@ -38,7 +39,7 @@ const PagePainter::DeviceFont &PagePainter::deviceFont(const QFont &font)
     }
     QFont scaled = font;
     scaled.setPointSizeF(font.pointSizeF() * m_pointScale);
-    m_fonts.emplace_back(font, DeviceFont { scaled, QFontMetricsF(scaled, m_painter.device()) });
+    m_fonts.emplace_back(font, DeviceFont { scaled, QFontMetricsF(scaled, m_painter.device()), {} });
     m_lastSource = font;
     m_lastFont = &m_fonts.back().second;
     return *m_lastFont;
@@ -58,20 +59,40 @@ void PagePainter::paint(const Page &page)
     }
 }
 
+const PagePainter::ShapedText &PagePainter::shaped(DeviceFont &font, const QString &text)
+{
+    const auto found = font.shaped.constFind(text);
+    if (found != font.shaped.cend())
+        return *found;
+    if (font.shaped.size() >= ShapedTextsKept)
+        font.shaped.clear();
+    QTextLayout layout(text, font.font, m_painter.device());
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return *font.shaped.insert(text, {layout.glyphRuns(), line.horizontalAdvance(), line.ascent()});
+}
+
 void PagePainter::paintText(const TextRun &run)
 {
-    const DeviceFont &font = deviceFont(run.font);
+    DeviceFont &font = deviceFont(run.font);
     const QRectF box = toDevice(run.box);
-    const double width = font.metrics.horizontalAdvance(run.text);
+    const ShapedText &text = shaped(font, run.text);
     double x = box.left();
     if (run.alignment & (Qt::AlignRight | Qt::AlignHCenter))
-        x = run.alignment & Qt::AlignRight ? box.right() - width
-                                           : box.left() + (box.width() - width) / 2;
-    if (m_painter.font() != font.font)
-        m_painter.setFont(font.font);
+        x = run.alignment & Qt::AlignRight ? box.right() - text.width
+                                           : box.left() + (box.width() - text.width) / 2;
     if (m_painter.pen() != m_textPen)
         m_painter.setPen(m_textPen);
-    const QPointF origin(x, box.top() + font.metrics.ascent());
+    // The glyphs' baseline at the font's ascent below the box's top, as a text drawn there.
+    const QPointF origin(x, box.top() + font.metrics.ascent() - text.ascent);
+    const auto draw = [&] {
+        for (const QGlyphRun &glyphs : text.glyphs)
+            m_painter.drawGlyphRun(origin, glyphs);
+    };
     // A text that the layout found wider than its box is cut at the box's sides, so that it
     // never runs over the next column; the whole text stays in the page (a PDF's text is still
     // extractable). The layout's measure decides, not the device's: hinted screen fonts are a
@@ -80,11 +101,11 @@ void PagePainter::paintText(const TextRun &run)
         m_painter.save();
         m_painter.setClipRect(QRectF(box.left(), box.top() - font.metrics.height(), box.width(),
                                      box.height() + 2 * font.metrics.height()));
-        m_painter.drawText(origin, run.text);
+        draw();
         m_painter.restore();
         return;
     }
-    m_painter.drawText(origin, run.text);
+    draw();
 }
 
 void PagePainter::paintLine(const LineItem &line)

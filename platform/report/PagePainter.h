@@ -4,6 +4,8 @@
 #include "platform/report/TextMeasure.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 
 #include <deque>
@@ -23,11 +25,24 @@ public:
     void paint(const Page &page);
 
 private:
+    // A text shaped once for the device: a report repeats its captions on every page and
+    // its names, codes and dates down the rows, and shaping is most of what drawing a text
+    // costs.
+    struct ShapedText
+    {
+        QList<QGlyphRun> glyphs; // at the line's top left
+        double width = 0;
+        double ascent = 0;
+    };
     struct DeviceFont
     {
         QFont font;
         QFontMetricsF metrics;
+        QHash<QString, ShapedText> shaped;
     };
+    // Enough for every caption and the repeated values of a long report; past it the cache
+    // starts again, so that a report of unique values does not grow it without end.
+    static constexpr qsizetype ShapedTextsKept = 20000;
 
     QPointF toDevice(QPointF mm) const { return m_origin + mm * m_scale; }
     QRectF toDevice(const QRectF &mm) const
@@ -35,7 +50,8 @@ private:
         return QRectF(toDevice(mm.topLeft()), mm.size() * m_scale);
     }
     double penWidth(double points) const;
-    const DeviceFont &deviceFont(const QFont &font);
+    DeviceFont &deviceFont(const QFont &font);
+    const ShapedText &shaped(DeviceFont &font, const QString &text);
 
     void paintText(const TextRun &run);
     void paintLine(const LineItem &line);
@@ -48,7 +64,7 @@ private:
     QPointF m_origin;
     double m_pointScale;
     std::deque<std::pair<QFont, DeviceFont>> m_fonts;
-    const DeviceFont *m_lastFont = nullptr;
+    DeviceFont *m_lastFont = nullptr;
     const QPen m_textPen { Qt::black };
     QFont m_lastSource;
 };

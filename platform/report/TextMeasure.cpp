@@ -35,12 +35,23 @@ TextMeasure::Metrics &TextMeasure::metrics(const QFont &font) const
     return *m_fonts.emplace_back(Entry { font, std::move(metrics) }).metrics;
 }
 
+double TextMeasure::shapedAdvance(Metrics &metrics, QStringView text)
+{
+    const QString whole = text.toString();
+    const auto found = metrics.shaped.constFind(whole);
+    if (found != metrics.shaped.cend())
+        return *found;
+    if (metrics.shaped.size() >= ShapedWidthsKept)
+        metrics.shaped.clear();
+    return *metrics.shaped.insert(whole, metrics.metrics.horizontalAdvance(whole));
+}
+
 double TextMeasure::advance(Metrics &metrics, QStringView text)
 {
     double sum = 0;
     for (const QChar c : text) {
         if (c.unicode() >= TableSize)
-            return metrics.metrics.horizontalAdvance(text.toString());
+            return shapedAdvance(metrics, text);
         double &known = metrics.advances[c.unicode()];
         if (known < 0)
             known = metrics.metrics.horizontalAdvance(c);

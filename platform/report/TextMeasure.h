@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QStringList>
 
@@ -39,7 +40,11 @@ private:
         QFontMetricsF metrics;
         double lineSpacing;
         std::array<double, TableSize> advances; // pixels; negative until measured
+        // Texts shaped whole (another script, or a cut text's "…"), by text: a long report
+        // cuts the same names row after row, on both of its passes.
+        QHash<QString, double> shaped;
     };
+    static constexpr qsizetype ShapedWidthsKept = 20000;
     struct Entry
     {
         QFont font;
@@ -48,6 +53,7 @@ private:
 
     Metrics &metrics(const QFont &font) const;
     static double advance(Metrics &metrics, QStringView text); // pixels
+    static double shapedAdvance(Metrics &metrics, QStringView text); // pixels
 
     QImage m_device;
     mutable std::deque<Entry> m_fonts;

@@ -6,11 +6,8 @@
 #include "erpdb/Tables.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/SqliteErrors.h"
 
 #include <QByteArray>
-
-#include <sqlite3.h>
 
 namespace erpdb {
 
@@ -36,13 +33,9 @@ void setUp(Server &server)
                                      password);
     };
     server.onSessionOpen = [](EmbeddedSession &session) {
-        // A database server's buffer cache: the report reads titles and their payments all
-        // over the file, which SQLite's default 2 MB cache would read again and again.
-        platform::db::engine::checkSqlite(session.sqlite(),
-                                          sqlite3_exec(session.sqlite(),
-                                                       "PRAGMA cache_size = -131072; "
-                                                       "PRAGMA mmap_size = 1073741824",
-                                                       nullptr, nullptr, nullptr));
+        // SQLite's page cache stays at its default size and the file is read, not mapped:
+        // the system's cache serves the report's scattered reads as fast, and a process
+        // holding the whole file (a 128 MB cache, a mapping) grew with the database.
         // The package body's initial state: no company chosen yet.
         session.setPackageVariable(CompanyVariable, Value::fromNumber(0));
     };

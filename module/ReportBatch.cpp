@@ -17,9 +17,11 @@ namespace module {
 
 namespace {
 
-// The report query bound from the request, open on its first row.
+// The report query bound from the request, open on its first row. The rows go out as they
+// are read, so none is kept behind the current one: memory stays flat whatever the year holds.
 void openReportQuery(platform::db::Query &query, const reports::ReportFilter &filter)
 {
+    query.setUniDirectional(true);
     query.sql().setText(reports::ReportSql::text("Q_Relatorio"));
     reports::bindReportQuery(query, filter);
     query.open();

@@ -3,7 +3,9 @@
 //   reading 100,000 rows through Query against the bare SQLite C API;
 //   10,000 clause-list rows inserted one statement each, as the report does per printed row;
 //   the report query for a full year on 100,000 titles written as CSV through Query, against
-//   the same statement stepped bare inside the engine (what `talmo report --rows` adds).
+//   the same statement stepped bare inside the engine (what `talmo report --rows` adds);
+//   the heap the report's year takes when a query keeps its rows (a preview) and when it
+//   keeps only the current one (a batch export).
 #include "data/DatabaseRoutines.h"
 #include "erpdb/ErpDatabase.h"
 #include "platform/db/CsvWriter.h"
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 
 using namespace platform::db;
@@ -172,6 +175,45 @@ void BM_ReportQueryYearToCsv(benchmark::State &state)
     std::fclose(sink);
 }
 BENCHMARK(BM_ReportQueryYearToCsv)->Unit(benchmark::kMillisecond);
+
+// The heap a query of the report's year takes while its rows are read (the engine's sort
+// included), and what it still holds per row once every row is read.
+void reportYearHeap(benchmark::State &state, bool uniDirectional)
+{
+    benchDatabase();
+    reports::ReportFilter filter;
+    filter.dataInicial = QDate(2026, 1, 1);
+    filter.dataFinal = QDate(2026, 12, 31);
+    filter.dataBase = QDate(2026, 12, 31);
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        Query query;
+        query.setUniDirectional(uniDirectional);
+        query.sql().setText(reportQueryText());
+        reports::bindReportQuery(query, filter);
+        query.open();
+        int rows = 1;
+        std::size_t peak = 0;
+        for (; !query.eof(); query.next(), ++rows)
+            peak = std::max(peak, std::size_t(mallinfo2().uordblks));
+        const std::size_t held = mallinfo2().uordblks - before;
+        state.counters["rows"] = rows;
+        state.counters["peak_MiB"] = double(peak - before) / (1024 * 1024);
+        state.counters["held_bytes_per_row"] = double(held) / rows;
+    }
+}
+
+void BM_ReportYearRowsKept(benchmark::State &state)
+{
+    reportYearHeap(state, false);
+}
+BENCHMARK(BM_ReportYearRowsKept)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ReportYearCurrentRowOnly(benchmark::State &state)
+{
+    reportYearHeap(state, true);
+}
+BENCHMARK(BM_ReportYearCurrentRowOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same statement and binds stepped inside the engine, every value of every row read.
 void BM_ReportQueryYearBareEngine(benchmark::State &state)

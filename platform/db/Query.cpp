@@ -104,17 +104,21 @@ void Query::open()
         throw DatabaseError("The statement returned no result set");
     m_source = std::make_unique<RowSource>(std::move(cursor));
     m_fields.clear();
+    std::vector<FieldType> columnTypes;
     int index = 0;
-    for (const RowSource::Column &column : m_source->columns())
+    for (const RowSource::Column &column : m_source->columns()) {
         m_fields.emplace_back(*this, index++, column.name, column.type);
-    m_rows.clear();
+        columnTypes.push_back(column.type);
+    }
+    m_rows.reset(m_uniDirectional ? std::vector<FieldType>{} : columnTypes);
+    m_fetched = 0;
     m_state = State::Browse;
     m_openOn = &db;
     db.attach(this);
     try {
         fetchRow();
-        m_current = m_rows.empty() ? -1 : 0;
-        m_eof = m_rows.empty();
+        m_current = m_fetched == 0 ? -1 : 0;
+        m_eof = m_fetched == 0;
         m_bof = true;
         if (afterOpen)
             afterOpen(*this);
@@ -132,6 +136,8 @@ void Query::close()
         return;
     m_source.reset();
     m_rows.clear();
+    m_fetchedRow.clear();
+    m_fetched = 0;
     m_fields.clear();
     m_editBuffer.clear();
     m_current = -1;
@@ -152,16 +158,34 @@ void Query::execSQL()
     m_rowsAffected = cursor->rowsAffected();
 }
 
+void Query::setUniDirectional(bool on)
+{
+    close();
+    m_uniDirectional = on;
+}
+
+// Moving back, or reading a row already dropped, on a query that keeps only its current row.
+void Query::refuseGoingBack(int row) const
+{
+    if (m_uniDirectional && row < m_fetched - 1)
+        throw DatabaseError("Operation not allowed on a unidirectional dataset");
+}
+
 bool Query::fetchRow()
 {
     if (!m_source)
         return false;
-    std::vector<Variant> row;
-    if (!m_source->fetch(row)) {
+    // A unidirectional query's next row takes the place of the current one and its edits.
+    if (m_uniDirectional && m_state == State::Edit)
+        post();
+    if (!m_source->fetch(m_fetchedRow)) {
         m_source.reset(); // the whole result is here now
+        m_rows.shrinkToFit();
         return false;
     }
-    m_rows.push_back(std::move(row));
+    if (!m_uniDirectional)
+        m_rows.append(m_fetchedRow);
+    ++m_fetched;
     return true;
 }
 
@@ -183,9 +207,10 @@ void Query::moveTo(int row)
 
 void Query::first()
 {
+    refuseGoingBack(0);
     m_bof = true;
-    m_eof = m_rows.empty();
-    if (!m_rows.empty())
+    m_eof = m_fetched == 0;
+    if (m_fetched > 0)
         moveTo(0);
 }
 
@@ -194,7 +219,7 @@ void Query::next()
     if (!isActive())
         return;
     m_bof = false;
-    if (m_current + 1 < int(m_rows.size()) || fetchRow())
+    if (m_current + 1 < m_fetched || fetchRow())
         moveTo(m_current + 1);
     else
         m_eof = true;
@@ -204,6 +229,8 @@ void Query::prior()
 {
     if (!isActive())
         return;
+    if (m_current > 0)
+        refuseGoingBack(m_current - 1);
     m_eof = false;
     if (m_current > 0)
         moveTo(m_current - 1);
@@ -216,9 +243,9 @@ void Query::last()
     while (fetchRow()) {
     }
     m_eof = true;
-    m_bof = m_rows.empty();
-    if (!m_rows.empty())
-        moveTo(int(m_rows.size()) - 1);
+    m_bof = m_fetched == 0;
+    if (m_fetched > 0)
+        moveTo(m_fetched - 1);
 }
 
 int Query::recNo() const
@@ -228,14 +255,16 @@ int Query::recNo() const
 
 int Query::recordCount()
 {
+    if (m_uniDirectional) // counting would read past the current row and drop it
+        throw DatabaseError("Operation not allowed on a unidirectional dataset");
     while (fetchRow()) {
     }
-    return int(m_rows.size());
+    return m_fetched;
 }
 
 bool Query::isEmpty()
 {
-    return m_rows.empty() && !fetchRow();
+    return m_fetched == 0 && !fetchRow();
 }
 
 Field &Query::field(int index)
@@ -276,7 +305,7 @@ void Query::edit()
         throw DatabaseError("Cannot modify a read-only dataset");
     if (m_current < 0)
         throw DatabaseError("Cannot perform this operation on an empty dataset");
-    m_editBuffer = m_rows[std::size_t(m_current)];
+    m_editBuffer = m_uniDirectional ? m_fetchedRow : m_rows.row(m_current);
     m_state = State::Edit;
 }
 
@@ -284,7 +313,10 @@ void Query::post()
 {
     if (m_state != State::Edit)
         return;
-    m_rows[std::size_t(m_current)] = std::move(m_editBuffer);
+    if (m_uniDirectional)
+        m_fetchedRow = std::move(m_editBuffer);
+    else
+        m_rows.replace(m_current, m_editBuffer);
     m_editBuffer.clear();
     m_state = State::Browse;
     emit rowChanged(m_current);
@@ -302,14 +334,22 @@ Variant Query::rowValue(int row, int column) const
 {
     if (row == m_current && m_state == State::Edit)
         return m_editBuffer.at(std::size_t(column));
-    return m_rows.at(std::size_t(row)).at(std::size_t(column));
+    if (!m_uniDirectional)
+        return m_rows.value(row, column);
+    refuseGoingBack(row);
+    if (row != m_fetched - 1)
+        throw std::out_of_range("Query: row " + std::to_string(row) + " not read yet");
+    return m_fetchedRow.at(std::size_t(column));
 }
 
 void Query::setCurrentRow(int row)
 {
-    while (row >= int(m_rows.size()) && fetchRow()) {
+    if (row < 0)
+        return;
+    refuseGoingBack(row);
+    while (row >= m_fetched && fetchRow()) {
     }
-    if (row < 0 || row >= int(m_rows.size()) || row == m_current)
+    if (row >= m_fetched || row == m_current)
         return;
     m_bof = row == 0;
     m_eof = false;

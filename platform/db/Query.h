@@ -2,6 +2,7 @@
 
 #include "platform/db/Field.h"
 #include "platform/db/Params.h"
+#include "platform/db/RowStore.h"
 #include "platform/db/SqlLines.h"
 
 #include <QObject>
@@ -20,7 +21,8 @@ class RowSource;
 // Rows are fetched lazily as the query moves forward and kept once fetched, so going back to
 // the first row never runs the statement again and a grid reads only what it shows. With
 // cached updates on, the current row can be edited in memory (edit, set fields, post); the
-// edits never reach the database.
+// edits never reach the database. A unidirectional query keeps only its current row, for a
+// reader that goes forward once over a result of any size (a batch export).
 class Query : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,10 @@ public:
     // The database alias (matched without regard to case); "Data_Base" by default.
     const QString &databaseName() const { return m_databaseName; }
     void setDatabaseName(const QString &alias);
+
+    // Set before opening: only the current row is kept, and moving back is refused.
+    bool isUniDirectional() const { return m_uniDirectional; }
+    void setUniDirectional(bool on);
 
     // Changing the lines closes the query and rebuilds the parameters from the new text.
     SqlLines &sql() { return m_sql; }
@@ -79,7 +85,7 @@ public:
     void cancel();
 
     // Row access for views (grids, report pipelines): rows fetched so far, fetching more.
-    int fetchedRowCount() const { return int(m_rows.size()); }
+    int fetchedRowCount() const { return m_fetched; }
     bool allFetched() const { return !m_source; }
     int fetchMore(int count); // returns how many rows came
     Variant rowValue(int row, int column) const;
@@ -101,6 +107,8 @@ private:
     void sqlChanged();
     bool fetchRow();
     void moveTo(int row);
+    void refuseGoingBack(int row) const;
+    const std::vector<Variant> *currentStreamRow(int row) const;
 
     QString m_databaseName;
     SqlLines m_sql;
@@ -109,7 +117,10 @@ private:
     bool m_cachedUpdates = false;
     std::unique_ptr<RowSource> m_source;
     std::deque<Field> m_fields;
-    std::vector<std::vector<Variant>> m_rows;
+    bool m_uniDirectional = false;
+    RowStore m_rows;
+    std::vector<Variant> m_fetchedRow;
+    int m_fetched = 0; // rows read from the source; unidirectional: only the last one is kept
     std::vector<Variant> m_editBuffer;
     int m_current = -1;
     bool m_eof = true;

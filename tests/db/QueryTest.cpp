@@ -184,6 +184,59 @@ TEST_F(LargeQueryTest, OpeningReadsOnlyTheFirstRowAndViewsFetchTheRestOnDemand)
     EXPECT_TRUE(query.allFetched());
 }
 
+TEST_F(LargeQueryTest, AUniDirectionalQueryWalksEveryRowKeepingOnlyTheCurrentOne)
+{
+    Query query;
+    query.setUniDirectional(true);
+    query.sql().setText(QStringLiteral("select codigo, nome from app.pessoa order by codigo"));
+    query.open();
+    qint64 expected = 1;
+    for (query.first(); !query.eof(); query.next(), ++expected) {
+        ASSERT_EQ(query.field(0).asInteger(), expected);
+        ASSERT_EQ(query.field(1).asString(), QStringLiteral("Nome %1").arg(expected));
+    }
+    EXPECT_EQ(expected, 1001);
+    EXPECT_EQ(query.recNo(), 1000);
+    EXPECT_EQ(query.field(0).asInteger(), 1000); // the last row stays current at the end
+}
+
+TEST_F(QueryTest, AUniDirectionalQueryRefusesToGoBack)
+{
+    Query query;
+    query.setUniDirectional(true);
+    query.sql().setText(QStringLiteral("select codigo from app.pessoa order by codigo"));
+    query.open();
+    query.first(); // still on the first row: nothing to go back to
+    query.next();
+    EXPECT_THROW(query.prior(), DatabaseError);
+    EXPECT_THROW(query.first(), DatabaseError);
+    EXPECT_THROW(query.rowValue(0, 0), DatabaseError);
+    EXPECT_THROW(query.recordCount(), DatabaseError);
+    EXPECT_EQ(query.field(0).asInteger(), 2); // a refusal leaves the current row as it was
+    query.last();
+    EXPECT_EQ(query.field(0).asInteger(), 3);
+}
+
+TEST_F(QueryTest, AUniDirectionalQueryKeepsAnEditUntilItMovesOn)
+{
+    Query query;
+    query.setUniDirectional(true);
+    query.setCachedUpdates(true);
+    query.sql().setText(QStringLiteral("select codigo, nome from app.pessoa order by codigo"));
+    query.open();
+    QSignalSpy changed(&query, &Query::rowChanged);
+    query.edit();
+    query.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("Editado"));
+    query.post();
+    EXPECT_EQ(query.field(1).asString(), QStringLiteral("Editado"));
+    query.edit();
+    query.fieldByName(QStringLiteral("NOME")).setAsString(QStringLiteral("De novo"));
+    query.next(); // posts the edit to the row it leaves, never to the next one
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(query.field(0).asInteger(), 2);
+    EXPECT_EQ(query.field(1).asString(), QStringLiteral("Nome 2"));
+}
+
 TEST_F(QueryTest, CachedUpdatesEditTheRowsInMemoryOnly)
 {
     Query query;

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ToDateError, testing::Values(
     ErrorCase{"abc", "DD/MM/YYYY", 1858},
     ErrorCase{"15/xx/2024", "DD/MM/YYYY", 1858},
     ErrorCase{"32/01/2024", "DD/MM/YYYY", 1847},
-    ErrorCase{"29/02/2023", "DD/MM/YYYY", 1847},
+    ErrorCase{"29/02/2023", "DD/MM/YYYY", 1839},
     ErrorCase{"00/01/2024", "DD/MM/YYYY", 1847},
     ErrorCase{"15/13/2024", "DD/MM/YYYY", 1843},
     ErrorCase{"2024-01-15", "DD/MM/YYYY", 1843}, // reads day 20, month 24

@@ -1,6 +1,8 @@
-#include "EngineTestDatabase.h"
+#include "OnSelectedEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace platform::db::engine::test {
 namespace {
@@ -18,25 +20,6 @@ void PrintTo(const QueryCase &c, std::ostream *out)
 {
     *out << c.why;
 }
-
-// A session on the engine the suite runs on this time.
-template<typename Base> class OnSelectedEngine : public Base
-{
-protected:
-    void SetUp() override
-    {
-        if (!EngineTestDatabase::available())
-            GTEST_SKIP() << "TALMO_TEST_PG_URI is not set: start a cluster with "
-                            "scripts/pg-cluster.sh start DIR and export the URI it prints";
-        session = database.open();
-    }
-
-    // Brazilian formats through a stored routine, the way the ERP sets its own.
-    void useBrazilianNls() { session->execute("begin talmo.pkg_teste.nls_brasil; end;"); }
-
-    EngineTestDatabase database;
-    std::unique_ptr<Session> session;
-};
 
 class OracleSemantics : public OnSelectedEngine<testing::TestWithParam<QueryCase>>
 {
@@ -121,6 +104,140 @@ INSTANTIATE_TEST_SUITE_P(American, OracleSemantics, testing::Values(
               "1;2;3"},
     QueryCase{"a package procedure in a block, its arguments converted",
               "begin talmo.pkg_teste.registra('7', 'texto', date '2024-01-15'); end;", ""}));
+// clang-format on
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(ValidSyntax, OracleSemantics, testing::Values(
+    QueryCase{"a parenthesised expression may start with a scalar subquery",
+              "select ((select 1 from dual) + 1) from dual", "2"},
+    QueryCase{"q'[...]' keeps a quote as written",
+              "select q'[it's]' from dual", "it's"},
+    QueryCase{"q' with its paired or repeated delimiters",
+              "select q'{a'b}', q'(c)', q'<d>', q'!e'f!' from dual", "a'b|c|d|e'f"},
+    QueryCase{"N'...' and NQ'...' are text",
+              "select n'ação', nq'[x'y]' from dual", "ação|x'y"},
+    QueryCase{"REGEXP_LIKE selects the matching rows",
+              "select nome from talmo.pessoa where regexp_like(nome, '^[AB][a-z]+$') order by id",
+              "Ana;Bruno"},
+    QueryCase{"REGEXP_LIKE ignores case under 'i'",
+              "select nome from talmo.pessoa where regexp_like(nome, '^a', 'i') order by id",
+              "Ana;alberto"},
+    QueryCase{"NOT REGEXP_LIKE of a NULL source gives no row",
+              "select id from talmo.pessoa where not regexp_like(valor, '5') order by id", "3"},
+    QueryCase{"REGEXP_LIKE with a NULL pattern gives no row",
+              "select count(*) from dual where regexp_like('a', '') or not regexp_like('a', null)",
+              "0"},
+    QueryCase{"REGEXP_LIKE reads characters, not bytes",
+              "select count(*) from dual where regexp_like('ação', '^a..o$')", "1"},
+    QueryCase{"REGEXP_LIKE knows POSIX classes",
+              "select count(*) from dual where regexp_like('abc123', '^[[:alpha:]]+[[:digit:]]+$')",
+              "1"},
+    QueryCase{". stops at a line break unless 'n'",
+              "select count(*) from dual where regexp_like('a\nb', 'a.b')", "0"},
+    QueryCase{". takes a line break under 'n'",
+              "select count(*) from dual where regexp_like('a\nb', 'a.b', 'n')", "1"},
+    QueryCase{"^ and $ mark each line under 'm'",
+              "select count(*) from dual where regexp_like('a\nb', '^b$', 'm')", "1"},
+    QueryCase{"^ and $ mark the whole text by default",
+              "select count(*) from dual where regexp_like('a\nb', '^b$')", "0"},
+    QueryCase{"two text literals compare blank-padded",
+              "select count(*) from dual where 'a' = 'a  '", "1"},
+    QueryCase{"blank-padded literals are equal, neither greater",
+              "select count(*) from dual where 'a ' > 'a'", "0"},
+    QueryCase{"a VARCHAR2 column against a literal is not padded",
+              "select count(*) from talmo.pessoa where nome = 'Ana '", "0"}));
+// clang-format on
+
+// Statements as deep or as long as real ones get, built by repetition.
+std::string nestedInlineViews(int depth)
+{
+    std::string sql = "select v.id from ";
+    for (int i = 0; i < depth; ++i)
+        sql += "(select v.id from ";
+    sql += "talmo.pessoa v";
+    for (int i = 0; i < depth; ++i)
+        sql += ") v";
+    return sql + " where v.id = 2";
+}
+
+std::string nestedSubqueries(int depth)
+{
+    std::string sql = "select count(*) from dual where 1 in ";
+    for (int i = 0; i < depth; ++i)
+        sql += "(select 1 from dual where 1 in ";
+    sql += "(1)";
+    return sql + std::string(static_cast<std::size_t>(depth), ')');
+}
+
+std::string concatenation(int terms)
+{
+    std::string sql = "select length('a'";
+    for (int i = 1; i < terms; ++i)
+        sql += " || 'a'";
+    return sql + ") from dual";
+}
+
+struct DeepCase
+{
+    const char *why;
+    std::string sql;
+    const char *rows;
+};
+
+void PrintTo(const DeepCase &c, std::ostream *out)
+{
+    *out << c.why;
+}
+
+class DeepStatements : public OnSelectedEngine<testing::TestWithParam<DeepCase>>
+{
+};
+
+TEST_P(DeepStatements, GiveOraclesRows)
+{
+    EXPECT_EQ(rows(*session, GetParam().sql), GetParam().rows);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, DeepStatements, testing::Values(
+    DeepCase{"30 nested inline views", nestedInlineViews(30), "2"},
+    DeepCase{"30 nested subqueries", nestedSubqueries(30), "1"},
+    DeepCase{"500 terms joined by ||", concatenation(500), "500"}));
+// clang-format on
+
+struct NamedErrorCase
+{
+    const char *why;
+    const char *sql;
+    int code;
+};
+
+void PrintTo(const NamedErrorCase &c, std::ostream *out)
+{
+    *out << c.why;
+}
+
+class OracleRefusals : public OnSelectedEngine<testing::TestWithParam<NamedErrorCase>>
+{
+};
+
+TEST_P(OracleRefusals, RaiseOraclesCode)
+{
+    EXPECT_EQ(errorCode([&] { rows(*session, GetParam().sql); }), GetParam().code)
+        << GetParam().sql;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, OracleRefusals, testing::Values(
+    NamedErrorCase{"a column two inline views expose", "select id from talmo.pessoa a, talmo.conta c", 918},
+    NamedErrorCase{"a column a view exposes twice",
+                   "select x from (select 1 x, 2 x from dual)", 918},
+    NamedErrorCase{"an assignment in a block", "begin x := 1; end;", 3001},
+    NamedErrorCase{"a named argument in a procedure call",
+                   "begin talmo.pkg_teste.registra(n => 1, texto => 'a', data => sysdate); end;",
+                   3001},
+    NamedErrorCase{"a match parameter Oracle does not know",
+                   "select count(*) from dual where regexp_like('a', 'a', 'q')", 1760}));
 // clang-format on
 
 class BrazilianSession : public OracleSemantics

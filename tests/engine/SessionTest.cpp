@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 namespace platform::db::engine::test {
 namespace {
@@ -298,6 +299,38 @@ TEST_F(SessionTest, PackageVariablesBelongToTheirSession)
     session->setPackageVariable("TALMO.PKG_TALMO.EMPRESA", Value::fromNumber(3));
     EXPECT_EQ(session->packageVariable("TALMO.PKG_TALMO.EMPRESA").number, 3);
     EXPECT_TRUE(other->packageVariable("TALMO.PKG_TALMO.EMPRESA").isNull);
+}
+
+// Valid Oracle beyond what SQLite was built to take: the limit is named, as ORA-03001.
+TEST_F(SessionTest, NamesTheLimitsOfSqlite)
+{
+    const auto unionOf = [](int branches) {
+        std::string sql = "select 1 from dual";
+        for (int i = 1; i < branches; ++i)
+            sql += " union all select 1 from dual";
+        return sql;
+    };
+    const struct
+    {
+        const char *why;
+        std::string sql;
+        std::string error;
+    } cases[] = {
+        { "500 UNION ALL branches run", unionOf(500), "no error" },
+        { "501 UNION ALL branches are more than SQLite takes", unionOf(501),
+          "ORA-03001: unimplemented feature: more than 500 queries joined by UNION, UNION ALL, "
+          "MINUS or INTERSECT" },
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string error = "no error";
+        try {
+            rows(*session, c.sql);
+        } catch (const OracleError &e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 } // namespace

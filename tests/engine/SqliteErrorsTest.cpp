@@ -44,8 +44,22 @@ INSTANTIATE_TEST_SUITE_P(Table, SqliteErrorMapping, testing::Values(
     ErrorCase{SQLITE_ERROR, "no such column: X", 904, "ORA-00904: \"X\": invalid identifier"},
     ErrorCase{SQLITE_BUSY, "database is locked", 54,
               "ORA-00054: resource busy and acquire with NOWAIT specified or timeout expired"},
-    ErrorCase{SQLITE_ERROR, "near \"x\": syntax error", 600,
-              "ORA-00600: internal error code, arguments: [sqlite], [near \"x\": syntax error]"}));
+    ErrorCase{SQLITE_ERROR, "ambiguous column name: ID", 918,
+              "ORA-00918: column ambiguously defined"},
+    // the engine's limits are named, never an internal error
+    ErrorCase{SQLITE_ERROR, "too many terms in compound SELECT", 3001,
+              "ORA-03001: unimplemented feature: more than 500 queries joined by UNION, "
+              "UNION ALL, MINUS or INTERSECT"},
+    ErrorCase{SQLITE_ERROR, "Expression tree is too large (maximum depth 1000)", 3001,
+              "ORA-03001: unimplemented feature: expressions nested this deeply (Expression "
+              "tree is too large (maximum depth 1000))"},
+    ErrorCase{SQLITE_ERROR, "parser stack overflow", 3001,
+              "ORA-03001: unimplemented feature: subqueries nested this deeply"},
+    ErrorCase{SQLITE_ERROR, "near \"x\": syntax error", 3001,
+              "ORA-03001: unimplemented feature: a statement the embedded engine cannot run "
+              "(near \"x\": syntax error)"},
+    ErrorCase{SQLITE_FULL, "database or disk is full", 1653,
+              "ORA-01653: unable to extend table (database or disk is full)"}));
 // clang-format on
 
 } // namespace

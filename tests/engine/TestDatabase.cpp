@@ -70,6 +70,10 @@ TestDatabase::TestDatabase()
                                   { "PESSOA_ID", DataType::Number },
                                   { "VALOR", DataType::Number } } });
     catalog.addTable(TableDef { "TALMO", "NUMEROS", { { "N", DataType::Number } } });
+    catalog.addTable(
+        TableDef { "TALMO",
+                   "CADASTRO",
+                   { { "CODIGO", DataType::Number, false }, { "NOME", DataType::Varchar2 } } });
     TableDef clausulaIn { "TALMO",
                           "CLAUSULA_IN",
                           { { "CHAVE", DataType::Number },
@@ -115,6 +119,9 @@ TestDatabase::TestDatabase()
     const std::unique_ptr<EmbeddedSession> setup
         = EmbeddedSession::open(m_path, "talmo", m_server, EmbeddedSession::OpenMode::CreateIfMissing);
     sqlite3 *db = setup->sqlite();
+    // A single numeric key as the ERP's tables have it: SQLite's row id, which would number a
+    // NULL key itself. Created first, so that the catalog's plain form below is skipped.
+    exec(db, "CREATE TABLE \"TALMO.CADASTRO\" (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME TEXT)");
     for (const TableDef &table : catalog.tables())
         if (!table.sessionScoped)
             exec(db, createTableStatement(table, false));
@@ -125,6 +132,7 @@ TestDatabase::TestDatabase()
          " (2, 'alberto', NULL, NULL, NULL),"
          " (3, 'Bruno', 30, '1985-12-01 08:30:00', x'0102');"
          "INSERT INTO \"TALMO.CONTA\" VALUES (1, 1, 100), (2, 1, 50), (3, 3, 70);"
+         "INSERT INTO \"TALMO.CADASTRO\" VALUES (1, 'Primeiro');"
          "INSERT INTO \"TALMO.NUMEROS\" WITH RECURSIVE n(v) AS"
          " (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 1000) SELECT v FROM n;");
 }

@@ -16,6 +16,8 @@ namespace platform::db::engine::test {
 //   TALMO.PESSOA (ID NOT NULL and unique, NOME, VALOR, NASCIMENTO, FOTO): 1 Ana, 2 alberto, 3 Bruno
 //   TALMO.CONTA (ID, PESSOA_ID, VALOR): two accounts of Ana, one of Bruno
 //   TALMO.NUMEROS (N): 1 to 1000
+//   TALMO.CADASTRO (CODIGO NOT NULL, on SQLite the row id as the ERP's numeric keys are, NOME):
+//     1 Primeiro
 //   TALMO.CLAUSULA_IN (CHAVE, NUMERO, DATA, CARACTER): per session
 // and the stored routines of TALMO.PKG_TESTE: DOBRO(n) returns 2n, CONTA(n) counts its calls
 // and returns n, FALHA raises ORA-20002, REGISTRA(n, text, date) records its arguments,

@@ -8,6 +8,7 @@ INSERT INTO talmo.pessoa VALUES
     (3, 'Bruno', 30, '1985-12-01 08:30:00', '\x0102');
 CREATE UNIQUE INDEX pessoa_pk ON talmo.pessoa (id);
 INSERT INTO talmo.conta VALUES (1, 1, 100), (2, 1, 50), (3, 3, 70);
+INSERT INTO talmo.cadastro VALUES (1, 'Primeiro');
 INSERT INTO talmo.numeros SELECT generate_series(1, 1000);
 
 CREATE FUNCTION talmo.pkg_teste__dobro(n numeric) RETURNS numeric

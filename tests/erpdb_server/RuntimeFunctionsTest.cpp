@@ -87,7 +87,7 @@ const Case Cases[] = {
     {"MonthNameInEitherSpelling",      Nls::American,  Kind::Date, "TO_DATE('7 march 2025', 'DD MON YYYY')", "talmo_ora.ora_to_date('7 march 2025', 'DD MON YYYY')"},
     {"TwelveHourClockAfternoon",       Nls::American,  Kind::Date, "TO_DATE('07/03/2025 02:30 PM', 'DD/MM/YYYY HH:MI AM')", "talmo_ora.ora_to_date('07/03/2025 02:30 PM', 'DD/MM/YYYY HH:MI AM')"},
     {"MissingPartsTakeDefaults",       Nls::American,  Kind::Date, "TO_DATE('2024', 'YYYY')", "talmo_ora.ora_to_date('2024', 'YYYY')"},
-    {"DayBeyondItsMonthRaises01847",   Nls::American,  Kind::Date, "TO_DATE('31/02/2025', 'DD/MM/YYYY')", "talmo_ora.ora_to_date('31/02/2025', 'DD/MM/YYYY')"},
+    {"DayBeyondItsMonthRaises01839",   Nls::American,  Kind::Date, "TO_DATE('31/02/2025', 'DD/MM/YYYY')", "talmo_ora.ora_to_date('31/02/2025', 'DD/MM/YYYY')"},
     {"LetterForADigitRaises01858",     Nls::American,  Kind::Date, "TO_DATE('3/x/2025', 'DD/MM/YYYY')", "talmo_ora.ora_to_date('3/x/2025', 'DD/MM/YYYY')"},
     {"MonthThirteenRaises01843",       Nls::American,  Kind::Date, "TO_DATE('01/13/2025', 'DD/MM/YYYY')", "talmo_ora.ora_to_date('01/13/2025', 'DD/MM/YYYY')"},
     {"TextLeftOverRaises01830",        Nls::American,  Kind::Date, "TO_DATE('01/01/2025 x', 'DD/MM/YYYY')", "talmo_ora.ora_to_date('01/01/2025 x', 'DD/MM/YYYY')"},

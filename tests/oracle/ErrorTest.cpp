@@ -107,6 +107,14 @@ TEST(TranslatorErrors, RaiseOracleCodesForBadStatements)
         { "select t.d + 1 from s.t t", 3001 },
         { "select t.n from s.t t where t.n = t.d", 932 },
         { "select case when 1 = 1 then 1 else 'a' end from dual", 932 },
+        { "select coalesce(t.n, t.v) from s.t t", 932 },
+        { "select coalesce(null, t.d, 1) from s.t t", 932 },
+        { "select t.n from s.t t order by t.b", 932 },
+        { "select t.b from s.t t order by 1", 932 },
+        { "select count(*) from s.t t group by t.b", 932 },
+        { "select distinct t.b from s.t t", 932 },
+        { "select t.b from s.t t minus select t.b from s.t t", 932 },
+        { "select 1 from s.t t where t.v like 'a%' escape 'ab'", 1425 },
         { "select date '2024-02-30' from dual", 1847 },
         { "select date '2024-13-01' from dual", 1843 },
         { "select date '24/01/2024' from dual", 1861 },
@@ -169,6 +177,12 @@ TEST(TranslatorErrors, UseOraclesWording)
     EXPECT_EQ(errorOf("select 1 from dual;"), "ORA-00911: invalid character");
     EXPECT_EQ(errorOf("select 'x from dual"), "ORA-01756: quoted string not properly terminated");
     EXPECT_EQ(errorOf("select upper(1, 2) from dual"), "ORA-00909: invalid number of arguments");
+    EXPECT_EQ(errorOf("select coalesce(t.d, t.n) from s.t t"),
+              "ORA-00932: inconsistent datatypes: expected DATE got NUMBER");
+    EXPECT_EQ(errorOf("select distinct t.b from s.t t"),
+              "ORA-00932: inconsistent datatypes: expected - got BLOB");
+    EXPECT_EQ(errorOf("select 1 from s.t t where t.v like 'a' escape 'ab'"),
+              "ORA-01425: escape character must be character string of length 1");
     EXPECT_EQ(errorOf("select t.n(+) from s.t t"),
               "ORA-30563: outer join operator (+) is not allowed here");
     EXPECT_EQ(errorOf("select 1 from dual connect by 1 = 1"),

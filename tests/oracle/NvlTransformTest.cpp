@@ -19,8 +19,8 @@ TEST(NvlTransform, ConvertsLaterArgumentsToTheFirstArgumentsType)
             { "select nvl(t.d, :x) from s.t t",
               "SELECT coalesce(T.D, ora_to_date(?1)) FROM S.T T" },
             { "select nvl(null, t.d) from s.t t", "SELECT coalesce(NULL, T.D) FROM S.T T" },
-            { "select coalesce(t.n, t.v, 0) from s.t t",
-              "SELECT coalesce(T.N, ora_to_number(T.V), 0) FROM S.T T" },
+            { "select coalesce(t.n, :x, 0) from s.t t",
+              "SELECT coalesce(T.N, ora_to_number(?1), 0) FROM S.T T" },
         },
         { Transforms::nvl });
 }

@@ -58,6 +58,12 @@ INSTANTIATE_TEST_SUITE_P(Names, ServerDialect, testing::Values(
 ));
 
 INSTANTIATE_TEST_SUITE_P(Semantics, ServerDialect, testing::Values(
+    ServerCase{"a NOT NULL column's refusal takes the column's type, as COALESCE needs one",
+               "insert into s.t (k) values (:n)",
+               "INSERT INTO s.t (\"k\") VALUES (coalesce($1, CAST(talmo_ora.ora_raise(1400, 'cannot insert NULL into (\"S\".\"T\".\"K\")') AS numeric)))"},
+    ServerCase{"a scalar subquery stays as written: the server refuses a second row itself",
+               "select (select u.v from s.u u) v from dual",
+               "SELECT (SELECT \"u\".\"v\" AS \"V\" FROM s.u \"u\") AS \"V\""},
     ServerCase{"division is exact, never integer division",
                "select 5/2 from dual",
                "SELECT (CAST(5 AS numeric) * 1.0000000000000000000000000000000000000000 / (2)) AS \"5/2\""},

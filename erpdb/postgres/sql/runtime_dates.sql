@@ -212,6 +212,13 @@ DECLARE
     m integer;
     i integer;
 BEGIN
+    -- Reading a date, each element sets one field once ('DD/MM/DD' is refused); writing one
+    -- may repeat elements.
+    IF EXISTS (SELECT FROM unnest(model.kinds) AS k
+               WHERE k NOT IN ('FM', 'punctuation', 'literal')
+               GROUP BY k HAVING count(*) > 1) THEN
+        PERFORM talmo_ora.ora_raise(1810, 'format code appears twice');
+    END IF;
     FOR i IN 1 .. coalesce(array_length(model.kinds, 1), 0) LOOP
         kind := model.kinds[i];
         CONTINUE WHEN kind = 'FM';
@@ -316,9 +323,13 @@ BEGIN
         PERFORM talmo_ora.ora_raise(1841,
             '(full) year must be between -4713 and +9999, and not be 0');
     END IF;
-    IF dd < 1 OR dd > extract(day from make_date(y, mo, 1) + interval '1 month - 1 day') THEN
+    -- A day no month has is out of range; a day this month lacks (31/02) is another error.
+    IF dd < 1 OR dd > 31 THEN
         PERFORM talmo_ora.ora_raise(1847,
             'day of month must be between 1 and last day of month');
+    END IF;
+    IF dd > extract(day from make_date(y, mo, 1) + interval '1 month - 1 day') THEN
+        PERFORM talmo_ora.ora_raise(1839, 'date not valid for month specified');
     END IF;
     hh := coalesce(hh, 0);
     IF twelve_hour THEN

@@ -190,6 +190,7 @@ std::string DateFormatModel::format(const CivilDateTime &dt) const
 //     parts take defaults; the day is checked against its month last: 2024-01-05 14:30:00.
 CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &today) const
 {
+    checkEachElementOnce();
     std::size_t at = 0;
     std::optional<int> year, month, day, hour, minute, second;
     bool twelveHour = false;
@@ -329,11 +330,26 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
     dt.second = second.value_or(0);
     check(dt.year != 0 && dt.year <= 9999, 1841,
           "(full) year must be between -4713 and +9999, and not be 0");
-    check(dt.day >= 1 && dt.day <= daysInMonth(dt.year, dt.month), 1847,
+    // A day no month has is out of range; a day this month lacks (31/02) is another error.
+    check(dt.day >= 1 && dt.day <= 31, 1847,
           "day of month must be between 1 and last day of month");
+    check(dt.day <= daysInMonth(dt.year, dt.month), 1839, "date not valid for month specified");
     if (twelveHour)
         dt.hour = dt.hour % 12 + (afternoon.value_or(false) ? 12 : 0);
     return dt;
+}
+
+// Reading a date, each element sets one field once: 'DD/MM/DD' is refused however the text
+// reads, as Oracle refuses it. Writing a date may repeat elements (TO_CHAR accepts 'DD DD').
+void DateFormatModel::checkEachElementOnce() const
+{
+    for (std::size_t i = 0; i < m_elements.size(); ++i) {
+        const Kind kind = m_elements[i].kind;
+        if (kind == Kind::FillMode || kind == Kind::Punctuation || kind == Kind::Literal)
+            continue;
+        for (std::size_t j = 0; j < i; ++j)
+            check(m_elements[j].kind != kind, 1810, "format code appears twice");
+    }
 }
 
 } // namespace platform::db::engine

@@ -22,7 +22,8 @@ public:
     std::string format(const CivilDateTime &dt) const;
     // Text in this format to a date. Parts the text leaves out take their defaults: the
     // year and month of `today`, day 1, midnight. `today` also picks RR's century.
-    // Throws OracleError ORA-01858, 01861, 01843, 01847, 01830 and the range errors.
+    // Throws OracleError ORA-01858, 01861, 01843, 01847, 01839, 01830, ORA-01810 for an
+    // element written twice, and the range errors.
     CivilDateTime read(std::string_view text, const CivilDateTime &today) const;
 
 private:
@@ -52,6 +53,8 @@ private:
         std::string text; // punctuation and literal text
         LetterCase letterCase = LetterCase::Upper;
     };
+
+    void checkEachElementOnce() const;
 
     std::vector<Element> m_elements;
 };

@@ -3,6 +3,7 @@
 #include "platform/db/engine/BindSet.h"
 #include "platform/db/engine/BlockStepError.h"
 #include "platform/db/engine/EmbeddedCursor.h"
+#include "platform/db/engine/ErrorFunctions.h"
 #include "platform/db/engine/DateFunctions.h"
 #include "platform/db/engine/NumberFunctions.h"
 #include "platform/db/engine/SchemaSql.h"
@@ -21,6 +22,7 @@
 
 #include <cctype>
 #include <ctime>
+#include <limits>
 #include <unordered_map>
 
 namespace platform::db::engine {
@@ -140,9 +142,14 @@ void EmbeddedSession::configure()
          "PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY; "
          "PRAGMA case_sensitive_like=ON");
 
+    // As deep and as long as this SQLite was built to allow: the defaults are lower.
+    sqlite3_limit(m_db, SQLITE_LIMIT_EXPR_DEPTH, std::numeric_limits<int>::max());
+    sqlite3_limit(m_db, SQLITE_LIMIT_COMPOUND_SELECT, std::numeric_limits<int>::max());
+
     registerNumberFunctions(m_db, *this);
     registerDateFunctions(m_db, *this);
     registerTextFunctions(m_db, *this);
+    registerErrorFunctions(m_db);
     registerStoredFunctions(m_db, *this);
     for (const oracle::TableDef &table : m_server.catalog().tables())
         if (table.sessionScoped && !table.view)

@@ -134,6 +134,18 @@ std::string lower(std::string_view text)
     return mapCase(text, toLower);
 }
 
+std::wstring wideText(std::string_view text)
+{
+    std::wstring wide;
+    wide.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const CodePoint cp = decode(text, at);
+        wide += static_cast<wchar_t>(cp.valid ? cp.value : static_cast<unsigned char>(text[at]));
+        at += cp.length;
+    }
+    return wide;
+}
+
 std::int64_t characterLength(std::string_view text)
 {
     std::int64_t count = 0;

@@ -1,6 +1,7 @@
 #include "platform/db/engine/TextSqlFunctions.h"
 
 #include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engine/OracleRegexp.h"
 #include "platform/db/engine/SqlFunction.h"
 #include "platform/db/engine/SqlValues.h"
 #include "platform/db/engine/TextFunctions.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace platform::db::engine {
 
@@ -73,6 +75,32 @@ void lengthFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
     });
 }
 
+// The compiled pattern stays with the statement while the pattern argument is constant.
+void regexpLikeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (sqlite3_value_type(argv[0]) == SQLITE_NULL
+            || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        const auto *regexp = static_cast<const OracleRegexp *>(sqlite3_get_auxdata(context, 1));
+        std::unique_ptr<OracleRegexp> compiled;
+        if (!regexp) {
+            const bool withParameter = argc == 3 && sqlite3_value_type(argv[2]) != SQLITE_NULL;
+            compiled = std::make_unique<OracleRegexp>(
+                textOf(argv[1], session), withParameter ? textOf(argv[2], session) : std::string());
+            regexp = compiled.get();
+        }
+        const bool found = regexp->foundIn(textOf(argv[0], session));
+        if (compiled)
+            sqlite3_set_auxdata(context, 1, compiled.release(),
+                                [](void *p) { delete static_cast<OracleRegexp *>(p); });
+        sqlite3_result_int(context, found ? 1 : 0);
+    });
+}
+
 void userFunction(sqlite3_context *context, int, sqlite3_value **)
 {
     guarded(context, [&] { setTextResult(context, sessionOf(context).user()); });
@@ -89,6 +117,8 @@ void registerTextFunctions(sqlite3 *db, const EmbeddedSession &session)
     createFunction(db, runtime::Substr, 3, session, substrFunction);
     createFunction(db, runtime::Length, 1, session, lengthFunction);
     createFunction(db, runtime::User, 0, session, userFunction);
+    createFunction(db, runtime::RegexpLike, 2, session, regexpLikeFunction);
+    createFunction(db, runtime::RegexpLike, 3, session, regexpLikeFunction);
 }
 
 } // namespace platform::db::engine

@@ -6,7 +6,7 @@ namespace platform::db::engine {
 
 class EmbeddedSession;
 
-// ora_upper, ora_lower, ora_concat, ora_substr, ora_length and ora_user
+// ora_upper, ora_lower, ora_concat, ora_substr, ora_length, ora_user and ora_regexp_like
 // (oracle/RuntimeFunctions.h) on the session's connection.
 void registerTextFunctions(sqlite3 *db, const EmbeddedSession &session);
 

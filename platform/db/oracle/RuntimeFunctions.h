@@ -14,7 +14,8 @@ namespace platform::db::oracle::runtime {
 // a number passes unchanged; ORA-01722 when the text is not a number.
 inline constexpr const char *ToNumber = "ora_to_number";
 // ora_to_date(text [, mask]): text to a canonical date (NLS date format without a mask);
-// a canonical date passes unchanged; ORA-01858, ORA-01861, ORA-01843, ORA-01847 on failure.
+// a canonical date passes unchanged; ORA-01858, ORA-01861, ORA-01843, ORA-01847, ORA-01839
+// on failure, ORA-01810 for a mask that names an element twice.
 inline constexpr const char *ToDate = "ora_to_date";
 // ora_number_to_char(number [, mask]): TO_CHAR of a number. Without a mask the shortest
 // text (5 -> '5', 2.5 -> '2,5' under a decimal comma, 0.5 -> ',5'); with a mask Oracle's
@@ -44,6 +45,16 @@ inline constexpr const char *Substr = "ora_substr";
 inline constexpr const char *Length = "ora_length";
 // ora_sum(number): aggregate; the decimal-exact sum of its arguments (0.1 + 0.2 = 0.3).
 inline constexpr const char *Sum = "ora_sum";
+// ora_regexp_like(text, pattern [, match_parameter]): REGEXP_LIKE, 1 when the pattern
+// matches somewhere in the text, else 0. On the server the printer writes the ~ operator with
+// the same options embedded in the pattern (RegexpOptions).
+inline constexpr const char *RegexpLike = "ora_regexp_like";
+// ora_raise(code, message): raises "ORA-<code>: message"; never called ahead of the branch
+// that guards it.
+inline constexpr const char *Raise = "ora_raise";
+// ora_single_row(value): aggregate; the value of its one row, NULL without rows, ORA-01427
+// on a second row. SQLite only: the server refuses a scalar subquery's second row itself.
+inline constexpr const char *SingleRow = "ora_single_row";
 // ora_sysdate(): the session's clock (local time plus the session's offset, whole seconds).
 inline constexpr const char *Sysdate = "ora_sysdate";
 // ora_user(): the session's user name, upper case.

@@ -90,8 +90,10 @@ Translation Translator::translate(std::string_view oracleSql, const BindTypes &b
         return translation;
     }
     const std::vector<Token> tokens = Lexer::tokenize(oracleSql);
+    const bool block = tokens.front().isWord("BEGIN") || tokens.front().isWord("DECLARE");
     for (const Token &token : tokens)
-        Lexer::raiseIfBad(token);
+        if (!block || token.kind != TokenKind::Assign)
+            Lexer::raiseIfBad(token);
     Statement statement = Parser(oracleSql, tokens).parseStatement();
     Analyzer(oracleSql, m_catalog, bindTypes).analyze(statement);
     Transforms::apply(statement, m_dialect);

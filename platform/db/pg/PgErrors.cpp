@@ -31,6 +31,7 @@ constexpr Mapping Mappings[] = {
     { "22001", 12899, "value too large for column" },
     { "21000", 1427, "single-row subquery returns more than one row" },
     { "42P01", 942, "table or view does not exist" },
+    { "42702", 918, "column ambiguously defined" },
     { "42703", 904, "invalid identifier" },
     { "42883", 904, "invalid identifier" },
     { "42501", 1031, "insufficient privileges" },
@@ -42,6 +43,7 @@ constexpr Mapping Mappings[] = {
     { "3D000", 12514, "TNS:listener does not currently know of service requested in connect "
                       "descriptor" },
     { "08", 3113, "end-of-file on communication channel" },
+    { "54", 3001, "unimplemented feature" }, // a limit of the server, named by its message
     { "57P", 3113, "end-of-file on communication channel" },
 };
 
@@ -112,6 +114,8 @@ OracleError PgErrors::fromResult(const pg_result *result, const pg_conn *connect
             detail = "unique constraint (" + constraint + ") violated";
         else if (mapping->code == 1400 && !column.empty())
             detail = "cannot insert NULL into (" + table + "." + column + ")";
+        else if (mapping->code == 3001)
+            detail += ": " + firstLine(message);
         return OracleError(mapping->code, detail);
     }
     // Anything else is the server's own word, under the code Oracle gives an error raised

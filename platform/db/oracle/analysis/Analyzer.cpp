@@ -3,6 +3,7 @@
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/analysis/Builtins.h"
 #include "platform/db/oracle/analysis/SameExpr.h"
+#include "platform/db/oracle/analysis/TypeRules.h"
 #include "platform/db/oracle/syntax/SourcePosition.h"
 
 #include <algorithm>
@@ -184,8 +185,13 @@ void Analyzer::analyzeQueryBlock(QueryBlock &block, Scope &scope)
     }
     if (block.where)
         analyzeExpr(block.where, Context { &scope, Clause::Where });
-    for (ExprPtr &expr : block.groupBy)
+    for (ExprPtr &expr : block.groupBy) {
         analyzeExpr(expr, Context { &scope, Clause::GroupBy });
+        TypeRules::requireComparable(expr->type);
+    }
+    if (block.distinct)
+        for (const SelectItem &item : block.items)
+            TypeRules::requireComparable(item.expr->type);
     if (block.having)
         analyzeExpr(block.having, Context { &scope, Clause::Having });
 }
@@ -252,6 +258,11 @@ void Analyzer::mergeResultColumns(Query &query)
                                   "expression must have same datatype as corresponding expression");
         }
     }
+    // Every set operator but UNION ALL makes its rows distinct.
+    if (std::any_of(query.operators.begin(), query.operators.end(),
+                    [](SetOperator op) { return op != SetOperator::UnionAll; }))
+        for (const ExposedColumn &column : query.columns)
+            TypeRules::requireComparable(column.type);
 }
 
 // ORDER BY names a result column by position or by name (as the select list names it), or
@@ -268,6 +279,7 @@ void Analyzer::analyzeOrderBy(Query &query, Scope *blockScope)
                                   "ORDER BY item must be the number of a SELECT-list expression");
             item.position = static_cast<int>(position);
             item.expr.reset();
+            TypeRules::requireComparable(query.columns[position - 1].type);
             continue;
         }
         if (expr.kind == ExprKind::Column && expr.name.size() == 1 && !expr.outerJoin) {
@@ -282,6 +294,7 @@ void Analyzer::analyzeOrderBy(Query &query, Scope *blockScope)
                 throw OracleError(960, "ambiguous column naming in select list");
             if (matches == 1) {
                 item.expr.reset();
+                TypeRules::requireComparable(query.columns[item.position - 1].type);
                 continue;
             }
         }
@@ -291,6 +304,7 @@ void Analyzer::analyzeOrderBy(Query &query, Scope *blockScope)
             throw OracleError(1785, "ORDER BY item must be the number of a SELECT-list expression");
         }
         analyzeExpr(item.expr, Context { blockScope, Clause::OrderBy });
+        TypeRules::requireComparable(item.expr->type);
         const QueryBlock &block = *blockScope->block;
         if (block.distinct
             && std::none_of(block.items.begin(), block.items.end(), [&](const SelectItem &select) {

@@ -6,6 +6,19 @@
 
 namespace platform::db::oracle {
 
+namespace {
+
+// Characters of UTF-8 text: every byte that does not continue a character starts one.
+std::size_t characterCount(const std::string &text)
+{
+    std::size_t count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
 void Analyzer::analyzeExpr(ExprPtr &expr, const Context &context)
 {
     Expr &e = *expr;
@@ -28,6 +41,14 @@ void Analyzer::analyzeExpr(ExprPtr &expr, const Context &context)
         analyzeQuery(*e.query, context.scope);
         if (e.kind != ExprKind::Exists && e.query->columns.size() != 1)
             throw OracleError(913, "too many values");
+        break;
+    case ExprKind::Like:
+        for (ExprPtr &arg : e.args)
+            analyzeExpr(arg, context);
+        // '' is NULL, which makes the comparison NULL rather than wrong.
+        if (e.args.size() > 2 && e.args[2]->kind == ExprKind::String && !e.args[2]->text.empty()
+            && characterCount(e.args[2]->text) != 1)
+            throw OracleError(1425, "escape character must be character string of length 1");
         break;
     default:
         for (ExprPtr &arg : e.args)

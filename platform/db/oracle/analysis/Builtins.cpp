@@ -16,7 +16,8 @@ constexpr int Many = 255;
 const BuiltinDef Table[] = {
     { "ABS", Builtin::Abs, 1, 1, 1, ReturnRule::Number, "N", false, "abs" },
     { "AVG", Builtin::Avg, 1, 1, 1, ReturnRule::Number, "N", true, "avg" },
-    { "COALESCE", Builtin::Coalesce, 2, Many, Many, ReturnRule::FirstArgument, "A", false, "" },
+    { "COALESCE", Builtin::Coalesce, 2, Many, Many, ReturnRule::AgreeingArguments, "A", false,
+      "" },
     { "COUNT", Builtin::Count, 1, 1, 1, ReturnRule::Number, "A", true, "count" },
     { "DECODE", Builtin::Decode, 3, Many, Many, ReturnRule::FirstResult, "A", false, "" },
     { "LENGTH", Builtin::Length, 1, 1, 1, ReturnRule::Number, "T", false, runtime::Length },

@@ -31,7 +31,8 @@ enum class ReturnRule {
     Varchar2,
     Date,
     DateOrNumber, // TRUNC, ROUND: DATE for a date argument, else NUMBER
-    FirstArgument, // NVL, COALESCE, MIN, MAX: the first typed argument's type
+    FirstArgument, // NVL, MIN, MAX: the first typed argument's type
+    AgreeingArguments, // COALESCE: the first typed argument's type, which every other has too
     FirstResult, // DECODE: its first result's type, VARCHAR2 when that is NULL
 };
 

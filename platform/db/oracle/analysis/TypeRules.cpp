@@ -9,6 +9,20 @@ namespace platform::db::oracle {
 
 namespace {
 
+// Values of which one is the result (CASE's results, COALESCE's arguments) share one type: the
+// first typed value's. NULL is untyped and fits any; a value of another type is ORA-00932.
+void agree(DataType &type, const Expr &value)
+{
+    if (value.type == DataType::Unknown)
+        return;
+    if (type == DataType::Unknown)
+        type = value.type;
+    else if (value.type != type)
+        throw OracleError(932,
+                          "inconsistent datatypes: expected " + TypeRules::typeName(type) + " got "
+                              + TypeRules::typeName(value.type));
+}
+
 DataType functionType(const Expr &expr)
 {
     if (expr.routine)
@@ -29,6 +43,12 @@ DataType functionType(const Expr &expr)
             if (arg->type != DataType::Unknown)
                 return arg->type;
         return DataType::Unknown;
+    case ReturnRule::AgreeingArguments: {
+        DataType type = DataType::Unknown;
+        for (const ExprPtr &arg : expr.args)
+            agree(type, *arg);
+        return type;
+    }
     case ReturnRule::FirstResult:
         return TypeRules::effective(expr.args.at(2)->type);
     }
@@ -40,20 +60,10 @@ DataType caseType(const Expr &expr)
     DataType type = DataType::Unknown;
     const std::size_t first = expr.caseOperand ? 1 : 0;
     const std::size_t pairsEnd = expr.args.size() - (expr.caseElse ? 1 : 0);
-    auto consider = [&](const Expr &result) {
-        if (result.type == DataType::Unknown)
-            return;
-        if (type == DataType::Unknown)
-            type = result.type;
-        else if (result.type != type)
-            throw OracleError(932,
-                              "inconsistent datatypes: expected " + TypeRules::typeName(type)
-                                  + " got " + TypeRules::typeName(result.type));
-    };
     for (std::size_t i = first + 1; i < pairsEnd; i += 2)
-        consider(*expr.args[i]);
+        agree(type, *expr.args[i]);
     if (expr.caseElse)
-        consider(*expr.args.back());
+        agree(type, *expr.args.back());
     return type;
 }
 
@@ -104,6 +114,7 @@ DataType TypeRules::infer(const Expr &expr, const BindTypes &bindTypes)
     case ExprKind::InList:
     case ExprKind::InQuery:
     case ExprKind::Like:
+    case ExprKind::RegexpLike:
     case ExprKind::IsNull:
     case ExprKind::Exists:
     case ExprKind::Not:
@@ -112,6 +123,12 @@ DataType TypeRules::infer(const Expr &expr, const BindTypes &bindTypes)
         return DataType::Unknown;
     }
     return DataType::Unknown;
+}
+
+void TypeRules::requireComparable(DataType type)
+{
+    if (type == DataType::Blob)
+        throw OracleError(932, "inconsistent datatypes: expected - got BLOB");
 }
 
 std::string TypeRules::typeName(DataType type)

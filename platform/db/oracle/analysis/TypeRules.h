@@ -20,13 +20,17 @@ namespace platform::db::oracle {
 //   CASE                     its first typed result (results of other types: ORA-00932)
 //   scalar subquery          its column's type
 //   built-in                 by its ReturnRule (TRUNC of a date is a DATE, DECODE takes its
-//                            first result's type or VARCHAR2, NVL its first argument's)
+//                            first result's type or VARCHAR2, NVL its first argument's,
+//                            COALESCE its first typed argument's: others of other types are
+//                            ORA-00932, as in CASE)
 //   routine                  its return type
 //   condition                untyped
 class TypeRules
 {
 public:
     static DataType infer(const Expr &expr, const BindTypes &bindTypes);
+    // A value that is compared, sorted, grouped or made distinct cannot be a BLOB (ORA-00932).
+    static void requireComparable(DataType type);
     // Oracle's name of a type in ORA-00932 messages.
     static std::string typeName(DataType type);
     // An untyped value (NULL, an unbound bind) is VARCHAR2 to Oracle.

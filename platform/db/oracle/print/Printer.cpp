@@ -1,10 +1,14 @@
 #include "platform/db/oracle/print/Printer.h"
 
 #include "platform/db/oracle/DataType.h"
+#include "platform/db/oracle/RegexpOptions.h"
+#include "platform/db/oracle/RuntimeFunctions.h"
+#include "platform/db/oracle/analysis/Correlation.h"
 #include "platform/db/oracle/print/Identifiers.h"
 #include "platform/db/oracle/print/ServerFunctions.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::db::oracle {
 
@@ -80,7 +84,7 @@ std::string Printer::print(const Statement &statement, std::vector<std::string> 
 {
     Printer printer(binds, dialect);
     printer.statement(statement);
-    return std::move(printer.m_out);
+    return printer.text();
 }
 
 std::string Printer::printValues(const std::vector<ExprPtr> &values,
@@ -89,7 +93,7 @@ std::string Printer::printValues(const std::vector<ExprPtr> &values,
     Printer printer(binds, Dialect::Sqlite);
     printer.m_out = "SELECT ";
     printer.list(values, 0, values.size());
-    return std::move(printer.m_out);
+    return printer.text();
 }
 
 std::string Printer::printCall(const RoutineDef &routine, const std::vector<ExprPtr> &args,
@@ -99,7 +103,60 @@ std::string Printer::printCall(const RoutineDef &routine, const std::vector<Expr
     printer.m_out = "SELECT " + routine.serverName() + '(';
     printer.list(args, 0, args.size());
     printer.m_out += ')';
-    return std::move(printer.m_out);
+    return printer.text();
+}
+
+std::string Printer::text()
+{
+    if (m_views.empty())
+        return std::move(m_out);
+    std::string text = "WITH ";
+    for (std::size_t i = 0; i < m_views.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += m_views[i];
+    }
+    return text + ' ' + m_out;
+}
+
+void Printer::subquery(const Query &query)
+{
+    ++m_subqueryDepth;
+    this->query(query);
+    --m_subqueryDepth;
+}
+
+void Printer::parenthesizedSubquery(const Query &query)
+{
+    if (asView(query)) {
+        const std::string name = view(query);
+        m_out += "(SELECT * FROM " + name + ')';
+        return;
+    }
+    m_out += '(';
+    subquery(query);
+    m_out += ')';
+}
+
+bool Printer::asView(const Query &query) const
+{
+    // SQLite's parser holds about 100 symbols, some 15 levels of subqueries. One that deep
+    // and independent of its enclosing query means the same as a view named before the
+    // statement, whose own text starts afresh.
+    return m_dialect == Dialect::Sqlite && m_subqueryDepth >= MaxNestedSubqueries
+        && !readsEnclosingQuery(query);
+}
+
+std::string Printer::view(const Query &query)
+{
+    std::string enclosing = std::exchange(m_out, "(");
+    const int depth = std::exchange(m_subqueryDepth, 0);
+    this->query(query);
+    m_out += ')';
+    m_subqueryDepth = depth;
+    std::string name = "ora_view_" + std::to_string(m_views.size() + 1);
+    m_views.push_back(name + " AS " + std::exchange(m_out, std::move(enclosing)));
+    return name;
 }
 
 void Printer::statement(const Statement &statement)
@@ -233,9 +290,15 @@ void Printer::block(const QueryBlock &block)
 void Printer::fromItem(const FromItem &item)
 {
     if (item.kind == FromItem::Kind::Derived) {
-        m_out += '(';
-        query(*item.derived);
-        m_out += ") ";
+        if (asView(*item.derived)) {
+            const std::string name = view(*item.derived);
+            m_out += name;
+        } else {
+            m_out += '(';
+            subquery(*item.derived);
+            m_out += ')';
+        }
+        m_out += ' ';
         identifier(item.alias);
         return;
     }
@@ -402,9 +465,8 @@ void Printer::exprBody(const Expr &e)
         return;
     case ExprKind::InQuery:
         expr(*e.args[0], own + 1);
-        m_out += e.negated ? " NOT IN (" : " IN (";
-        query(*e.query);
-        m_out += ')';
+        m_out += e.negated ? " NOT IN " : " IN ";
+        parenthesizedSubquery(*e.query);
         return;
     case ExprKind::Like:
         expr(*e.args[0], own + 1);
@@ -417,14 +479,16 @@ void Printer::exprBody(const Expr &e)
             m_out += " ESCAPE ''"; // Oracle has no default escape; the server's is '\\'
         }
         return;
+    case ExprKind::RegexpLike:
+        regexpLike(e);
+        return;
     case ExprKind::IsNull:
         expr(*e.args[0], own + 1);
         m_out += e.negated ? " IS NOT NULL" : " IS NULL";
         return;
     case ExprKind::Exists:
-        m_out += "EXISTS (";
-        query(*e.query);
-        m_out += ')';
+        m_out += "EXISTS ";
+        parenthesizedSubquery(*e.query);
         return;
     case ExprKind::Not:
         m_out += "NOT ";
@@ -439,9 +503,7 @@ void Printer::exprBody(const Expr &e)
         }
         return;
     case ExprKind::Subquery:
-        m_out += '(';
-        query(*e.query);
-        m_out += ')';
+        parenthesizedSubquery(*e.query);
         return;
     }
 }
@@ -501,6 +563,29 @@ void Printer::function(const Expr &e)
     if (e.distinct)
         m_out += "DISTINCT ";
     list(e.args, 0, e.args.size());
+    m_out += ')';
+}
+
+void Printer::regexpLike(const Expr &e)
+{
+    if (m_dialect == Dialect::Postgres) {
+        // A NULL pattern makes the whole pattern NULL, and the condition with it.
+        m_out += '(';
+        expr(*e.args[0], ComparisonLevel + 1);
+        m_out += " ~ (";
+        stringLiteral(RegexpOptions::parse(e.text).serverPrefix());
+        m_out += " || ";
+        expr(*e.args[1], ConcatLevel + 1);
+        m_out += "))";
+        return;
+    }
+    m_out += runtime::RegexpLike;
+    m_out += '(';
+    list(e.args, 0, e.args.size());
+    if (!e.text.empty()) {
+        m_out += ", ";
+        stringLiteral(e.text);
+    }
     m_out += ')';
 }
 

@@ -35,7 +35,16 @@ public:
 private:
     Printer(std::vector<std::string> &binds, Dialect dialect);
 
+    // Independent subqueries nested deeper than this in SQLite's text become views before the
+    // statement.
+    static constexpr int MaxNestedSubqueries = 8;
+
+    std::string text(); // the statement, after the views it needs
     void statement(const Statement &statement);
+    void subquery(const Query &query); // one level deeper
+    void parenthesizedSubquery(const Query &query); // (query), or (SELECT * FROM view)
+    bool asView(const Query &query) const;
+    std::string view(const Query &query); // adds the view, returns its name
     void query(const Query &query);
     void queryTerm(const Query::Term &term);
     void block(const QueryBlock &block);
@@ -46,6 +55,7 @@ private:
     void list(const std::vector<ExprPtr> &exprs, std::size_t first, std::size_t end);
     void column(const Expr &expr);
     void function(const Expr &expr);
+    void regexpLike(const Expr &expr); // a runtime function, or the server's ~
     void bind(const std::string &name);
     void stringLiteral(const std::string &value);
     void identifier(std::string_view name); // a table, an alias or a table's column
@@ -53,6 +63,8 @@ private:
     static int precedence(const Expr &expr);
 
     std::string m_out;
+    std::vector<std::string> m_views; // "ora_view_N AS (query)", inner ones first
+    int m_subqueryDepth = 0;
     std::vector<std::string> &m_binds;
     Dialect m_dialect;
 };

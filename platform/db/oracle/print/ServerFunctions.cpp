@@ -35,6 +35,7 @@ constexpr ServerFunction Forms[] = {
     { Substr, "talmo_ora.ora_substr(", ", ", ")" },
     { Sysdate, "talmo_ora.ora_sysdate(", ", ", ")" },
     { User, "talmo_ora.ora_user(", ", ", ")" },
+    { Raise, "talmo_ora.ora_raise(", ", ", ")" },
 };
 
 } // namespace

@@ -32,6 +32,7 @@ enum class ExprKind {
     InList, // args[0] [NOT] IN (args[1], ...)
     InQuery, // args[0] [NOT] IN (query)
     Like, // args[0] [NOT] LIKE args[1] [ESCAPE args[2]]
+    RegexpLike, // REGEXP_LIKE(args[0], args[1] [, text]): text is the match parameter
     IsNull, // args[0] IS [NOT] NULL
     Exists, // EXISTS (query)
     Not, // NOT args[0]

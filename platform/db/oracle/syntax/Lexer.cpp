@@ -119,13 +119,19 @@ private:
                        static_cast<int>(end - start) };
     }
 
-    Token illegal(std::size_t start)
+    // Where the character at start ends: a multi-byte character is taken whole.
+    std::size_t characterEnd(std::size_t start) const
     {
-        // A multi-byte character is reported whole.
         std::size_t end = start + 1;
         if (static_cast<unsigned char>(m_sql[start]) >= 0xC0)
             while (end < m_sql.size() && (static_cast<unsigned char>(m_sql[end]) & 0xC0) == 0x80)
                 ++end;
+        return end;
+    }
+
+    Token illegal(std::size_t start)
+    {
+        const std::size_t end = characterEnd(start);
         return make(TokenKind::Illegal, start, end, std::string(m_sql.substr(start, end - start)));
     }
 
@@ -163,7 +169,7 @@ private:
                     return number(start);
                 return make(TokenKind::Dot, start, start + 1);
             case CharClass::Quote:
-                return string(start);
+                return string(start, start);
             case CharClass::DoubleQuote:
                 return quotedIdentifier(start);
             case CharClass::Colon:
@@ -195,6 +201,8 @@ private:
                     return make(TokenKind::GreaterEqual, start, start + 2);
                 return make(TokenKind::Greater, start, start + 1);
             case CharClass::Equal:
+                if (charAt(start + 1) == '>')
+                    return make(TokenKind::Arrow, start, start + 2);
                 return make(TokenKind::Equal, start, start + 1);
             case CharClass::Bang:
             case CharClass::Caret:
@@ -214,7 +222,16 @@ private:
         std::size_t end = start;
         while (isIdentifierChar(end))
             ++end;
-        return make(TokenKind::Word, start, end, upper(m_sql.substr(start, end - start)));
+        const std::string text = upper(m_sql.substr(start, end - start));
+        // N'...' (national character), Q'[...]' (alternative quoting) and NQ'[...]' are text
+        // literals, however the prefix is cased.
+        if (charAt(end) == '\'') {
+            if (text == "N")
+                return string(end, start);
+            if (text == "Q" || text == "NQ")
+                return alternativeQuoted(end, start);
+        }
+        return make(TokenKind::Word, start, end, text);
     }
 
     static std::string upper(std::string_view text)
@@ -249,24 +266,62 @@ private:
         return make(TokenKind::Number, start, end, std::string(m_sql.substr(start, end - start)));
     }
 
-    Token string(std::size_t start)
+    // quote: the opening quote; tokenStart: where the literal starts, its prefix included.
+    Token string(std::size_t quote, std::size_t tokenStart)
     {
         std::string text;
-        std::size_t i = start + 1;
+        std::size_t i = quote + 1;
         for (;;) {
             if (i >= m_sql.size())
-                return make(TokenKind::UnterminatedString, start, m_sql.size());
+                return make(TokenKind::UnterminatedString, tokenStart, m_sql.size());
             const char c = m_sql[i];
             if (c == '\0')
                 return illegal(i);
             if (c == '\'') {
                 if (charAt(i + 1) != '\'')
-                    return make(TokenKind::String, start, i + 1, std::move(text));
+                    return make(TokenKind::String, tokenStart, i + 1, std::move(text));
                 ++i;
             }
             text += c;
             ++i;
         }
+    }
+
+    // q'<delimiter>text<closing>': the text is taken as written, quotes included. The closing
+    // delimiter is ], }, ) or > for an opening [, {, ( or <, and the delimiter itself for any
+    // other character (a multi-byte one too); blanks cannot delimit.
+    Token alternativeQuoted(std::size_t quote, std::size_t tokenStart)
+    {
+        const std::size_t open = quote + 1;
+        if (open >= m_sql.size())
+            return make(TokenKind::UnterminatedString, tokenStart, m_sql.size());
+        if (classAt(open) == CharClass::Space || m_sql[open] == '\0')
+            return illegal(open);
+        const std::size_t delimiterEnd = characterEnd(open);
+        std::string closing(m_sql.substr(open, delimiterEnd - open));
+        switch (m_sql[open]) {
+        case '[':
+            closing = "]";
+            break;
+        case '{':
+            closing = "}";
+            break;
+        case '(':
+            closing = ")";
+            break;
+        case '<':
+            closing = ">";
+            break;
+        default:
+            break;
+        }
+        const std::size_t close = m_sql.find(closing + '\'', delimiterEnd);
+        if (close == std::string_view::npos)
+            return make(TokenKind::UnterminatedString, tokenStart, m_sql.size());
+        const std::string_view text = m_sql.substr(delimiterEnd, close - delimiterEnd);
+        if (text.find('\0') != std::string_view::npos)
+            return illegal(delimiterEnd + text.find('\0'));
+        return make(TokenKind::String, tokenStart, close + closing.size() + 1, std::string(text));
     }
 
     Token quotedIdentifier(std::size_t start)
@@ -284,6 +339,8 @@ private:
 
     Token bind(std::size_t start)
     {
+        if (charAt(start + 1) == '=')
+            return make(TokenKind::Assign, start, start + 2);
         const CharClass first = classAt(start + 1);
         if (first != CharClass::Letter && first != CharClass::Digit)
             return illegal(start);
@@ -324,12 +381,14 @@ void Lexer::raiseIfBad(const Token &token)
 {
     switch (token.kind) {
     case TokenKind::Illegal: {
-        // A control character is named by its code, so that the message stays printable.
+        // A control character or a blank is named by its code, so that the message stays readable.
         const unsigned char first = static_cast<unsigned char>(token.text.front());
-        if (first < 0x20 || first == 0x7F)
+        if (first <= 0x20 || first == 0x7F)
             throw OracleError(911, "invalid character: chr(" + std::to_string(first) + ")");
         throw OracleError(911, "invalid character: " + token.text);
     }
+    case TokenKind::Assign:
+        throw OracleError(911, "invalid character: :=");
     case TokenKind::UnterminatedString:
         throw OracleError(1756, "quoted string not properly terminated");
     case TokenKind::UnterminatedIdentifier:

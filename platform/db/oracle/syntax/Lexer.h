@@ -17,7 +17,8 @@ public:
     static std::vector<Token> tokenize(std::string_view sql);
 
     // Throws the OracleError that a bad token stands for (ORA-00911, ORA-01756, ...); does
-    // nothing for a good token.
+    // nothing for a good token. := is bad in SQL: a caller reading a PL/SQL block leaves it to
+    // the parser.
     static void raiseIfBad(const Token &token);
 
     static constexpr int MaxIdentifierLength = 128;

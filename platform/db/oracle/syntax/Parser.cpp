@@ -21,7 +21,17 @@ Parser::NestingGuard::~NestingGuard()
 Parser::Parser(std::string_view sql, const std::vector<Token> &tokens)
     : m_sql(sql)
     , m_tokens(tokens)
+    , m_closing(tokens.size(), tokens.size() - 1)
 {
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == TokenKind::LeftParen) {
+            open.push_back(i);
+        } else if (tokens[i].kind == TokenKind::RightParen && !open.empty()) {
+            m_closing[open.back()] = i;
+            open.pop_back();
+        }
+    }
 }
 
 const Token &Parser::peek(int ahead) const
@@ -99,6 +109,14 @@ void Parser::failInBlock(const Token &token) const
     throw OracleError(6550,
                       sourcePosition(m_sql, token.offset) + ": PLS-00103: Encountered the symbol \""
                           + symbol + "\"");
+}
+
+void Parser::refuseNamedArgument() const
+{
+    // The catalog knows a routine's argument types, not their names.
+    if ((peek().kind == TokenKind::Word || peek().kind == TokenKind::QuotedIdentifier)
+        && peek(1).kind == TokenKind::Arrow)
+        unsupported("named arguments (=>) in routine calls");
 }
 
 std::string Parser::sourceText(std::size_t firstToken, std::size_t endToken) const
@@ -297,6 +315,9 @@ BlockItem Parser::parseBlockStep()
         unsupported("SELECT inside a PL/SQL block");
     if (first.kind == TokenKind::Word && Keywords::isUnsupportedBlockStatement(first.text))
         unsupported("PL/SQL " + first.text + " statement");
+    // Nothing can be declared, so a target of := is a bind or a name the block cannot hold.
+    if (first.kind == TokenKind::Bind && peek(1).kind == TokenKind::Assign)
+        unsupported("PL/SQL assignment");
     if (first.kind != TokenKind::QuotedIdentifier
         && (first.kind != TokenKind::Word || Keywords::isReserved(first.text)))
         failInBlock(first);
@@ -306,9 +327,12 @@ BlockItem Parser::parseBlockStep()
             failInBlock(peek());
         step.name.push_back(identifier());
     }
+    if (peek().kind == TokenKind::Assign)
+        unsupported("PL/SQL assignment");
     if (accept(TokenKind::LeftParen)) {
         if (!accept(TokenKind::RightParen)) {
             do {
+                refuseNamedArgument();
                 step.args.push_back(requireValue(parseValue()));
             } while (accept(TokenKind::Comma));
             if (!accept(TokenKind::RightParen))

@@ -53,6 +53,7 @@ private:
     [[noreturn]] void fail(int code, const std::string &message) const;
     [[noreturn]] void unsupported(const std::string &construct) const;
     [[noreturn]] void failInBlock(const Token &token) const; // PLS-00103
+    void refuseNamedArgument() const; // name => value, at the start of an argument
     std::string sourceText(std::size_t firstToken, std::size_t endToken) const;
 
     // Statements (Parser.cpp).
@@ -73,12 +74,14 @@ private:
     std::vector<std::string> parseTableName();
     OrderItem parseOrderItem();
     bool atQueryStart() const; // SELECT, or ( opening a query
+    int matchingParenthesis(int ahead) const; // the ) closing the ( at peek(ahead)
 
     // Expressions (ParserExpressions.cpp).
     ExprPtr parseCondition(); // a condition, or a value in parentheses
     ExprPtr parseAnd();
     ExprPtr parseNot();
     ExprPtr parsePredicate();
+    ExprPtr parseRegexpLike();
     ExprPtr parseValue(); // + - ||
     ExprPtr parseTerm(); // * /
     ExprPtr parseUnary();
@@ -94,6 +97,7 @@ private:
     std::string_view m_sql;
     const std::vector<Token> &m_tokens;
     std::size_t m_pos = 0;
+    std::vector<std::size_t> m_closing; // for each (, the index of its ) or of the End token
     int m_nesting = 0;
     bool m_inBlock = false;
 };

@@ -1,6 +1,7 @@
 #include "platform/db/oracle/syntax/Parser.h"
 
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/RegexpOptions.h"
 #include "platform/db/oracle/syntax/Keywords.h"
 
 #include <algorithm>
@@ -125,6 +126,8 @@ ExprPtr Parser::parsePredicate()
         expect(TokenKind::RightParen, 907, "missing right parenthesis");
         return node;
     }
+    if (peek().isWord("REGEXP_LIKE") && peek(1).kind == TokenKind::LeftParen)
+        return parseRegexpLike();
     ExprPtr left = parseValue();
     if (left->isCondition())
         return left;
@@ -185,8 +188,7 @@ ExprPtr Parser::parsePredicate()
         expect(TokenKind::RightParen, 907, "missing right parenthesis");
         return finish(std::move(node));
     }
-    if (peek().isWord("LIKEC") || peek().isWord("LIKE2") || peek().isWord("LIKE4")
-        || peek().isWord("REGEXP_LIKE"))
+    if (peek().isWord("LIKEC") || peek().isWord("LIKE2") || peek().isWord("LIKE4"))
         unsupported(peek().text);
     if (acceptWord("LIKE")) {
         auto node = Expr::make(ExprKind::Like, left->offset);
@@ -198,6 +200,28 @@ ExprPtr Parser::parsePredicate()
         return finish(std::move(node));
     }
     return left;
+}
+
+// REGEXP_LIKE(source, pattern [, match_parameter]) is a condition, not a function.
+ExprPtr Parser::parseRegexpLike()
+{
+    auto node = Expr::make(ExprKind::RegexpLike, advance().offset);
+    advance(); // (
+    node->args.push_back(requireValue(parseValue()));
+    if (!accept(TokenKind::Comma))
+        fail(938, "not enough arguments for function");
+    node->args.push_back(requireValue(parseValue()));
+    if (accept(TokenKind::Comma)) {
+        // The server's options are written from it when the statement is translated.
+        if (peek().kind != TokenKind::String)
+            unsupported("REGEXP_LIKE with a match parameter that is not a text literal");
+        node->text = advance().text;
+        RegexpOptions::parse(node->text);
+    }
+    if (peek().kind == TokenKind::Comma)
+        fail(939, "too many arguments for function");
+    expect(TokenKind::RightParen, 907, "missing right parenthesis");
+    return finish(std::move(node));
 }
 
 ExprPtr Parser::parseValue()
@@ -359,6 +383,7 @@ ExprPtr Parser::parseFunctionCall(ExprPtr node)
         else
             acceptWord("ALL");
         do {
+            refuseNamedArgument();
             node->args.push_back(requireValue(parseValue()));
         } while (accept(TokenKind::Comma));
     }

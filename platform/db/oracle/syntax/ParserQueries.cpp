@@ -7,11 +7,31 @@ namespace platform::db::oracle {
 
 bool Parser::atQueryStart() const
 {
-    std::size_t ahead = 0;
-    while (peek(static_cast<int>(ahead)).kind == TokenKind::LeftParen)
+    // "((select ...) union ...)" opens a query; "((select ...) + 1)" opens an expression whose
+    // first operand is a scalar subquery. What follows the inner parenthesis decides.
+    int ahead = 0;
+    while (peek(ahead).kind == TokenKind::LeftParen) {
+        if (peek(ahead + 1).kind != TokenKind::LeftParen)
+            break;
+        const int close = matchingParenthesis(ahead + 1);
+        const Token &after = peek(close + 1);
+        if (after.isWord("UNION") || after.isWord("MINUS") || after.isWord("INTERSECT")
+            || after.isWord("ORDER"))
+            break;
+        if (after.kind != TokenKind::RightParen)
+            return false;
         ++ahead;
-    const Token &token = peek(static_cast<int>(ahead));
+    }
+    while (peek(ahead).kind == TokenKind::LeftParen)
+        ++ahead;
+    const Token &token = peek(ahead);
     return token.isWord("SELECT") || (ahead > 0 && token.isWord("WITH"));
+}
+
+int Parser::matchingParenthesis(int ahead) const
+{
+    const std::size_t index = m_pos + static_cast<std::size_t>(ahead);
+    return static_cast<int>(m_closing[index] - m_pos);
 }
 
 std::unique_ptr<Query> Parser::parseQuery(bool allowOrderBy)

@@ -20,6 +20,7 @@ bool Expr::isCondition() const
     case ExprKind::InList:
     case ExprKind::InQuery:
     case ExprKind::Like:
+    case ExprKind::RegexpLike:
     case ExprKind::IsNull:
     case ExprKind::Exists:
     case ExprKind::Not:

@@ -13,7 +13,7 @@ enum class TokenKind {
     EmptyIdentifier, // ""
     Word, // unquoted identifier or keyword, upper case
     QuotedIdentifier, // "Name", exactly as written
-    String, // 'text' with '' read as one quote
+    String, // 'text' with '' read as one quote; N'text', Q'[text]' and NQ'[text]' alike
     Number, // as written: 12, 1.5, .5, 1e3
     Bind, // :name or :1, the name upper case
     LeftParen,
@@ -33,6 +33,8 @@ enum class TokenKind {
     Greater, // >
     GreaterEqual, // >=
     OuterJoin, // (+)
+    Assign, // := (PL/SQL only)
+    Arrow, // => (a named argument)
 };
 
 struct Token

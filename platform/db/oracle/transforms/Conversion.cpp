@@ -4,6 +4,7 @@
 #include "platform/db/oracle/RuntimeFunctions.h"
 #include "platform/db/oracle/analysis/TypeRules.h"
 #include "platform/db/oracle/syntax/Query.h"
+#include "platform/db/oracle/transforms/TreeWalk.h"
 
 #include <utility>
 
@@ -65,8 +66,8 @@ void Conversion::convert(ExprPtr &expr, DataType target)
 
 DataType Conversion::comparisonType(DataType a, DataType b)
 {
-    if (a == DataType::Blob || b == DataType::Blob)
-        throw OracleError(932, "inconsistent datatypes: expected - got BLOB");
+    TypeRules::requireComparable(a);
+    TypeRules::requireComparable(b);
     const DataType x = TypeRules::effective(a);
     const DataType y = TypeRules::effective(b);
     if (x == y)
@@ -80,12 +81,7 @@ DataType Conversion::comparisonType(DataType a, DataType b)
 
 void Conversion::convertColumn(Query &query, std::size_t index, DataType target)
 {
-    for (Query::Term &term : query.terms) {
-        if (term.block)
-            convert(term.block->items.at(index).expr, target);
-        else
-            convertColumn(*term.nested, index, target);
-    }
+    TreeWalk::columnOfEveryBranch(query, index, [&](ExprPtr &expr) { convert(expr, target); });
     query.columns.at(index).type = target;
 }
 

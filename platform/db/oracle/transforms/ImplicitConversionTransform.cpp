@@ -56,6 +56,7 @@ void convertExpression(ExprPtr &expr)
         return;
     }
     case ExprKind::Like:
+    case ExprKind::RegexpLike:
         for (ExprPtr &arg : e.args)
             Conversion::convert(arg, DataType::Varchar2);
         return;

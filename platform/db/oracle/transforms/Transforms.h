@@ -13,15 +13,18 @@ namespace platform::db::oracle {
 struct Transforms
 {
     static void outerJoins(Statement &statement); // (+) to LEFT JOIN
+    static void blankPaddedComparisons(Statement &statement); // 'a' = 'a  '
     static void literals(Statement &statement); // '' and DATE literals
     static void decode(Statement &statement); // DECODE to CASE
     static void nvl(Statement &statement); // NVL, COALESCE
     static void implicitConversions(Statement &statement); // Oracle's conversions, explicit
+    static void notNullColumns(Statement &statement, Dialect dialect); // ORA-01400, ORA-01407
     static void concat(Statement &statement); // || to ora_concat
     static void division(Statement &statement); // / to ora_div
     static void builtins(Statement &statement); // built-ins to runtime functions
     static void orderByNulls(Statement &statement); // Oracle's NULL placement
     static void names(Statement &statement, Dialect dialect); // tables, DUAL, routines, ...
+    static void singleRows(Statement &statement); // a scalar subquery's second row (SQLite)
     static void resultNames(Statement &statement); // AS "NAME" on select items
 
     // All of them, in order.

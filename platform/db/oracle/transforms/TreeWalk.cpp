@@ -17,6 +17,16 @@ void TreeWalk::blocks(Statement &statement, const BlockVisitor &visit)
     walk(statement, Visitors { nullptr, nullptr, &visit });
 }
 
+void TreeWalk::columnOfEveryBranch(Query &query, std::size_t index, const ExprVisitor &visit)
+{
+    for (Query::Term &term : query.terms) {
+        if (term.block)
+            visit(term.block->items.at(index).expr);
+        else
+            columnOfEveryBranch(*term.nested, index, visit);
+    }
+}
+
 void TreeWalk::walk(Statement &statement, const Visitors &visitors)
 {
     if (statement.query)

@@ -21,6 +21,8 @@ public:
     static void queries(Statement &statement, const QueryVisitor &visit);
     // Every query block, inner ones first.
     static void blocks(Statement &statement, const BlockVisitor &visit);
+    // The index-th select item of every branch of a query (a compound one has several).
+    static void columnOfEveryBranch(Query &query, std::size_t index, const ExprVisitor &visit);
 
 private:
     struct Visitors

@@ -194,8 +194,11 @@ void reportYearHeap(benchmark::State &state, bool uniDirectional)
         query.open();
         int rows = 1;
         std::size_t peak = 0;
+        // mallinfo2 walks the allocator's lists: a sample every 1024 rows is enough to see
+        // the heap grow and keeps the walk out of the figure.
         for (; !query.eof(); query.next(), ++rows)
-            peak = std::max(peak, std::size_t(mallinfo2().uordblks));
+            if (rows % 1024 == 1)
+                peak = std::max(peak, std::size_t(mallinfo2().uordblks));
         const std::size_t held = mallinfo2().uordblks - before;
         state.counters["rows"] = rows;
         state.counters["peak_MiB"] = double(peak - before) / (1024 * 1024);

@@ -2,8 +2,9 @@
 // painted in the preview, for a whole year of titles. The database is made beforehand:
 //   talmo db init --db /tmp/demo-100k.db --demo --titles 100000
 //   TALMO_BENCH_DB=/tmp/demo-100k.db payables_window_bench
-// Each iteration clicks "&Visualiza", waits for the preview's viewer to paint with page 1
-// produced, then closes the preview (which abandons the rest of the run).
+// Each iteration clicks "&Visualiza" and times the preview's first paint with page 1 produced;
+// counted_s is when page 1 shows again with the pages counted. The preview then closes (which
+// abandons the rest of the run).
 #include "data/TDataModule_Library.h"
 #include "erpdb/ErpServer.h"
 #include "framework/preview/TF_Preview.h"
@@ -29,7 +30,8 @@
 
 namespace {
 
-// Notes the first paint of the viewer once page 1 exists, then closes the preview.
+// Notes the first paint of the viewer once page 1 exists and the first paint once the pages
+// are counted, then closes the preview.
 class FirstPaint : public QObject
 {
 public:
@@ -42,14 +44,19 @@ public:
     }
 
     double seconds() const { return m_seconds; }
+    double countedSeconds() const { return m_countedSeconds; }
     int pageCount() const { return m_pageCount; }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && m_seconds < 0 && m_viewer
-            && m_viewer->generatedPageCount() > 0) {
-            m_seconds = double(m_clock.nsecsElapsed()) / 1e9;
+        if (event->type() != QEvent::Paint || !m_viewer || m_viewer->generatedPageCount() == 0)
+            return false;
+        const double now = double(m_clock.nsecsElapsed()) / 1e9;
+        if (m_seconds < 0)
+            m_seconds = now;
+        if (m_viewer->pageCount() > 0 && m_countedSeconds < 0) {
+            m_countedSeconds = now;
             m_pageCount = m_viewer->pageCount();
             QTimer::singleShot(0, m_preview, [preview = m_preview] { preview->reject(); });
         }
@@ -73,6 +80,7 @@ private:
     QPointer<framework::TF_Preview> m_preview;
     QPointer<platform::report::ReportViewer> m_viewer;
     double m_seconds = -1;
+    double m_countedSeconds = -1;
     int m_pageCount = 0;
 };
 
@@ -118,6 +126,7 @@ void BM_VisualizaToFirstPage(benchmark::State &state)
         }
         state.SetIterationTime(watch.seconds());
         state.counters["pages"] = watch.pageCount();
+        state.counters["counted_s"] = watch.countedSeconds();
     }
 }
 BENCHMARK(BM_VisualizaToFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -8,7 +8,8 @@ class RowSnapshot;
 class TextMeasure;
 
 // What a component may read while it is laid out: the row its band prints, the page and the
-// run. While measuring (the first pass) only heights matter and the page count is still 0.
+// run. While measuring (the first pass) only heights matter; the page count is 0 until the
+// pages are counted.
 struct LayoutContext
 {
     const TextMeasure &measure;

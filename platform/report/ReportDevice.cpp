@@ -21,6 +21,13 @@ bool ReportDevice::countingPage(int)
     return true;
 }
 
+bool ReportDevice::wantsEarlyFirstPage() const
+{
+    return false;
+}
+
+void ReportDevice::earlyFirstPage(Page) {}
+
 void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double pixelsPerMm,
                               int fromPage, int toPage, const QString &failure)
 {

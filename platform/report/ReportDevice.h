@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/report/Page.h"
+
 #include <QString>
 
 #include <memory>
@@ -25,6 +27,11 @@ public:
     // GenerationStopped. A device with a window shows the progress here and lets its user
     // stop a long report.
     virtual bool countingPage(int pagesCounted);
+    // A device that shows pages as they come may have the first page before the pages are
+    // counted, so that its user sees it while a long report is counted; its page count
+    // texts say the count is not known yet. The run's own first page follows in consume().
+    virtual bool wantsEarlyFirstPage() const;
+    virtual void earlyFirstPage(Page page);
     // Takes the run's pages in order, as the run produces them.
     virtual void consume(std::unique_ptr<ReportRun> run) = 0;
 

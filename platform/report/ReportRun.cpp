@@ -13,9 +13,10 @@ namespace platform::report {
 GenerationStopped::GenerationStopped() = default;
 GenerationStopped::~GenerationStopped() = default;
 
-// 1. Abandon the report's unfinished run; 2. the before-print handler; 3. the first pass,
-//    page by page, the device told of each (it may stop the run: the pipeline closes and
-//    GenerationStopped goes up); 4. the second pass ready for nextPage().
+// 1. Abandon the report's unfinished run; 2. the before-print handler; 3. for a device that
+//    wants it, the first page laid out ahead, its page count unknown; 4. the first pass, page
+//    by page, the device told of each (it may stop the run: the pipeline closes and
+//    GenerationStopped goes up); 5. the second pass ready for nextPage().
 ReportRun::ReportRun(Report &report, ReportDevice *device)
     : m_report(report)
     , m_pipeline(report.pipeline())
@@ -39,6 +40,11 @@ ReportRun::ReportRun(Report &report, ReportDevice *device)
     report.m_counting = true;
     const auto counted = qScopeGuard([&report] { report.m_counting = false; });
     try {
+        if (device && device->wantsEarlyFirstPage()) {
+            PageGenerator early(report, m_measure, PageGenerator::Mode::Produce, 0);
+            if (std::optional<Page> page = early.nextPage())
+                device->earlyFirstPage(std::move(*page));
+        }
         PageGenerator counter(report, m_measure, PageGenerator::Mode::Measure, 0);
         int told = 0;
         while (counter.step()) {

@@ -23,7 +23,8 @@ public:
 };
 
 // One printing of a report. Constructing it runs the report's before-print handler, opens the
-// pipeline and makes the first pass (events raised, pages counted, none kept), telling the
+// pipeline, lays out the first page ahead for a device that shows it at once, and makes the
+// first pass (events raised, pages counted, none kept), telling the
 // device each page counted; the pages of the second pass then come one at a time from
 // nextPage(), so a device holds only the page it paints. The pipeline closes after the last
 // page, on failure, when the device stops the count, or when the run is abandoned.

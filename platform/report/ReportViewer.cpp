@@ -10,6 +10,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::report {
 
@@ -48,6 +49,7 @@ void ReportViewer::setReport(Report *report)
     m_pages.clear();
     m_pageCount = 0;
     m_current = 0;
+    m_earlyPageShown = false;
     if (m_report)
         m_report->m_viewer = nullptr;
     m_report = report;
@@ -77,10 +79,28 @@ bool ReportViewer::countingPage(int pagesCounted)
     return !m_stopRequested;
 }
 
+bool ReportViewer::wantsEarlyFirstPage() const
+{
+    return true;
+}
+
+void ReportViewer::earlyFirstPage(Page page)
+{
+    m_generation.stop();
+    m_run.reset();
+    m_pages.clear();
+    m_pages.push_back(std::move(page));
+    m_pageCount = 0;
+    m_current = 0;
+    showPage(1);
+    m_earlyPageShown = true;
+}
+
 void ReportViewer::stopGeneration()
 {
     // A count in progress sees the request at its next page and ends itself.
     m_stopRequested = true;
+    m_earlyPageShown = false;
     m_generation.stop();
     m_run.reset();
     m_pages.clear();
@@ -94,11 +114,19 @@ void ReportViewer::consume(std::unique_ptr<ReportRun> run)
 {
     m_generation.stop();
     m_pages.clear();
-    m_current = 0;
     m_run = std::move(run);
     m_pageCount = m_run->pageCount();
     generateNext();
-    showPage(1);
+    if (std::exchange(m_earlyPageShown, false) && !m_pages.empty()) {
+        // The page shown takes its final form where it stands, scrolled as its user left it;
+        // the page box learns the count.
+        viewport()->update();
+        setStatus(pageStatus());
+        emit pageChanged(m_current);
+    } else {
+        m_current = 0;
+        showPage(1);
+    }
     if (m_run)
         m_generation.start();
 }
@@ -181,8 +209,14 @@ void ReportViewer::showPage(int number)
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
-    setStatus(QStringLiteral("Página %1 de %2").arg(m_current).arg(m_pageCount));
+    setStatus(pageStatus());
     emit pageChanged(m_current);
+}
+
+QString ReportViewer::pageStatus() const
+{
+    const QString count = m_pageCount > 0 ? QString::number(m_pageCount) : QStringLiteral("…");
+    return QStringLiteral("Página %1 de %2").arg(m_current).arg(count);
 }
 
 void ReportViewer::setStatus(const QString &status)

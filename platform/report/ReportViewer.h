@@ -15,14 +15,15 @@ namespace platform::report {
 class Report;
 
 // The "Screen" device: one page at a time in a scroll area, at a zoom that fits the page's
-// width, the whole page, or a percentage of its real size. The first page shows as soon as it
-// exists; the rest are produced while the event loop is idle, or at once when a page not yet
-// produced is asked for.
+// width, the whole page, or a percentage of its real size. The first page shows as soon as its
+// rows exist, laid out ahead of the count ("Página 1 de …"), and takes its final form once the
+// pages are counted; the rest are produced while the event loop is idle, or at once when a
+// page not yet produced is asked for.
 //
-// While a long report's pages are counted (the first pass, before any page can show) the
-// status says how many are done ("Páginas geradas: 120"), and the event loop runs now and
-// then, so the window paints and its user can stop: stopGeneration() ends the count at the
-// next page, or the production of pages, and leaves no run behind.
+// While a long report's pages are counted (the first pass) the status says how many are done
+// ("Páginas geradas: 120"), and the event loop runs now and then, so the window paints and
+// its user can stop: stopGeneration() ends the count at the next page, or the production of
+// pages, and leaves no run behind.
 class ReportViewer : public QAbstractScrollArea, public ReportDevice
 {
     Q_OBJECT
@@ -50,7 +51,7 @@ public:
     void setZoomPercentage(int percent);
     double pixelsPerMm() const;
 
-    // The page shown (0 before any page) and the report's page count.
+    // The page shown (0 before any page) and the report's page count (0 until counted).
     int absolutePageNo() const { return m_current; }
     int pageCount() const { return m_pageCount; }
     int generatedPageCount() const { return int(m_pages.size()); }
@@ -75,6 +76,8 @@ public:
 
     bool prepare(const Report &report) override;
     bool countingPage(int pagesCounted) override;
+    bool wantsEarlyFirstPage() const override;
+    void earlyFirstPage(Page page) override;
     void consume(std::unique_ptr<ReportRun> run) override;
 
 signals:
@@ -94,6 +97,7 @@ private:
     void generateAll();
     void showPage(int number);
     void setStatus(const QString &status);
+    QString pageStatus() const;
     void updateScrollBars();
     QSizeF paperSize() const;
     double screenPixelsPerMm() const;
@@ -109,6 +113,7 @@ private:
     QTimer m_generation;
     QElapsedTimer m_sinceEvents; // while counting: since the event loop last ran
     bool m_stopRequested = false;
+    bool m_earlyPageShown = false; // the first page shows, laid out before the count
 };
 
 } // namespace platform::report

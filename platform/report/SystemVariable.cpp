@@ -29,13 +29,16 @@ SystemVariable::SystemVariable(QString name, Kind kind)
 
 QString SystemVariable::text(const LayoutContext &context) const
 {
+    // A page laid out before the pages are counted does not know their number yet.
+    const QString pageCount =
+        context.pageCount > 0 ? QString::number(context.pageCount) : QStringLiteral("…");
     switch (m_kind) {
     case Kind::PageNumber:
         return QString::number(context.pageNumber);
     case Kind::PageCount:
-        return QString::number(context.pageCount);
+        return pageCount;
     case Kind::PageNofM:
-        return QStringLiteral("Página %1 de %2").arg(context.pageNumber).arg(context.pageCount);
+        return QStringLiteral("Página %1 de %2").arg(context.pageNumber).arg(pageCount);
     case Kind::PrintDate:
         return dateText(context.printDateTime);
     case Kind::PrintTime:

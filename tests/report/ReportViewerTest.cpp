@@ -3,6 +3,7 @@
 #include "platform/report/FieldText.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportRun.h"
 #include "platform/report/SystemVariable.h"
 #include "support/QtPrinters.h"
 
@@ -64,18 +65,53 @@ TEST_F(Viewer, ShowsThePageAsSoonAsItExistsAndTheRestWhileIdle)
     EXPECT_EQ(viewer.absolutePageNo(), 1);
     EXPECT_EQ(viewer.generatedPageCount(), 1);
     EXPECT_TRUE(rows.isOpen());
-    ASSERT_EQ(pages.count(), 1);
+    // Page 1 shows before the count and again, final, once the pages are counted.
+    ASSERT_EQ(pages.count(), 2);
     EXPECT_EQ(pages.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(pages.at(1).at(0).toInt(), 1);
     EXPECT_EQ(viewer.status(), QStringLiteral("Página 1 de %1").arg(viewer.pageCount()));
-    // First each page as the first pass counts it, then the page shown.
-    ASSERT_EQ(status.count(), viewer.pageCount() + 1);
+    // The first page ahead of the count, each page as the first pass counts it, the page shown.
+    ASSERT_EQ(status.count(), viewer.pageCount() + 2);
+    EXPECT_EQ(status.at(0).at(0).toString(), QStringLiteral("Página 1 de …"));
     for (int i = 0; i < viewer.pageCount(); ++i)
-        EXPECT_EQ(status.at(i).at(0).toString(), QStringLiteral("Páginas geradas: %1").arg(i + 1));
+        EXPECT_EQ(status.at(i + 1).at(0).toString(),
+                  QStringLiteral("Páginas geradas: %1").arg(i + 1));
 
     waitForAllPages();
     EXPECT_EQ(viewer.generatedPageCount(), viewer.pageCount());
     EXPECT_FALSE(rows.isOpen()); // the run ended with its last page
     EXPECT_EQ(viewer.page(2)->findByName("page")->text, QStringLiteral("2"));
+}
+
+TEST_F(Viewer, TheFirstPageShowsWhileThePagesAreCountedAndIsThenCompleted)
+{
+    report.pageFooter().add<SystemVariable>(QStringLiteral("nofm"), SystemVariable::Kind::PageNofM);
+    QStringList whileCounting;
+    QObject::connect(&viewer, &ReportViewer::statusChanged, [&](const QString &status) {
+        if (status == QStringLiteral("Páginas geradas: 2")) {
+            if (const Page *shown = viewer.page(viewer.absolutePageNo()))
+                whileCounting << shown->findByName(QStringLiteral("nofm"))->text
+                              << shown->findByName(QStringLiteral("n"))->text;
+        }
+    });
+    printToScreen();
+    EXPECT_EQ(whileCounting, QStringList({ QStringLiteral("Página 1 de …"), QStringLiteral("1") }));
+    ASSERT_GE(viewer.pageCount(), 3);
+    EXPECT_EQ(viewer.absolutePageNo(), 1);
+    EXPECT_EQ(viewer.page(1)->findByName(QStringLiteral("nofm"))->text,
+              QStringLiteral("Página 1 de %1").arg(viewer.pageCount()));
+}
+
+TEST_F(Viewer, StoppedWhileCountingLeavesNoPage)
+{
+    QObject::connect(&viewer, &ReportViewer::statusChanged, [this](const QString &status) {
+        if (status == QStringLiteral("Páginas geradas: 2"))
+            viewer.stopGeneration();
+    });
+    EXPECT_THROW(printToScreen(), GenerationStopped);
+    EXPECT_EQ(viewer.generatedPageCount(), 0);
+    EXPECT_EQ(viewer.absolutePageNo(), 0);
+    EXPECT_FALSE(rows.isOpen());
 }
 
 TEST_F(Viewer, AFailureWhileProducingLaterPagesIsToldNotThrown)

@@ -124,7 +124,7 @@ TestDatabase::TestDatabase()
     exec(db, "CREATE TABLE \"TALMO.CADASTRO\" (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME TEXT)");
     for (const TableDef &table : catalog.tables())
         if (!table.sessionScoped)
-            exec(db, createTableStatement(table, false));
+            exec(db, createTableStatement(table));
     exec(db,
          "CREATE UNIQUE INDEX \"TALMO.PESSOA_PK\" ON \"TALMO.PESSOA\" (ID);"
          "INSERT INTO \"TALMO.PESSOA\" VALUES"

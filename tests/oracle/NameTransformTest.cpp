@@ -14,7 +14,7 @@ TEST(NameTransform, GivesOracleNamesTheirSqliteNames)
             { "select n, t.v, s.t.d from s.t", "SELECT T.N, T.V, T.D FROM \"S.T\" T" },
             // Per-session tables live in the temporary schema.
             { "select x from s.session_list",
-              "SELECT SESSION_LIST.X FROM temp.\"S.SESSION_LIST\" SESSION_LIST" },
+              "SELECT SESSION_LIST.X FROM session.\"S.SESSION_LIST\" SESSION_LIST" },
             // DUAL: no FROM, unless its column is read.
             { "select 1 from dual", "SELECT 1" },
             { "select 1 from sys.dual where 1 = 1", "SELECT 1 WHERE 1 = 1" },
@@ -30,7 +30,7 @@ TEST(NameTransform, GivesOracleNamesTheirSqliteNames)
             // DML targets.
             { "delete s.t where n = 1", "DELETE FROM \"S.T\" AS T WHERE T.N = 1" },
             { "update s.session_list l set x = 1",
-              "UPDATE temp.\"S.SESSION_LIST\" AS L SET X = 1" },
+              "UPDATE session.\"S.SESSION_LIST\" AS L SET X = 1" },
             { "insert into s.w values (1, 'a')", "INSERT INTO \"S.W\" (N, V) VALUES (1, 'a')" },
         },
         { [](Statement &statement) { Transforms::names(statement, Dialect::Sqlite); } });

@@ -113,14 +113,14 @@ TEST(Translator, TranslatesDmlIntoSessionTables)
                     { { "CHAVE", DataType::Number }, { "DADOS", DataType::Varchar2 } });
     EXPECT_EQ(insert.kind, Translation::Kind::Insert);
     EXPECT_EQ(insert.sql,
-              "INSERT INTO temp.\"TALMO.CLAUSULA_IN\" (CHAVE, DATA) "
+              "INSERT INTO session.\"TALMO.CLAUSULA_IN\" (CHAVE, DATA) "
               "VALUES (?1, ora_to_date(?2))");
     EXPECT_EQ(insert.binds, (std::vector<std::string> { "CHAVE", "DADOS" }));
 
     const Translation remove = translate("delete talmo.talmo_session where name like '*BDE*%'");
     EXPECT_EQ(remove.kind, Translation::Kind::Delete);
     EXPECT_EQ(remove.sql,
-              "DELETE FROM temp.\"TALMO.TALMO_SESSION\" AS TALMO_SESSION "
+              "DELETE FROM session.\"TALMO.TALMO_SESSION\" AS TALMO_SESSION "
               "WHERE TALMO_SESSION.NAME LIKE '*BDE*%'");
 
     const Translation update = translate("update s.t x set v = x.n || 'a' where x.k = :k");

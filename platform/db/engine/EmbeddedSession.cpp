@@ -137,10 +137,12 @@ void EmbeddedSession::configure()
     if ((rc & 0xFF) == SQLITE_NOTADB || (rc & 0xFF) == SQLITE_CANTOPEN)
         throw cannotResolve();
     checkSqlite(m_db, rc);
-    // Oracle's LIKE is case sensitive.
+    // Oracle's LIKE is case sensitive. A sort or a materialised subquery larger than the page
+    // cache goes to a temporary file, so a query's memory does not grow with its rows; the
+    // per-session tables live in memory of their own.
     exec(m_db,
-         "PRAGMA synchronous=NORMAL; PRAGMA temp_store=MEMORY; "
-         "PRAGMA case_sensitive_like=ON");
+         "PRAGMA synchronous=NORMAL; PRAGMA temp_store=FILE; PRAGMA case_sensitive_like=ON");
+    exec(m_db, "ATTACH DATABASE ':memory:' AS " + std::string(oracle::EmbeddedSessionSchema));
 
     // As deep and as long as this SQLite was built to allow: the defaults are lower.
     sqlite3_limit(m_db, SQLITE_LIMIT_EXPR_DEPTH, std::numeric_limits<int>::max());
@@ -153,7 +155,7 @@ void EmbeddedSession::configure()
     registerStoredFunctions(m_db, *this);
     for (const oracle::TableDef &table : m_server.catalog().tables())
         if (table.sessionScoped && !table.view)
-            exec(m_db, createTableStatement(table, true));
+            exec(m_db, createTableStatement(table, oracle::EmbeddedSessionSchema));
     if (m_server.onSessionOpen)
         m_server.onSessionOpen(*this);
     m_opened = true;

@@ -30,10 +30,10 @@ std::string quotedIdentifier(const std::string &name)
     return quoted + "\"";
 }
 
-std::string createTableStatement(const oracle::TableDef &table, bool temporary)
+std::string createTableStatement(const oracle::TableDef &table, const std::string &schema)
 {
-    std::string sql = temporary ? "CREATE TEMP TABLE " : "CREATE TABLE ";
-    sql += "IF NOT EXISTS " + quotedIdentifier(table.storageName()) + " (";
+    std::string sql = "CREATE TABLE IF NOT EXISTS " + (schema.empty() ? "" : schema + ".")
+        + quotedIdentifier(table.storageName()) + " (";
     for (std::size_t i = 0; i < table.columns.size(); ++i) {
         const oracle::ColumnDef &column = table.columns[i];
         sql += (i ? ", " : "") + quotedIdentifier(column.name) + " " + affinity(column.type);

@@ -8,8 +8,8 @@ namespace platform::db::engine {
 
 // CREATE TABLE for a catalog table under its storage name "SCHEMA.NAME", with the SQLite
 // affinity of each Oracle type (NUMBER NUMERIC, VARCHAR2 and DATE TEXT, BLOB BLOB) and NOT
-// NULL where the catalog says so. A temporary table lives in the connection's own schema.
-std::string createTableStatement(const oracle::TableDef &table, bool temporary);
+// NULL where the catalog says so, in the given attached schema (empty: the file's own).
+std::string createTableStatement(const oracle::TableDef &table, const std::string &schema = {});
 
 // A name as an SQLite quoted identifier: "TALMO.CLAUSULA_IN".
 std::string quotedIdentifier(const std::string &name);

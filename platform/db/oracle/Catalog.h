@@ -16,12 +16,16 @@ struct ColumnDef
     bool nullable = true;
 };
 
+// The embedded engine's schema of per-session tables: an in-memory database attached to each
+// connection, so that they never touch a file while the engine's sorts may.
+inline constexpr const char *EmbeddedSessionSchema = "session";
+
 struct TableDef
 {
     std::string schema; // upper case, e.g. TALMO_FIN
     std::string name;   // upper case, e.g. TITULO_PAGAR
     std::vector<ColumnDef> columns;
-    // Per-session tables live in each connection's temporary schema.
+    // Per-session tables live in each connection's own schema (EmbeddedSessionSchema, pg_temp).
     bool sessionScoped = false;
     // Views are created by the database's own set-up; the catalog only describes them.
     bool view = false;

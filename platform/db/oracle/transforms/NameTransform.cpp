@@ -13,8 +13,8 @@ std::string storageName(const TableDef &table)
     for (char c : table.storageName())
         quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
     quoted += '"';
-    // Per-session tables live in each connection's temporary schema.
-    return table.sessionScoped ? "temp." + quoted : quoted;
+    // Per-session tables live in each connection's own schema.
+    return table.sessionScoped ? std::string(EmbeddedSessionSchema) + "." + quoted : quoted;
 }
 
 void renameTable(FromItem &item, Dialect dialect)
@@ -56,14 +56,14 @@ void renameExpression(ExprPtr &expr, Dialect dialect)
 } // namespace
 
 // Oracle's names become the engine's names: tables "SCHEMA.NAME" in SQLite (per-session ones
-// in temp) and schema.name on the server (per-session ones in pg_temp), DUAL a FROM-less
+// in the attached session schema) and schema.name on the server (per-session ones in pg_temp), DUAL a FROM-less
 // SELECT (or a one-row subquery when its column is read), routines SCHEMA__PACKAGE__NAME
 // functions in SQLite and schema.package__name on the server, SYSDATE, USER and ROWID runtime
 // calls.
 //   SELECT TALMO.PKG_TALMO.GET_EMPRESA EMPRESA FROM dual
 //   -> SELECT TALMO__PKG_TALMO__GET_EMPRESA() EMPRESA
 //   SELECT c.numero, SYSDATE FROM talmo.clausula_in c WHERE c.rowid = :r
-//   -> SELECT C.NUMERO, ora_sysdate() FROM temp."TALMO.CLAUSULA_IN" C
+//   -> SELECT C.NUMERO, ora_sysdate() FROM session."TALMO.CLAUSULA_IN" C
 //      WHERE CAST(C.rowid AS TEXT) = ?1
 void Transforms::names(Statement &statement, Dialect dialect)
 {

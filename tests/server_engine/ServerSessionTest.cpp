@@ -34,6 +34,25 @@ TEST_F(ServerSession, ACursorOutlivesAStatementThatFails)
     EXPECT_NE(codes->value(0).text, first);
 }
 
+TEST_F(ServerSession, AFailedStatementUndoesOnlyItselfWhileACursorIsOpen)
+{
+    const auto session = open();
+    const auto other = open();
+    {
+        const std::unique_ptr<Cursor> codes = session->execute(Codes);
+        ASSERT_TRUE(codes->next());
+        const std::string insert = "insert into talmo.mensagem_erro (codigo, mensagem) values ";
+        session->execute(insert + "('ORA-99997', 'antes')");
+        EXPECT_EQ(errorOf([&] { session->execute(insert + "('ORA-99997', 'repetida')"); }).code,
+                  1);
+        session->execute(insert + "('ORA-99998', 'depois')");
+        EXPECT_TRUE(codes->next());
+    }
+    EXPECT_EQ(rows(*other, "select codigo || ' ' || mensagem from talmo.mensagem_erro "
+                           "where codigo in ('ORA-99997', 'ORA-99998') order by codigo"),
+              "ORA-99997 antes;ORA-99998 depois");
+}
+
 TEST_F(ServerSession, ChangesMadeWhileACursorIsOpenAreKeptWhenItCloses)
 {
     const auto session = open();

@@ -60,7 +60,7 @@ void PgConnection::fail(const pg_result *result)
     throw PgErrors::fromResult(result, m_connection);
 }
 
-PgResult PgConnection::exec(const std::string &sql, const std::vector<engine::Value> &params)
+void PgConnection::ensureConnected()
 {
     if (!m_connected) {
         if (m_lossReported)
@@ -68,6 +68,11 @@ PgResult PgConnection::exec(const std::string &sql, const std::vector<engine::Va
         m_lossReported = true;
         throw oracle::OracleError(3113, "end-of-file on communication channel");
     }
+}
+
+PgResult PgConnection::exec(const std::string &sql, const std::vector<engine::Value> &params)
+{
+    ensureConnected();
     const ParamArrays arrays(params);
     PgResult result(PQexecParams(m_connection, sql.c_str(), int(params.size()), arrays.types(),
                                  arrays.values(), arrays.lengths(), arrays.formats(), 0));
@@ -111,9 +116,74 @@ PgResult PgConnection::run(const std::string &sql, const std::vector<engine::Val
 {
     if (!m_inTransaction)
         return exec(sql, params); // commits on its own
-    PgResult result;
-    atomically([&] { result = exec(sql, params); });
-    return result;
+    return runUnderSavepoint(sql, params);
+}
+
+// The savepoint, the statement and the savepoint's release go to the server together (libpq's
+// pipeline mode): one round trip where three would wait on each other, which a report that
+// writes a row per printed line repeats tens of thousands of times. When the statement fails
+// the server skips the release, and the savepoint is rolled back as atomically() does.
+PgResult PgConnection::runUnderSavepoint(const std::string &sql,
+                                         const std::vector<engine::Value> &params)
+{
+    ensureConnected();
+    if (PQenterPipelineMode(m_connection) != 1)
+        fail(nullptr);
+    const ParamArrays arrays(params);
+    const auto send = [this](const char *command, int count, const ParamArrays *values) {
+        return PQsendQueryParams(m_connection, command, count, values ? values->types() : nullptr,
+                                 values ? values->values() : nullptr,
+                                 values ? values->lengths() : nullptr,
+                                 values ? values->formats() : nullptr, 0)
+            == 1;
+    };
+    const bool sent = send("SAVEPOINT talmo_statement", 0, nullptr)
+        && send(sql.c_str(), int(params.size()), &arrays)
+        && send("RELEASE SAVEPOINT talmo_statement", 0, nullptr)
+        && PQpipelineSync(m_connection) == 1;
+    if (!sent) {
+        // libpq refuses to send only on a connection it can no longer use.
+        m_connected = false;
+        m_lossReported = true;
+        m_cursors.clear();
+        throw oracle::OracleError(3113, "end-of-file on communication channel");
+    }
+    // Each command's results end with a null; the pipeline ends with its sync. Two nulls in a
+    // row: nothing more will come (the connection broke).
+    std::vector<PgResult> results;
+    bool previousWasNull = false;
+    while (PQstatus(m_connection) == CONNECTION_OK) {
+        PgResult result(PQgetResult(m_connection));
+        if (!result) {
+            if (previousWasNull)
+                break;
+            previousWasNull = true;
+            continue;
+        }
+        previousWasNull = false;
+        if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
+            break;
+        results.push_back(std::move(result));
+    }
+    const bool ended = PQexitPipelineMode(m_connection) == 1;
+    const auto succeeded = [&results](std::size_t command) {
+        if (command >= results.size())
+            return false;
+        const ExecStatusType status = PQresultStatus(results[command].get());
+        return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    };
+    if (ended && results.size() == 3 && succeeded(0) && succeeded(1) && succeeded(2))
+        return std::move(results[1]);
+    // The first result that failed says why; without one, the connection does.
+    const pg_result *failure = nullptr;
+    for (std::size_t command = 0; command < results.size() && !failure; ++command)
+        if (!succeeded(command))
+            failure = results[command].get();
+    if (ended && PQstatus(m_connection) == CONNECTION_OK && succeeded(0)) {
+        execPlain("ROLLBACK TO SAVEPOINT talmo_statement");
+        execPlain("RELEASE SAVEPOINT talmo_statement");
+    }
+    fail(failure);
 }
 
 std::string PgConnection::openCursor(PgCursor &cursor, const std::string &sql,

@@ -60,7 +60,9 @@ public:
     void endTransaction();
 
 private:
+    void ensureConnected();
     PgResult exec(const std::string &sql, const std::vector<engine::Value> &params);
+    PgResult runUnderSavepoint(const std::string &sql, const std::vector<engine::Value> &params);
     void execPlain(const char *sql);
     [[noreturn]] void fail(const pg_result *result);
     void beginStatement();

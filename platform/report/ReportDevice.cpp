@@ -28,6 +28,8 @@ bool ReportDevice::wantsEarlyFirstPage() const
 
 void ReportDevice::earlyFirstPage(Page) {}
 
+void ReportDevice::runFailed() {}
+
 void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double pixelsPerMm,
                               int fromPage, int toPage, const QString &failure)
 {

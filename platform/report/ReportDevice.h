@@ -32,6 +32,8 @@ public:
     // texts say the count is not known yet. The run's own first page follows in consume().
     virtual bool wantsEarlyFirstPage() const;
     virtual void earlyFirstPage(Page page);
+    // The run failed or was stopped before its pages were counted: a page had early is void.
+    virtual void runFailed();
     // Takes the run's pages in order, as the run produces them.
     virtual void consume(std::unique_ptr<ReportRun> run) = 0;
 

@@ -61,6 +61,8 @@ ReportRun::ReportRun(Report &report, ReportDevice *device)
                                                   m_pageCount);
     } catch (...) {
         abandon();
+        if (device)
+            device->runFailed();
         throw;
     }
     report.m_run = this;

@@ -96,6 +96,16 @@ void ReportViewer::earlyFirstPage(Page page)
     m_earlyPageShown = true;
 }
 
+void ReportViewer::runFailed()
+{
+    if (!std::exchange(m_earlyPageShown, false))
+        return;
+    m_pages.clear();
+    m_current = 0;
+    updateScrollBars();
+    viewport()->update();
+}
+
 void ReportViewer::stopGeneration()
 {
     // A count in progress sees the request at its next page and ends itself.

@@ -114,6 +114,19 @@ TEST_F(Viewer, StoppedWhileCountingLeavesNoPage)
     EXPECT_FALSE(rows.isOpen());
 }
 
+TEST_F(Viewer, AFailureWhileCountingLeavesNoEarlyPage)
+{
+    report.detail().afterPrint = [this] {
+        if (!report.isSecondPass() && rows.fieldValue("N").toInt() == 150)
+            throw platform::Error("sem conexão");
+    };
+    report.printSettings().deviceType = QStringLiteral("Screen");
+    EXPECT_THROW(report.print(), platform::Error);
+    EXPECT_EQ(viewer.generatedPageCount(), 0);
+    EXPECT_EQ(viewer.absolutePageNo(), 0);
+    EXPECT_FALSE(rows.isOpen());
+}
+
 TEST_F(Viewer, AFailureWhileProducingLaterPagesIsToldNotThrown)
 {
     report.detail().afterPrint = [this] {

@@ -40,9 +40,10 @@ private:
         QFontMetricsF metrics;
         QHash<QString, ShapedText> shaped;
     };
-    // Enough for every caption and the repeated values of a long report; past it the cache
-    // starts again, so that a report of unique values does not grow it without end.
-    static constexpr qsizetype ShapedTextsKept = 20000;
+    // Enough for every caption and the names and dates that repeat down a report; past it the
+    // cache starts again, so that the unique values (amounts, numbers) do not grow it without
+    // end. A year's PDF runs as fast with this as with five times more, and 20 MB lighter.
+    static constexpr qsizetype ShapedTextsKept = 4096;
 
     QPointF toDevice(QPointF mm) const { return m_origin + mm * m_scale; }
     QRectF toDevice(const QRectF &mm) const

@@ -146,9 +146,10 @@ void InsereClausulaIn(qint32 chave, const Variant &valor)
         throw platform::Error("Tipo de dado inválido!");
     }
     Query query;
-    query.sql().add(QStringLiteral("INSERT INTO TALMO.CLAUSULA_IN ( CHAVE , "));
-    query.sql().add(column);
-    query.sql().add(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
+    // The lines at once: the report calls this for every printed row, and each change of the
+    // lines reads the statement's parameters again.
+    query.sql().setLines({ QStringLiteral("INSERT INTO TALMO.CLAUSULA_IN ( CHAVE , "), column,
+                           QStringLiteral("VALUES ( :CHAVE , :DADOS )") });
     query.paramByName(QStringLiteral("CHAVE")).setAsInteger(chave);
     // The database turns the text into the column's type under the session's formats.
     query.paramByName(QStringLiteral("DADOS")).setAsString(valor.toString());

@@ -192,12 +192,12 @@ void reportYearHeap(benchmark::State &state, bool uniDirectional)
         query.sql().setText(reportQueryText());
         reports::bindReportQuery(query, filter);
         query.open();
-        int rows = 1;
+        int rows = 0;
         std::size_t peak = 0;
         // mallinfo2 walks the allocator's lists: a sample every 1024 rows is enough to see
         // the heap grow and keeps the walk out of the figure.
         for (; !query.eof(); query.next(), ++rows)
-            if (rows % 1024 == 1)
+            if (rows % 1024 == 0)
                 peak = std::max(peak, std::size_t(mallinfo2().uordblks));
         const std::size_t held = mallinfo2().uordblks - before;
         state.counters["rows"] = rows;

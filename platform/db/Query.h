@@ -108,7 +108,6 @@ private:
     bool fetchRow();
     void moveTo(int row);
     void refuseGoingBack(int row) const;
-    const std::vector<Variant> *currentStreamRow(int row) const;
 
     QString m_databaseName;
     SqlLines m_sql;

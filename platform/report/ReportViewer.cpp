@@ -4,6 +4,7 @@
 #include "platform/report/PrinterDevice.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportRun.h"
+#include "platform/report/SystemVariable.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -131,7 +132,7 @@ void ReportViewer::consume(std::unique_ptr<ReportRun> run)
         // The page shown takes its final form where it stands, scrolled as its user left it;
         // the page box learns the count.
         viewport()->update();
-        setStatus(pageStatus());
+        setStatus(pageOfPagesText(m_current, m_pageCount));
         emit pageChanged(m_current);
     } else {
         m_current = 0;
@@ -219,14 +220,8 @@ void ReportViewer::showPage(int number)
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
-    setStatus(pageStatus());
+    setStatus(pageOfPagesText(m_current, m_pageCount));
     emit pageChanged(m_current);
-}
-
-QString ReportViewer::pageStatus() const
-{
-    const QString count = m_pageCount > 0 ? QString::number(m_pageCount) : QStringLiteral("…");
-    return QStringLiteral("Página %1 de %2").arg(m_current).arg(count);
 }
 
 void ReportViewer::setStatus(const QString &status)

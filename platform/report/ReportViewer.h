@@ -98,7 +98,6 @@ private:
     void generateAll();
     void showPage(int number);
     void setStatus(const QString &status);
-    QString pageStatus() const;
     void updateScrollBars();
     QSizeF paperSize() const;
     double screenPixelsPerMm() const;

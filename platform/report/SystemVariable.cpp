@@ -19,7 +19,17 @@ QString timeText(const QDateTime &when)
     return DisplayFormat::formatDateTime(when, u"hh:nn:ss");
 }
 
+QString pageCountText(int pageCount)
+{
+    return pageCount > 0 ? QString::number(pageCount) : QStringLiteral("…");
+}
+
 } // namespace
+
+QString pageOfPagesText(int pageNumber, int pageCount)
+{
+    return QStringLiteral("Página %1 de %2").arg(pageNumber).arg(pageCountText(pageCount));
+}
 
 SystemVariable::SystemVariable(QString name, Kind kind)
     : TextComponent(std::move(name))
@@ -29,16 +39,13 @@ SystemVariable::SystemVariable(QString name, Kind kind)
 
 QString SystemVariable::text(const LayoutContext &context) const
 {
-    // A page laid out before the pages are counted does not know their number yet.
-    const QString pageCount =
-        context.pageCount > 0 ? QString::number(context.pageCount) : QStringLiteral("…");
     switch (m_kind) {
     case Kind::PageNumber:
         return QString::number(context.pageNumber);
     case Kind::PageCount:
-        return pageCount;
+        return pageCountText(context.pageCount);
     case Kind::PageNofM:
-        return QStringLiteral("Página %1 de %2").arg(context.pageNumber).arg(pageCount);
+        return pageOfPagesText(context.pageNumber, context.pageCount);
     case Kind::PrintDate:
         return dateText(context.printDateTime);
     case Kind::PrintTime:

@@ -23,4 +23,7 @@ private:
     Kind m_kind;
 };
 
+// "Página N de M"; a page laid out before the pages are counted (M still 0) says "…" for M.
+QString pageOfPagesText(int pageNumber, int pageCount);
+
 } // namespace platform::report

@@ -50,13 +50,17 @@ PgConnection::~PgConnection()
     PQfinish(m_connection);
 }
 
+void PgConnection::connectionLost()
+{
+    m_connected = false;
+    m_lossReported = true;
+    m_cursors.clear();
+}
+
 void PgConnection::fail(const pg_result *result)
 {
-    if (PQstatus(m_connection) == CONNECTION_BAD) {
-        m_connected = false;
-        m_lossReported = true;
-        m_cursors.clear();
-    }
+    if (PQstatus(m_connection) == CONNECTION_BAD)
+        connectionLost();
     throw PgErrors::fromResult(result, m_connection);
 }
 
@@ -143,9 +147,7 @@ PgResult PgConnection::runUnderSavepoint(const std::string &sql,
         && PQpipelineSync(m_connection) == 1;
     if (!sent) {
         // libpq refuses to send only on a connection it can no longer use.
-        m_connected = false;
-        m_lossReported = true;
-        m_cursors.clear();
+        connectionLost();
         throw oracle::OracleError(3113, "end-of-file on communication channel");
     }
     // Each command's results end with a null; the pipeline ends with its sync. Two nulls in a
@@ -179,10 +181,8 @@ PgResult PgConnection::runUnderSavepoint(const std::string &sql,
     for (std::size_t command = 0; command < results.size() && !failure; ++command)
         if (!succeeded(command))
             failure = results[command].get();
-    if (ended && PQstatus(m_connection) == CONNECTION_OK && succeeded(0)) {
-        execPlain("ROLLBACK TO SAVEPOINT talmo_statement");
-        execPlain("RELEASE SAVEPOINT talmo_statement");
-    }
+    if (ended && PQstatus(m_connection) == CONNECTION_OK && succeeded(0))
+        endStatement(false);
     fail(failure);
 }
 

@@ -64,6 +64,7 @@ private:
     PgResult exec(const std::string &sql, const std::vector<engine::Value> &params);
     PgResult runUnderSavepoint(const std::string &sql, const std::vector<engine::Value> &params);
     void execPlain(const char *sql);
+    void connectionLost();
     [[noreturn]] void fail(const pg_result *result);
     void beginStatement();
     void endStatement(bool succeeded);

@@ -34,6 +34,12 @@ std::string CsvWriter::text(const Value &value)
         return {};
     switch (value.type) {
     case DataType::Number:
+        if (!value.text.empty()) { // digits past what a double holds: ".333..." as "0.333..."
+            const std::string text = value.decimal().toText('.');
+            return text.starts_with('.') ? '0' + text
+                : text.starts_with("-.") ? "-0" + text.substr(1)
+                                         : text;
+        }
         return platform::db::shortestNumberText(value.number, QLatin1Char('.')).toStdString();
     case DataType::Date:
         return value.text.ends_with(" 00:00:00") ? value.text.substr(0, 10) : value.text;

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DecimalSumming, testing::Values(
     SumCase{"ten tenths make one", {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, 1},
     SumCase{"amounts cancel out to zero", {1.005, 2.675, -3.68}, 0},
     SumCase{"large and small together", {123456789012.34, 0.01}, 123456789012.35},
-    SumCase{"beyond 36 digits the sum is binary", {1e30, 1e-10}, 1e30},
+    SumCase{"past 36 digits, rounded to what a NUMBER holds", {1e30, 1e-10}, 1e30},
     SumCase{"a huge value cancels exactly", {1e30, 1, -1e30}, 1}));
 // clang-format on
 

@@ -154,7 +154,7 @@ std::string text(const Value &value)
         return "NULL";
     switch (value.type) {
     case DataType::Number:
-        return Decimal::fromDouble(value.number).toText('.');
+        return value.decimal().toText('.');
     case DataType::Blob:
         return "<" + std::to_string(value.bytes.size()) + " bytes>";
     default:

@@ -131,7 +131,7 @@ std::string embeddedAnswer(Session &session, const Case &c)
         if (value.isNull)
             return "NULL";
         if (c.kind == Kind::Number)
-            return Decimal::fromDouble(value.number).toText('.');
+            return value.decimal().toText('.');
         return "'" + value.text + "'";
     } catch (const platform::db::oracle::OracleError &e) {
         return "ORA-" + std::to_string(e.code());

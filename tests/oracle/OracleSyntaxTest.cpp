@@ -41,9 +41,9 @@ TEST_P(ValidOracleSyntax, TranslatesForBothEngines)
 INSTANTIATE_TEST_SUITE_P(Table, ValidOracleSyntax, testing::Values(
     SyntaxCase{"a parenthesised expression may start with a scalar subquery",
                "select ((select 1 from dual) + 1) x from dual",
-               "SELECT (SELECT ora_single_row(_SINGLE.\"1\") AS \"1\" FROM (SELECT 1 AS \"1\") "
-               "_SINGLE) + 1 AS \"X\"",
-               "SELECT (SELECT 1 AS \"1\") + 1 AS \"X\""},
+               "SELECT ora_add((SELECT ora_single_row(_SINGLE.\"1\") AS \"1\" FROM "
+               "(SELECT 1 AS \"1\") _SINGLE), 1) AS \"X\"",
+               "SELECT talmo_ora.ora_precision((SELECT 1 AS \"1\") + 1) AS \"X\""},
     SyntaxCase{"a scalar subquery in two parentheses compared in a condition",
                "select 1 x from dual where ((select 1 from dual)) = 1",
                "SELECT 1 AS \"X\" WHERE (SELECT ora_single_row(_SINGLE.\"1\") AS \"1\" FROM "

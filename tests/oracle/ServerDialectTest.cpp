@@ -64,9 +64,14 @@ INSTANTIATE_TEST_SUITE_P(Semantics, ServerDialect, testing::Values(
     ServerCase{"a scalar subquery stays as written: the server refuses a second row itself",
                "select (select u.v from s.u u) v from dual",
                "SELECT (SELECT \"u\".\"v\" AS \"V\" FROM s.u \"u\") AS \"V\""},
-    ServerCase{"division is exact, never integer division",
+    ServerCase{"division is exact, never integer division, and kept to NUMBER's digits",
                "select 5/2 from dual",
-               "SELECT (CAST(5 AS numeric) * 1.0000000000000000000000000000000000000000 / (2)) AS \"5/2\""},
+               "SELECT talmo_ora.ora_precision(CAST(5 AS numeric) * "
+               "1.000000000000000000000000000000000000000000000000000000000000 / (2)) AS \"5/2\""},
+    ServerCase{"arithmetic is kept to NUMBER's digits",
+               "select n * 2 + 1 from s.t",
+               "SELECT talmo_ora.ora_precision(talmo_ora.ora_precision(\"t\".\"n\" * 2) + 1) "
+               "AS \"N*2+1\" FROM s.t \"t\""},
     ServerCase{"|| reads NULL as empty and an empty result is NULL",
                "select v || 'x' from s.t",
                "SELECT NULLIF(CONCAT(\"t\".\"v\", 'x'), '') AS \"V||'X'\" FROM s.t \"t\""},

@@ -1,12 +1,8 @@
 // Both engines give the same report: one demo database drawn from the same seed, made by
 // `talmo db init` as a file and on the test cluster, and `talmo report --rows` run on each,
-// as a script runs it, for a table of filters. Every column is compared exactly. Amounts
-// are too, but for the rows where the embedded engine's binary NUMBER rounds a cost split's
-// share of a payment to the other cent: such a row passes only when recomputing it from the
-// data gives the server's amount with Oracle's decimal arithmetic and the embedded one's
-// with the engine's own double arithmetic (ReportAmounts), and the two differ; any other
-// difference fails.
-#include "ReportAmounts.h"
+// as a script runs it, for a table of filters. Every column is compared exactly, amounts
+// included: both engines compute in Oracle's decimal NUMBER, so a cost split's share of a
+// payment rounds to the same cent on each.
 #include "support/QtPrinters.h"
 #include "support/erp/CsvFields.h"
 #include "support/server/ServerTestDatabase.h"
@@ -17,14 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <iostream>
-#include <memory>
 
 namespace {
 
 using acceptance::csvFields;
-using report_engines::RowOfReport;
 
 constexpr const char *Titles = "1500";
 constexpr const char *Seed = "1";
@@ -114,12 +106,6 @@ protected:
                      + GetParam().options);
     }
 
-    QString basis() const
-    {
-        const qsizetype at = GetParam().options.indexOf(QStringLiteral("--period-basis"));
-        return at < 0 ? QStringLiteral("V") : GetParam().options.at(at + 1);
-    }
-
     DemoDatabases *databases = nullptr;
 };
 
@@ -149,10 +135,6 @@ std::vector<QStringList> sortedByKey(const QStringList &header, std::vector<QStr
     return rows;
 }
 
-std::int64_t cents(const QString &text)
-{
-    return std::llround(text.toDouble() * 100);
-}
 
 TEST_P(ReportOnBothEngines, GiveTheSameRows)
 {
@@ -172,51 +154,8 @@ TEST_P(ReportOnBothEngines, GiveTheSameRows)
 
     const std::vector<QStringList> embeddedRows = sortedByKey(header, embedded.rows);
     const std::vector<QStringList> serverRows = sortedByKey(header, server.rows);
-    const std::unique_ptr<erpdb::postgres::PgConnection> db = databases->server.connect();
-    int binaryDifferences = 0;
-    for (std::size_t i = 0; i < embeddedRows.size(); ++i) {
-        const QStringList &e = embeddedRows[i];
-        const QStringList &s = serverRows[i];
-        ASSERT_EQ(keyOf(header, s), keyOf(header, e));
-        if (project(header, s, AmountColumns) == project(header, e, AmountColumns))
-            continue;
-        const auto column = [&](const char *name) { return e.value(header.indexOf(name)); };
-        const RowOfReport row { column("TIPO"),
-                                column("SEQUENCIAL_TITULO_PAGAR"),
-                                column("CODIGO_OBJETO_CUSTO"),
-                                column("CODIGO_EMPENHO"),
-                                Period[1],
-                                Period[3],
-                                Period[5],
-                                basis() };
-        const report_engines::RecomputedAmount amount = report_engines::recompute(*db, row);
-        const QString own = row.tipo == u"P" ? QStringLiteral("VALOR_PENDENTE")
-                                             : QStringLiteral("VALOR_LIQUIDADO");
-        const QString other = row.tipo == u"P" ? QStringLiteral("VALOR_LIQUIDADO")
-                                               : QStringLiteral("VALOR_PENDENTE");
-        const auto value = [&](const QStringList &r, const QString &name) {
-            return r.value(header.indexOf(name));
-        };
-        const QString described = QStringLiteral("title %1 (%2) cost object '%3' account '%4': "
-                                                 "embedded %5, server %6")
-                                      .arg(row.sequencialTitulo, row.tipo, row.objetoCusto,
-                                           row.empenho, value(e, own), value(s, own));
-        EXPECT_NE(amount.oracleCents, amount.binaryCents)
-            << "amounts differ where binary arithmetic does not explain it: "
-            << described.toStdString();
-        for (const QString &name : { own, QStringLiteral("VALOR") }) {
-            EXPECT_EQ(cents(value(s, name)), amount.oracleCents)
-                << name.toStdString() << " on the server is not Oracle's amount: "
-                << described.toStdString();
-            EXPECT_EQ(cents(value(e, name)), amount.binaryCents)
-                << name.toStdString() << " on the embedded engine is not its binary "
-                << "arithmetic's: " << described.toStdString();
-        }
-        EXPECT_EQ(value(s, other), value(e, other)) << described.toStdString();
-        std::cout << "binary arithmetic: " << described.toStdString() << '\n';
-        ++binaryDifferences;
-    }
-    RecordProperty("binary_differences", binaryDifferences);
+    for (std::size_t i = 0; i < embeddedRows.size(); ++i)
+        EXPECT_EQ(serverRows[i], embeddedRows[i]) << "row " << i + 1 << " of the rows sorted";
 }
 
 // clang-format off

@@ -1,6 +1,32 @@
 -- Numbers with Oracle's meaning: rounding, and conversions to and from text under the
 -- session's NLS characters and Oracle's number format model.
 
+-- A result of arithmetic as a NUMBER holds it: numeric keeps every digit, a NUMBER twenty
+-- base-100 digits (40 significant digits, 39 when the first base-100 digit has one), rounded
+-- half away from zero; 10^126 and above overflow (ORA-01426), below 10^-130 is zero.
+CREATE FUNCTION talmo_ora.ora_precision(n numeric) RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    magnitude numeric := abs(n);
+    point integer; -- digits before the point: n = 0.ddd x 10^point
+BEGIN
+    IF magnitude >= 1e126 THEN
+        PERFORM talmo_ora.ora_raise(1426, 'numeric overflow');
+    END IF;
+    IF magnitude < 1e-130 THEN
+        RETURN 0;
+    END IF;
+    -- A double's logarithm can be one off next to a power of ten: checked in numeric.
+    point := floor(log(magnitude::double precision))::integer + 1;
+    IF magnitude >= power(10::numeric, point) THEN
+        point := point + 1;
+    ELSIF magnitude < power(10::numeric, point - 1) THEN
+        point := point - 1;
+    END IF;
+    RETURN round(n, CASE WHEN point % 2 = 0 THEN 40 ELSE 39 END - point);
+END
+$$;
+
 -- ROUND half away from zero (numeric's own rule) and TRUNC toward zero.
 CREATE FUNCTION talmo_ora.ora_round(n numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT round(n) $$;

@@ -233,15 +233,28 @@ Decimal Decimal::negated() const
     return d;
 }
 
+std::string Decimal::toExactText() const
+{
+    if (isZero())
+        return "0";
+    return std::string(m_negative ? "-0." : "0.") + m_digits + 'e' + std::to_string(m_point);
+}
+
 std::string Decimal::toText(char decimalSeparator) const
 {
     if (isZero())
         return "0";
     std::string text = m_negative ? "-" : "";
     const int length = static_cast<int>(m_digits.size());
-    const int positionalLength
-        = m_point <= 0 ? 1 - m_point + length : std::max(m_point, length + 1);
-    if (static_cast<std::size_t>(positionalLength) > PositionalLimit) {
+    const int positionalLength = m_point <= 0 ? 1 - m_point + length
+        : m_point >= length                   ? m_point
+                                              : length + 1;
+    const int limit = static_cast<int>(PositionalLimit);
+    if (positionalLength > limit && m_point >= 0 && m_point < limit) {
+        // Fraction digits past the limit are rounded away: 2/3 is .666...667 in 40 characters.
+        return rounded(limit - 1 - m_point).toText(decimalSeparator);
+    }
+    if (positionalLength > limit) {
         // 1.5E+45, 1E-50
         text += m_digits.front();
         if (length > 1)

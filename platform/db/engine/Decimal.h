@@ -48,9 +48,13 @@ public:
     Decimal truncated(int places) const;
     Decimal negated() const;
 
-    // Oracle's TO_CHAR without a mask: 5, 2.5, .5, -.5, never a trailing zero or exponent
-    // below 1E+40.
+    // Oracle's TO_CHAR without a mask: 5, 2.5, .5, -.5, never a trailing zero; at most 40
+    // characters: fraction digits past them rounded away, an exponent for what does not fit
+    // otherwise (1E+40, 1E-50).
     std::string toText(char decimalSeparator) const;
+
+    // Every digit, for parse to read back: "-0.25e1" is -2.5.
+    std::string toExactText() const;
 
     bool operator==(const Decimal &) const = default;
 

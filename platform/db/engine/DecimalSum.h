@@ -4,9 +4,10 @@
 
 namespace platform::db::engine {
 
-// SUM over NUMBER values, exact in decimal: each value counts as its decimal form
-// (Decimal::fromDouble), so 0.1 + 0.2 is 0.3, as in Oracle, not 0.30000000000000004.
-// Sums that outgrow 36 digits of integer and fraction together carry on in binary.
+// SUM over NUMBER values, exact in decimal as Oracle's: 0.1 + 0.2 is 0.3, not
+// 0.30000000000000004. A 128-bit integer carries sums of up to 36 digits; past that the sum
+// goes on in NUMBER arithmetic (DecimalArithmetic). Trivially destructible, so that SQLite's
+// aggregate memory can hold it.
 class DecimalSum
 {
 public:
@@ -17,11 +18,22 @@ public:
 private:
     __extension__ using Int128 = __int128;
 
-    Int128 m_mantissa = 0; // the sum is m_mantissa / 10^m_scale while m_exact
+    // NUMBER keeps at most 40 digits.
+    static constexpr int WideDigits = 40;
+
+    void leaveFastPath();
+    Decimal wideSum() const;
+    void setWideSum(const Decimal &sum);
+
+    Int128 m_mantissa = 0; // the sum is m_mantissa / 10^m_scale while m_fast
     int m_scale = 0;
-    bool m_exact = true;
-    long double m_approximate = 0;
+    bool m_fast = true;
     bool m_any = false;
+    // Once off the fast path: the sum's digits, point and sign as in Decimal.
+    char m_wideDigits[WideDigits] = {};
+    int m_wideLength = 0;
+    int m_widePoint = 0;
+    bool m_wideNegative = false;
 };
 
 } // namespace platform::db::engine

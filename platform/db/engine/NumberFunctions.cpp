@@ -1,6 +1,7 @@
 #include "platform/db/engine/NumberFunctions.h"
 
 #include "platform/db/engine/Conversions.h"
+#include "platform/db/engine/DecimalArithmetic.h"
 #include "platform/db/engine/DecimalSum.h"
 #include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/SqlFunction.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 
 namespace platform::db::engine {
@@ -74,7 +76,9 @@ void numberToCharFunction(sqlite3_context *context, int argc, sqlite3_value **ar
     });
 }
 
-void divideFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+// a + b, a - b, a * b, a / b in NUMBER arithmetic.
+template<Decimal (*Operation)(const Decimal &, const Decimal &)>
+void arithmeticFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     guarded(context, [&] {
         if (anyNull(argc, argv)) {
@@ -82,14 +86,42 @@ void divideFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        const double divisor = numberOf(argv[1], session).toDouble();
-        if (divisor == 0)
-            throw oracle::OracleError(1476, "divisor is equal to zero");
-        const double quotient = numberOf(argv[0], session).toDouble() / divisor;
-        if (holdsInteger(quotient))
-            sqlite3_result_int64(context, static_cast<sqlite3_int64>(quotient));
+        setExactNumberResult(context,
+                             Operation(numberOf(argv[0], session), numberOf(argv[1], session)));
+    });
+}
+
+void exactNumberFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        const std::optional<Decimal> number = Decimal::parse(textArgument(argv[0]), '.');
+        if (!number)
+            throw oracle::OracleError(1722, "invalid number");
+        setExactNumberResult(context, toOraclePrecision(*number));
+    });
+}
+
+void compareFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        sqlite3_result_int(context,
+                           compare(numberOf(argv[0], session), numberOf(argv[1], session)));
+    });
+}
+
+// A number as SQLite's own comparisons, sorts and tables take it: an integer or a double.
+void toStoredNumberFunction(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (sqlite3_value_type(argv[0]) != SQLITE_BLOB)
+            sqlite3_result_value(context, argv[0]);
         else
-            sqlite3_result_double(context, quotient);
+            setNumberResult(context, numberOf(argv[0], sessionOf(context)));
     });
 }
 
@@ -101,8 +133,8 @@ void roundFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        setNumberResult(context,
-                        numberOf(argv[0], session).rounded(placesArgument(argc, argv, session)));
+        setExactNumberResult(context, toOraclePrecision(numberOf(argv[0], session).rounded(
+                                          placesArgument(argc, argv, session))));
     });
 }
 
@@ -114,8 +146,8 @@ void truncFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        setNumberResult(context,
-                        numberOf(argv[0], session).truncated(placesArgument(argc, argv, session)));
+        setExactNumberResult(context, toOraclePrecision(numberOf(argv[0], session).truncated(
+                                          placesArgument(argc, argv, session))));
     });
 }
 
@@ -164,7 +196,7 @@ void sumFinal(sqlite3_context *context)
         if (!sum || sum->isEmpty())
             sqlite3_result_null(context); // SUM over no value, or only NULLs, is NULL
         else
-            setNumberResult(context, sum->result());
+            setExactNumberResult(context, sum->result());
     });
 }
 
@@ -178,7 +210,13 @@ void registerNumberFunctions(sqlite3 *db, const EmbeddedSession &session)
         createFunction(db, runtime::Round, argc, session, roundFunction);
         createFunction(db, runtime::Trunc, argc, session, truncFunction);
     }
-    createFunction(db, runtime::Divide, 2, session, divideFunction);
+    createFunction(db, runtime::Add, 2, session, arithmeticFunction<add>);
+    createFunction(db, runtime::Subtract, 2, session, arithmeticFunction<subtract>);
+    createFunction(db, runtime::Multiply, 2, session, arithmeticFunction<multiply>);
+    createFunction(db, runtime::Divide, 2, session, arithmeticFunction<divide>);
+    createFunction(db, runtime::ExactNumber, 1, session, exactNumberFunction);
+    createFunction(db, runtime::Compare, 2, session, compareFunction);
+    createFunction(db, runtime::StoredNumber, 1, session, toStoredNumberFunction);
     checkSqlite(db,
                 sqlite3_create_function_v2(db, runtime::Sum, 1, SQLITE_UTF8,
                                            const_cast<EmbeddedSession *>(&session), nullptr, sumStep,

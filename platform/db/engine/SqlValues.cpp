@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace platform::db::engine {
 
@@ -19,6 +21,22 @@ std::string textBytes(sqlite3_value *value)
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(value)))
                 : std::string();
+}
+
+// A NUMBER with more significant digits than a double holds goes from one of the engine's
+// functions to the next as a blob: this marker, then Decimal::toExactText.
+// Such a value never reaches a table or SQLite's own comparisons (the translator converts it
+// there, ora_num).
+constexpr std::string_view WideNumberMarker { "\0ORA-NUMBER:", 12 };
+constexpr std::size_t DoubleDigits = 15;
+
+std::optional<Decimal> wideNumber(sqlite3_value *value)
+{
+    const auto *bytes = static_cast<const char *>(sqlite3_value_blob(value));
+    const std::string_view blob(bytes ? bytes : "", std::size_t(sqlite3_value_bytes(value)));
+    if (!blob.starts_with(WideNumberMarker))
+        return std::nullopt;
+    return Decimal::parse(blob.substr(WideNumberMarker.size()), '.');
 }
 
 [[noreturn]] void inconsistentTypes(const char *expected, const char *got)
@@ -47,6 +65,8 @@ Decimal numberOf(sqlite3_value *value, const EmbeddedSession &session)
     case SQLITE_NULL:
         return {};
     default:
+        if (const std::optional<Decimal> number = wideNumber(value))
+            return *number;
         inconsistentTypes("NUMBER", "BLOB");
     }
 }
@@ -57,6 +77,10 @@ std::string textOf(sqlite3_value *value, const EmbeddedSession &session)
     case SQLITE_INTEGER:
     case SQLITE_FLOAT:
         return numberToChar(numberOf(value, session), session.nls());
+    case SQLITE_BLOB:
+        if (const std::optional<Decimal> number = wideNumber(value))
+            return numberToChar(*number, session.nls());
+        return textBytes(value);
     default:
         return textBytes(value);
     }
@@ -87,9 +111,13 @@ Value valueOf(sqlite3_value *value, DataType type, const EmbeddedSession &sessio
         return Value::null(type);
     switch (type) {
     case DataType::Number:
-        if (storage == SQLITE_INTEGER) // the common case, without a trip through decimal text
-            return Value::fromNumber(static_cast<double>(sqlite3_value_int64(value)));
-        return Value::fromNumber(numberOf(value, session).toDouble());
+        if (storage == SQLITE_INTEGER) { // the common case, without a trip through decimal text
+            constexpr sqlite3_int64 exactInDouble = sqlite3_int64(1) << 53;
+            const sqlite3_int64 integer = sqlite3_value_int64(value);
+            if (integer >= -exactInDouble && integer <= exactInDouble)
+                return Value::fromNumber(static_cast<double>(integer));
+        }
+        return Value::fromDecimal(numberOf(value, session));
     case DataType::Varchar2:
         return Value::fromText(textOf(value, session));
     case DataType::Date:
@@ -109,7 +137,7 @@ Value valueOf(sqlite3_value *value, DataType type, const EmbeddedSession &sessio
     case SQLITE_FLOAT:
         return valueOf(value, DataType::Number, session);
     case SQLITE_BLOB:
-        return valueOf(value, DataType::Blob, session);
+        return valueOf(value, wideNumber(value) ? DataType::Number : DataType::Blob, session);
     default:
         return valueOf(value, DataType::Varchar2, session);
     }
@@ -128,6 +156,21 @@ void setNumberResult(sqlite3_context *context, const Decimal &number)
         sqlite3_result_int64(context, *integer);
     else
         sqlite3_result_double(context, number.toDouble());
+}
+
+void setExactNumberResult(sqlite3_context *context, const Decimal &number)
+{
+    if (number.digits().size() <= DoubleDigits) {
+        setNumberResult(context, number);
+        return;
+    }
+    if (const std::optional<std::int64_t> integer = number.toInteger()) {
+        sqlite3_result_int64(context, *integer);
+        return;
+    }
+    std::string blob(WideNumberMarker);
+    blob += number.toExactText();
+    sqlite3_result_blob64(context, blob.data(), blob.size(), SQLITE_TRANSIENT);
 }
 
 void setTextResult(sqlite3_context *context, const std::string &text)

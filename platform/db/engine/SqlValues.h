@@ -31,6 +31,10 @@ CivilDateTime today(const EmbeddedSession &session);
 
 // A number goes back as an integer when it is one, else as a real.
 void setNumberResult(sqlite3_context *context, const Decimal &number);
+// The same, exact: a number with more digits than a double holds goes back as the engine's own
+// blob, which only its functions read (numberOf). For the functions whose results the
+// translator keeps out of SQLite's comparisons, sorts and tables (ora_num).
+void setExactNumberResult(sqlite3_context *context, const Decimal &number);
 // The empty text goes back as NULL.
 void setTextResult(sqlite3_context *context, const std::string &text);
 void setResult(sqlite3_context *context, const Value &value);

@@ -20,6 +20,23 @@ Value Value::fromNumber(double number)
     return v;
 }
 
+Value Value::fromDecimal(const Decimal &number)
+{
+    // Fifteen digits or fewer come back from the double as they went in.
+    constexpr std::size_t DoubleDigits = 15;
+    Value v = fromNumber(number.toDouble());
+    if (number.digits().size() > DoubleDigits)
+        v.text = number.toExactText();
+    return v;
+}
+
+Decimal Value::decimal() const
+{
+    if (text.empty())
+        return Decimal::fromDouble(number);
+    return Decimal::parse(text, '.').value_or(Decimal::fromDouble(number));
+}
+
 Value Value::fromText(std::string text)
 {
     if (text.empty())

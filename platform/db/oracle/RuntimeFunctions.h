@@ -23,9 +23,25 @@ inline constexpr const char *ToDate = "ora_to_date";
 inline constexpr const char *NumberToChar = "ora_number_to_char";
 // ora_date_to_char(date [, mask]): TO_CHAR of a date (NLS date format without a mask).
 inline constexpr const char *DateToChar = "ora_date_to_char";
-// ora_div(a, b): a / b as real division; ORA-01476 when b is 0.
+// ora_add(a, b), ora_sub(a, b), ora_mul(a, b), ora_div(a, b): NUMBER arithmetic, exact in
+// decimal and rounded to NUMBER's 38-40 digits; ORA-01426 past 10^126, ORA-01476 when
+// dividing by 0. On the embedded engine a result with more digits than a double holds is the
+// engine's own blob, which only these functions, ora_cmp, ora_round, ora_trunc, ora_sum,
+// ora_number_to_char and the cursors read: elsewhere the translator wraps it in ora_num.
+inline constexpr const char *Add = "ora_add";
+inline constexpr const char *Subtract = "ora_sub";
+inline constexpr const char *Multiply = "ora_mul";
 inline constexpr const char *Divide = "ora_div";
-// ora_round(number [, places]): decimal-correct rounding, half away from zero.
+// ora_number(text): a number literal of more digits than a double holds ('.' for the point,
+// an exponent allowed), exact as the arithmetic's results. Embedded only.
+inline constexpr const char *ExactNumber = "ora_number";
+// ora_cmp(a, b): -1, 0 or 1 as a is below, equal to or above b, exactly. Embedded only.
+inline constexpr const char *Compare = "ora_cmp";
+// ora_num(number): the number as SQLite compares, sorts and stores it, an integer or a
+// double (the nearest to a value of more digits). Embedded only.
+inline constexpr const char *StoredNumber = "ora_num";
+// ora_round(number [, places]): decimal-correct rounding, half away from zero. Like
+// ora_trunc and ora_sum, exact as the arithmetic above.
 inline constexpr const char *Round = "ora_round";
 // ora_trunc(number [, places]): truncation toward zero.
 inline constexpr const char *Trunc = "ora_trunc";

@@ -1,5 +1,6 @@
 #include "platform/db/pg/PgValues.h"
 
+#include "platform/db/engine/DecimalArithmetic.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <libpq-fe.h>
@@ -7,6 +8,8 @@
 #include <algorithm>
 #include <charconv>
 #include <new>
+#include <optional>
+#include <string_view>
 #include <cstring>
 
 namespace platform::db::pg {
@@ -80,11 +83,13 @@ Value valueOfText(const char *text, int length, DataType type)
 {
     switch (type) {
     case DataType::Number: {
-        double number = 0;
-        const auto result = std::from_chars(text, text + length, number);
-        if (result.ec != std::errc())
+        // numeric carries every digit of the server's exact arithmetic; a NUMBER keeps 38-40
+        // of them and overflows past 10^126 (ORA-01426).
+        const std::optional<engine::Decimal> number
+            = engine::Decimal::parse(std::string_view(text, std::size_t(length)), '.');
+        if (!number)
             throw oracle::OracleError(1722, "invalid number");
-        return Value::fromNumber(number);
+        return Value::fromDecimal(engine::toOraclePrecision(*number));
     }
     case DataType::Date: {
         // timestamp(0) reads "YYYY-MM-DD HH:MM:SS"; a date without its time reads midnight,

@@ -11,13 +11,20 @@ namespace {
 
 using namespace runtime;
 
-// Oracle divides exactly, to 38 significant digits; the server divides integer literals as
-// integers unless one side is numeric, and keeps about 20 digits of a quotient unless the
-// dividend carries more decimals: 40 of them, so that a cost split rounded to cents (per
-// payment, then summed) gives Oracle's cents. It raises division_by_zero (ORA-01476) itself. concat() reads NULL as empty
-// text as Oracle's || does, and Oracle's empty result is NULL. numeric SUM is exact.
+// numeric computes exactly, and a NUMBER keeps 38-40 digits of the result: the runtime's
+// ora_precision rounds it so. A quotient is worked out to 60 decimals first (the server keeps
+// about 20 digits of one unless the dividend carries more decimals), enough for the 41 digits
+// to round on of any quotient above 10^-19. The server raises division_by_zero (ORA-01476)
+// itself. concat() reads NULL as empty text as Oracle's || does, and Oracle's empty result is
+// NULL. numeric SUM is exact.
 constexpr ServerFunction Forms[] = {
-    { Divide, "(CAST(", " AS numeric) * 1.0000000000000000000000000000000000000000 / (", "))" },
+    { Add, "talmo_ora.ora_precision(", " + ", ")" },
+    { Subtract, "talmo_ora.ora_precision(", " - ", ")" },
+    { Multiply, "talmo_ora.ora_precision(", " * ", ")" },
+    { Divide,
+      "talmo_ora.ora_precision(CAST(",
+      " AS numeric) * 1.000000000000000000000000000000000000000000000000000000000000 / (",
+      "))" },
     { Concat, "NULLIF(CONCAT(", ", ", "), '')" },
     { Sum, "SUM(", ", ", ")" },
     { Length, "LENGTH(", ", ", ")" },

@@ -12,9 +12,11 @@ void Transforms::apply(Statement &statement, Dialect dialect)
     implicitConversions(statement);
     notNullColumns(statement, dialect);
     concat(statement);
-    division(statement);
+    arithmetic(statement);
     builtins(statement);
     orderByNulls(statement);
+    if (dialect == Dialect::Sqlite)
+        exactNumbers(statement);
     names(statement, dialect);
     if (dialect == Dialect::Sqlite)
         singleRows(statement);

@@ -20,9 +20,10 @@ struct Transforms
     static void implicitConversions(Statement &statement); // Oracle's conversions, explicit
     static void notNullColumns(Statement &statement, Dialect dialect); // ORA-01400, ORA-01407
     static void concat(Statement &statement); // || to ora_concat
-    static void division(Statement &statement); // / to ora_div
+    static void arithmetic(Statement &statement); // + - * / to ora_add ... ora_div
     static void builtins(Statement &statement); // built-ins to runtime functions
     static void orderByNulls(Statement &statement); // Oracle's NULL placement
+    static void exactNumbers(Statement &statement); // exact results kept from SQLite's own uses
     static void names(Statement &statement, Dialect dialect); // tables, DUAL, routines, ...
     static void singleRows(Statement &statement); // a scalar subquery's second row (SQLite)
     static void resultNames(Statement &statement); // AS "NAME" on select items

@@ -1,5 +1,116 @@
--- Dates with Oracle's meaning: TRUNC and ROUND to the day, and conversions to and from text
--- under the session's date format and Oracle's date format model.
+-- Dates with Oracle's meaning: arithmetic in days and months, TRUNC and ROUND to a unit, and
+-- conversions to and from text under the session's date format and Oracle's date format
+-- model.
+
+-- A date a DATE holds here: ORA-01841 after year 9999, ORA-03001 before year 1 (Oracle's
+-- dates before Christ are not implemented).
+CREATE FUNCTION talmo_ora.ora_checked_date(d timestamp) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+    IF d >= TIMESTAMP '10000-01-01' THEN
+        PERFORM talmo_ora.ora_raise(1841,
+            '(full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    IF d < TIMESTAMP '0001-01-01' THEN
+        PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: dates before year 1');
+    END IF;
+    RETURN d;
+END
+$$;
+
+-- date + n: n days, the fraction part of a day, the result rounded to the second. A move
+-- past any DATE's range is refused before the server's own range is reached.
+CREATE FUNCTION talmo_ora.ora_date_add(d timestamp, days numeric) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    seconds numeric := round(days * 86400);
+BEGIN
+    IF abs(seconds) > 120000 * 31 * 86400::numeric THEN
+        PERFORM talmo_ora.ora_raise(1841,
+            '(full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    RETURN talmo_ora.ora_checked_date(d + make_interval(secs => seconds::double precision));
+END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_date_subtract(d timestamp, days numeric) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT talmo_ora.ora_date_add(d, -days) $$;
+
+-- date - date: a number of days, not an interval; 36 hours are 1.5. Forty decimals, as
+-- Oracle's division keeps its digits.
+CREATE FUNCTION talmo_ora.ora_days_between(a timestamp, b timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT (extract(epoch from a) - extract(epoch from b))
+           * 1.0000000000000000000000000000000000000000 / 86400
+$$;
+
+-- The last day of d's month, at d's time of day.
+CREATE FUNCTION talmo_ora.ora_last_day(d timestamp) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT date_trunc('month', d) + interval '1 month - 1 day' + (d - date_trunc('day', d))
+$$;
+
+-- ADD_MONTHS: the fraction of n dropped. The server's month arithmetic already moves a day
+-- the new month lacks to its last day; Oracle also moves a last day to the last day.
+CREATE FUNCTION talmo_ora.ora_add_months(d timestamp, n numeric) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    months numeric := trunc(n);
+    moved timestamp;
+BEGIN
+    IF abs(months) > 120000 THEN
+        PERFORM talmo_ora.ora_raise(1841,
+            '(full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    moved := d + make_interval(months => months::integer);
+    IF d = talmo_ora.ora_last_day(d) THEN
+        moved := talmo_ora.ora_last_day(moved);
+    END IF;
+    RETURN talmo_ora.ora_checked_date(moved);
+END
+$$;
+
+-- MONTHS_BETWEEN: whole months when both days of month are the same or both are last days;
+-- otherwise the difference as if every month had 31 days, time included, to forty decimals.
+CREATE FUNCTION talmo_ora.ora_months_between(a timestamp, b timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE
+        WHEN extract(day from a) = extract(day from b)
+             OR (a = talmo_ora.ora_last_day(a) AND b = talmo_ora.ora_last_day(b))
+            THEN months
+        ELSE ((months * 31 + extract(day from a) - extract(day from b)) * 86400
+              + extract(epoch from a::time) - extract(epoch from b::time))
+             * 1.0000000000000000000000000000000000000000 / (31 * 86400)
+    END
+    FROM (SELECT (extract(year from a) - extract(year from b)) * 12
+                 + extract(month from a) - extract(month from b) AS months) AS difference
+$$;
+
+-- NEXT_DAY: the first later day on the weekday whose American abbreviation starts the text
+-- (any letter case, the rest ignored), at the same time of day; ORA-01846 for another text.
+CREATE FUNCTION talmo_ora.ora_next_day(d timestamp, weekday text) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    target integer := array_position(ARRAY['MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT', 'SUN'],
+                                     talmo_ora.ora_ascii_upper(left(weekday, 3)));
+BEGIN
+    IF target IS NULL THEN
+        PERFORM talmo_ora.ora_raise(1846, 'not a valid day of the week');
+    END IF;
+    RETURN talmo_ora.ora_checked_date(
+        d + make_interval(days => (target - extract(isodow from d)::integer + 6) % 7 + 1));
+END
+$$;
+
+-- EXTRACT(YEAR|MONTH|DAY FROM d); the translator has checked the field.
+CREATE FUNCTION talmo_ora.ora_extract(d timestamp, field text) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE field
+        WHEN 'YEAR' THEN extract(year from d)
+        WHEN 'MONTH' THEN extract(month from d)
+        ELSE extract(day from d)
+    END
+$$;
 
 -- TRUNC(date) is its day; ROUND(date) the nearest day, noon rounding up.
 CREATE FUNCTION talmo_ora.ora_trunc_date(d timestamp) RETURNS timestamp(0)
@@ -7,6 +118,91 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', d)::timestamp(0) $$;
 
 CREATE FUNCTION talmo_ora.ora_round_date(d timestamp) RETURNS timestamp(0)
 LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', d + interval '12 hours')::timestamp(0) $$;
+
+-- The unit of TRUNC(date, unit) and ROUND(date, unit), written as in the date format model:
+-- century, year, quarter, month, week (starting on January 1st's weekday), iso_week,
+-- week_of_month (starting on the 1st's weekday), day, hour or minute. ORA-01899 for a text
+-- that is no unit; ORA-03001 for the weekday units, which follow the territory, and the ISO
+-- year.
+CREATE FUNCTION talmo_ora.ora_date_unit(unit text, function_name text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    written constant text := talmo_ora.ora_ascii_upper(unit);
+BEGIN
+    CASE
+    WHEN written IN ('CC', 'SCC') THEN RETURN 'century';
+    WHEN written IN ('SYYYY', 'YYYY', 'YEAR', 'SYEAR', 'YYY', 'YY', 'Y') THEN RETURN 'year';
+    WHEN written = 'Q' THEN RETURN 'quarter';
+    WHEN written IN ('MONTH', 'MON', 'MM', 'RM') THEN RETURN 'month';
+    WHEN written = 'WW' THEN RETURN 'week';
+    WHEN written = 'IW' THEN RETURN 'iso_week';
+    WHEN written = 'W' THEN RETURN 'week_of_month';
+    WHEN written IN ('DDD', 'DD', 'J') THEN RETURN 'day';
+    WHEN written IN ('HH', 'HH12', 'HH24') THEN RETURN 'hour';
+    WHEN written = 'MI' THEN RETURN 'minute';
+    WHEN written IN ('D', 'DY', 'DAY', 'IYYY', 'IYY', 'IY', 'I') THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: ' || function_name || ' of a date to ' || written);
+    ELSE
+        PERFORM talmo_ora.ora_raise(1899, 'bad precision specifier');
+    END CASE;
+    RETURN NULL;
+END
+$$;
+
+-- The start of the unit (as ora_date_unit names it) d falls in.
+CREATE FUNCTION talmo_ora.ora_unit_start(d timestamp, unit text) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE unit
+        WHEN 'century' THEN make_timestamp((extract(year from d)::integer - 1) / 100 * 100 + 1,
+                                           1, 1, 0, 0, 0)
+        WHEN 'week' THEN date_trunc('year', d)
+                         + make_interval(days => (extract(doy from d)::integer - 1) / 7 * 7)
+        WHEN 'iso_week' THEN date_trunc('week', d)
+        WHEN 'week_of_month' THEN date_trunc('month', d)
+                         + make_interval(days => (extract(day from d)::integer - 1) / 7 * 7)
+        ELSE date_trunc(unit, d)
+    END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_trunc_date(d timestamp, unit text) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT talmo_ora.ora_unit_start(d, talmo_ora.ora_date_unit(unit, 'TRUNC'))
+$$;
+
+-- ROUND goes up from the middle of the unit as Oracle counts it: July 1st for a year, the
+-- 16th day of a quarter's second month, the 16th day of a month, noon, half past the hour,
+-- the 30th second. Where the middle of a century or a week lies is not known here.
+CREATE FUNCTION talmo_ora.ora_round_date(d timestamp, unit text) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    kind constant text := talmo_ora.ora_date_unit(unit, 'ROUND');
+    month_of_quarter constant integer := (extract(month from d)::integer - 1) % 3 + 1;
+    rounds_up boolean;
+BEGIN
+    IF kind = 'century' THEN
+        PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: ROUND of a date to the century');
+    END IF;
+    IF kind IN ('week', 'iso_week', 'week_of_month') THEN
+        PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: ROUND of a date to the week');
+    END IF;
+    rounds_up := CASE kind
+        WHEN 'year' THEN extract(month from d) >= 7
+        WHEN 'quarter' THEN month_of_quarter = 3
+                            OR (month_of_quarter = 2 AND extract(day from d) >= 16)
+        WHEN 'month' THEN extract(day from d) >= 16
+        WHEN 'day' THEN extract(hour from d) >= 12
+        WHEN 'hour' THEN extract(minute from d) >= 30
+        ELSE extract(second from d) >= 30
+    END;
+    IF rounds_up THEN
+        RETURN talmo_ora.ora_checked_date(talmo_ora.ora_unit_start(d, kind)
+            + CASE kind WHEN 'quarter' THEN interval '3 months'
+                        ELSE ('1 ' || kind)::interval END);
+    END IF;
+    RETURN talmo_ora.ora_unit_start(d, kind);
+END
+$$;
 
 -- A date format model as a list of elements: DD, MM, MON, MONTH (American month names, in
 -- the letter case of the mask), YYYY, YY, RRRR, RR, HH and HH12, HH24, MI, SS, AM/PM

@@ -213,6 +213,27 @@ INSTANTIATE_TEST_SUITE_P(TruncAndRound, DateFunctions, testing::Values(
     DateCase{"RoundPastTheLastYear", "select round(date '9999-12-31', 'YYYY') from dual",
              YearOutOfRange}),
     caseName);
+
+// 2024-01-05 is a Friday; 2027-01-01 a Friday in the 53rd ISO week of 2026.
+INSTANTIATE_TEST_SUITE_P(FormatElements, DateFunctions, testing::Values(
+    DateCase{"DayOfYearAndDayNames",
+             "select to_char(date '2024-01-05', 'DDD Day DY day') from dual",
+             "005 Friday    FRI friday   "},
+    DateCase{"FillModeDropsTheNamesPadding",
+             "select to_char(date '2024-01-05', 'fmDAY, DD \"of\" Month') from dual",
+             "FRIDAY, 5 of January"},
+    DateCase{"QuarterAndWeeks",
+             "select to_char(date '2027-01-01', 'Q WW W IW IYYY') from dual", "1 01 1 53 2026"},
+    DateCase{"JulianDay", "select to_char(date '1970-01-01', 'J') from dual", "2440588"},
+    DateCase{"TheTerritorysDayOfTheWeekIsRefused",
+             "select to_char(date '2024-01-05', 'D') from dual",
+             "ORA-03001: unimplemented feature: the date format element D, whose first day of "
+             "the week follows the territory"},
+    DateCase{"ToDateOfAQuarter", "select to_date('1 2024', 'Q YYYY') from dual",
+             "ORA-01820: format code cannot appear in date input format"},
+    DateCase{"ToDateOfAJulianDayIsRefused", "select to_date('2440588', 'J') from dual",
+             "ORA-03001: unimplemented feature: TO_DATE with DDD, DAY, DY, IYYY or J"}),
+    caseName);
 // clang-format on
 
 } // namespace

@@ -206,17 +206,21 @@ $$;
 
 -- A date format model as a list of elements: DD, MM, MON, MONTH (American month names, in
 -- the letter case of the mask), YYYY, YY, RRRR, RR, HH and HH12, HH24, MI, SS, AM/PM
--- (A.M./P.M.), FM (toggles fill mode: no leading zeros, no padding of month names),
--- punctuation / - : . , ; and blanks, and "quoted text". Each element's kind is its keyword
--- (HH12 for HH, AM for PM, A.M. for P.M.), 'punctuation' or 'literal'; its text is the
--- punctuation or literal; its letter case 'upper', 'capitalized' or 'lower'.
+-- (A.M./P.M.), FM (toggles fill mode: no leading zeros, no padding of month and day names),
+-- punctuation / - : . , ; and blanks, and "quoted text"; and those only TO_CHAR writes: DDD,
+-- DAY and DY (American day names), Q, WW, W, IW, IYYY and J. D is refused (ORA-03001): its
+-- first day of the week follows the territory, which the session does not name. Each
+-- element's kind is its keyword (HH12 for HH, AM for PM, A.M. for P.M.), 'punctuation' or
+-- 'literal'; its text is the punctuation or literal; its letter case 'upper', 'capitalized'
+-- or 'lower'.
 CREATE FUNCTION talmo_ora.ora_date_model(mask text, OUT kinds text[], OUT texts text[],
                                          OUT letter_cases text[])
 LANGUAGE plpgsql STABLE STRICT AS $$
 DECLARE
     -- Longest first, so that MONTH is not read as MON + TH, or HH24 as HH + 24.
     keywords constant text[] := ARRAY['MONTH', 'MON', 'MM', 'MI', 'YYYY', 'YY', 'RRRR', 'RR',
-        'DD', 'HH24', 'HH12', 'HH', 'SS', 'A.M.', 'P.M.', 'AM', 'PM', 'FM'];
+        'DDD', 'DD', 'DAY', 'DY', 'D', 'Q', 'WW', 'W', 'IW', 'IYYY', 'J',
+        'HH24', 'HH12', 'HH', 'SS', 'A.M.', 'P.M.', 'AM', 'PM', 'FM'];
     lower_letters constant text := 'abcdefghijklmnopqrstuvwxyz';
     rest text := mask;
     keyword text;
@@ -255,6 +259,10 @@ BEGIN
         IF matched IS NULL THEN
             PERFORM talmo_ora.ora_raise(1821, 'date format not recognized');
         END IF;
+        IF matched = 'D' THEN
+            PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: the date format element D, '
+                                              'whose first day of the week follows the territory');
+        END IF;
         kinds := kinds || CASE matched WHEN 'HH' THEN 'HH12' WHEN 'PM' THEN 'AM'
                                      WHEN 'P.M.' THEN 'A.M.' ELSE matched END;
         texts := texts || ''::text;
@@ -273,6 +281,13 @@ CREATE FUNCTION talmo_ora.ora_month_name(month integer) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
     SELECT (ARRAY['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY', 'AUGUST',
                   'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER'])[month]
+$$;
+
+-- Day names by ISO 8601 number, Monday 1.
+CREATE FUNCTION talmo_ora.ora_day_name(iso_weekday integer) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT (ARRAY['MONDAY', 'TUESDAY', 'WEDNESDAY', 'THURSDAY', 'FRIDAY', 'SATURDAY',
+                  'SUNDAY'])[iso_weekday]
 $$;
 
 -- A name in an element's letter case (names are written upper case).
@@ -327,6 +342,22 @@ BEGIN
                                                      model.letter_cases[i])
             WHEN 'A.M.' THEN talmo_ora.ora_letter_case(
                 CASE WHEN hour24 < 12 THEN 'A.M.' ELSE 'P.M.' END, model.letter_cases[i])
+            WHEN 'DDD' THEN talmo_ora.ora_date_number(extract(doy from d)::integer, 3, fill)
+            WHEN 'DAY' THEN talmo_ora.ora_letter_case(
+                CASE WHEN fill THEN talmo_ora.ora_day_name(extract(isodow from d)::integer)
+                     ELSE rpad(talmo_ora.ora_day_name(extract(isodow from d)::integer), 9) END,
+                model.letter_cases[i])
+            WHEN 'DY' THEN talmo_ora.ora_letter_case(
+                left(talmo_ora.ora_day_name(extract(isodow from d)::integer), 3),
+                model.letter_cases[i])
+            WHEN 'Q' THEN talmo_ora.ora_date_number(extract(quarter from d)::integer, 1, fill)
+            WHEN 'WW' THEN talmo_ora.ora_date_number(
+                (extract(doy from d)::integer - 1) / 7 + 1, 2, fill)
+            WHEN 'W' THEN talmo_ora.ora_date_number(
+                (extract(day from d)::integer - 1) / 7 + 1, 1, fill)
+            WHEN 'IW' THEN talmo_ora.ora_date_number(extract(week from d)::integer, 2, fill)
+            WHEN 'IYYY' THEN talmo_ora.ora_date_number(extract(isoyear from d)::integer, 4, fill)
+            WHEN 'J' THEN talmo_ora.ora_date_number(to_char(d, 'J')::integer, 7, fill)
             WHEN 'FM' THEN ''
             ELSE model.texts[i] END;
         IF model.kinds[i] = 'FM' THEN
@@ -410,6 +441,15 @@ DECLARE
 BEGIN
     -- Reading a date, each element sets one field once ('DD/MM/DD' is refused); writing one
     -- may repeat elements.
+    -- Weeks and quarters name no day, and Oracle refuses them here; the day of the year, the
+    -- weekday, the ISO year and the Julian day are not read.
+    IF model.kinds && ARRAY['Q', 'WW', 'W', 'IW'] THEN
+        PERFORM talmo_ora.ora_raise(1820, 'format code cannot appear in date input format');
+    END IF;
+    IF model.kinds && ARRAY['DDD', 'DAY', 'DY', 'IYYY', 'J'] THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: TO_DATE with DDD, DAY, DY, IYYY or J');
+    END IF;
     IF EXISTS (SELECT FROM unnest(model.kinds) AS k
                WHERE k NOT IN ('FM', 'punctuation', 'literal')
                GROUP BY k HAVING count(*) > 1) THEN

@@ -18,6 +18,10 @@ constexpr const char *MonthNames[]
     = { "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER" };
 constexpr std::size_t MonthNameWidth = 9; // MONTH pads to the longest name
+constexpr const char *DayNames[] = { "MONDAY", "TUESDAY",  "WEDNESDAY", "THURSDAY",
+                                     "FRIDAY", "SATURDAY", "SUNDAY" }; // ISO order
+constexpr std::size_t DayNameWidth = 9; // DAY pads to the longest name
+constexpr int JulianDayOf1970 = 2440588; // J counts days from January 1st, 4712 BC
 
 char upper(char c)
 {
@@ -76,7 +80,17 @@ DateFormatModel DateFormatModel::parse(std::string_view mask)
         { "YY", Kind::Year2 },
         { "RRRR", Kind::RoundYear4 },
         { "RR", Kind::RoundYear2 },
+        { "DDD", Kind::DayOfYear },
         { "DD", Kind::Day },
+        { "DAY", Kind::DayName },
+        { "DY", Kind::DayAbbreviation },
+        { "D", Kind::Day }, // refused below
+        { "Q", Kind::Quarter },
+        { "WW", Kind::Week },
+        { "W", Kind::WeekOfMonth },
+        { "IW", Kind::IsoWeek },
+        { "IYYY", Kind::IsoYear4 },
+        { "J", Kind::JulianDay },
         { "HH24", Kind::Hour24 },
         { "HH12", Kind::Hour12 },
         { "HH", Kind::Hour12 },
@@ -107,6 +121,9 @@ DateFormatModel DateFormatModel::parse(std::string_view mask)
                            [&](const Keyword &k) { return startsWithIgnoringCase(mask, k.text); });
         if (keyword == std::end(keywords))
             throw OracleError(1821, "date format not recognized");
+        if (std::string_view(keyword->text) == "D")
+            throw OracleError(3001, "unimplemented feature: the date format element D, whose "
+                                    "first day of the week follows the territory");
         // Letter case of names follows the mask: MON -> JAN, Mon -> Jan, mon -> jan.
         LetterCase letterCase = LetterCase::Upper;
         if (std::islower(static_cast<unsigned char>(mask[0])))
@@ -170,6 +187,38 @@ std::string DateFormatModel::format(const CivilDateTime &dt) const
         case Kind::MeridianWithDots:
             out += applyCase(dt.hour < 12 ? "A.M." : "P.M.", upperCase, capitalized);
             break;
+        case Kind::DayOfYear:
+            out += number(dayOfYear(dt), 3, fillMode);
+            break;
+        case Kind::DayName: {
+            std::string name = DayNames[isoWeekday(dt) - 1];
+            if (!fillMode)
+                name.resize(DayNameWidth, ' ');
+            out += applyCase(name, upperCase, capitalized);
+            break;
+        }
+        case Kind::DayAbbreviation:
+            out += applyCase(std::string(DayNames[isoWeekday(dt) - 1], 3), upperCase,
+                             capitalized);
+            break;
+        case Kind::Quarter:
+            out += number((dt.month - 1) / 3 + 1, 1, fillMode);
+            break;
+        case Kind::Week:
+            out += number((dayOfYear(dt) - 1) / 7 + 1, 2, fillMode);
+            break;
+        case Kind::WeekOfMonth:
+            out += number((dt.day - 1) / 7 + 1, 1, fillMode);
+            break;
+        case Kind::IsoWeek:
+            out += number(isoWeek(dt), 2, fillMode);
+            break;
+        case Kind::IsoYear4:
+            out += number(isoYear(dt), 4, fillMode);
+            break;
+        case Kind::JulianDay:
+            out += number(static_cast<int>(dayNumber(dt)) + JulianDayOf1970, 7, fillMode);
+            break;
         case Kind::FillMode:
             fillMode = !fillMode;
             break;
@@ -190,6 +239,7 @@ std::string DateFormatModel::format(const CivilDateTime &dt) const
 //     parts take defaults; the day is checked against its month last: 2024-01-05 14:30:00.
 CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &today) const
 {
+    checkReadable();
     checkEachElementOnce();
     std::size_t at = 0;
     std::optional<int> year, month, day, hour, minute, second;
@@ -312,8 +362,7 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
             check(matched, 1855, "AM/A.M. or PM/P.M. required");
             break;
         }
-        case Kind::FillMode:
-        case Kind::Punctuation:
+        default: // checkReadable has refused the rest
             break;
         }
     }
@@ -337,6 +386,29 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
     if (twelveHour)
         dt.hour = dt.hour % 12 + (afternoon.value_or(false) ? 12 : 0);
     return dt;
+}
+
+// Weeks and quarters name no day, and Oracle refuses them in TO_DATE; the day of the year, the
+// weekday, the ISO year and the Julian day it reads are not implemented.
+void DateFormatModel::checkReadable() const
+{
+    for (const Element &e : m_elements)
+        switch (e.kind) {
+        case Kind::Quarter:
+        case Kind::Week:
+        case Kind::WeekOfMonth:
+        case Kind::IsoWeek:
+            throw OracleError(1820, "format code cannot appear in date input format");
+        case Kind::DayOfYear:
+        case Kind::DayName:
+        case Kind::DayAbbreviation:
+        case Kind::IsoYear4:
+        case Kind::JulianDay:
+            throw OracleError(3001,
+                              "unimplemented feature: TO_DATE with DDD, DAY, DY, IYYY or J");
+        default:
+            break;
+        }
 }
 
 // Reading a date, each element sets one field once: 'DD/MM/DD' is refused however the text

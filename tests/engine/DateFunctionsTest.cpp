@@ -200,8 +200,10 @@ INSTANTIATE_TEST_SUITE_P(TruncAndRound, DateFunctions, testing::Values(
              "select round(" AUGUST_17 ", 'DD'), round(" AUGUST_17 ", 'HH'), "
              "round(" AUGUST_17 ", 'MI') from dual",
              "2026-08-18 00:00:00|2026-08-17 15:00:00|2026-08-17 14:36:00"},
-    DateCase{"TruncToNoUnit", "select trunc(" AUGUST_17 ", 'XX') from dual",
-             "ORA-01899: bad precision specifier"},
+    DateCase{"TruncToNoFormatModel", "select trunc(" AUGUST_17 ", 'XX') from dual",
+             "ORA-01821: date format not recognized"},
+    DateCase{"TruncToSeveralUnitsIsRefused", "select trunc(" AUGUST_17 ", 'YYYYMM') from dual",
+             "ORA-03001: unimplemented feature: TRUNC of a date to 'YYYYMM'"},
     DateCase{"RoundToSeconds", "select round(" AUGUST_17 ", 'SS') from dual",
              "ORA-01899: bad precision specifier"},
     DateCase{"TruncToANullUnit", "select trunc(" AUGUST_17 ", null) from dual", "NULL"},

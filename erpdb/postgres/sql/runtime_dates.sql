@@ -121,9 +121,10 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', d + interval '12 hours')::
 
 -- The unit of TRUNC(date, unit) and ROUND(date, unit), written as in the date format model:
 -- century, year, quarter, month, week (starting on January 1st's weekday), iso_week,
--- week_of_month (starting on the 1st's weekday), day, hour or minute. ORA-01899 for a text
--- that is no unit; ORA-03001 for the weekday units, which follow the territory, and the ISO
--- year.
+-- week_of_month (starting on the 1st's weekday), day, hour or minute. ORA-01899 for an
+-- element of the format model that is no unit (SS), ORA-01821 for a text that is no format
+-- model; ORA-03001 for the weekday units, which follow the territory, the ISO year, and a
+-- model of several elements.
 CREATE FUNCTION talmo_ora.ora_date_unit(unit text, function_name text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE STRICT AS $$
 DECLARE
@@ -143,8 +144,12 @@ BEGIN
     WHEN written IN ('D', 'DY', 'DAY', 'IYYY', 'IYY', 'IY', 'I') THEN
         PERFORM talmo_ora.ora_raise(3001,
             'unimplemented feature: ' || function_name || ' of a date to ' || written);
-    ELSE
+    WHEN written IN ('SS', 'RR', 'RRRR', 'AM', 'PM', 'A.M.', 'P.M.', 'FM') THEN
         PERFORM talmo_ora.ora_raise(1899, 'bad precision specifier');
+    ELSE
+        PERFORM talmo_ora.ora_date_model(written);
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: ' || function_name || ' of a date to ''' || written || '''');
     END CASE;
     RETURN NULL;
 END

@@ -2,6 +2,7 @@
 
 #include "platform/db/engine/Calendar.h"
 #include "platform/db/engine/DateCalculations.h"
+#include "platform/db/engine/DateFormatModel.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <algorithm>
@@ -36,6 +37,9 @@ Unit unitOf(std::string_view text, const char *function)
     };
     static constexpr std::string_view notImplemented[]
         = { "D", "DY", "DAY", "IYYY", "IYY", "IY", "I" };
+    // Elements of the format model that are no unit.
+    static constexpr std::string_view noUnit[]
+        = { "SS", "RR", "RRRR", "AM", "PM", "A.M.", "P.M.", "FM" };
     std::string upper;
     for (char c : text)
         upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -47,7 +51,12 @@ Unit unitOf(std::string_view text, const char *function)
         throw OracleError(3001,
                           std::string("unimplemented feature: ") + function + " of a date to "
                               + upper);
-    throw OracleError(1899, "bad precision specifier");
+    if (std::find(std::begin(noUnit), std::end(noUnit), upper) != std::end(noUnit))
+        throw OracleError(1899, "bad precision specifier");
+    DateFormatModel::parse(upper); // ORA-01821 for a text that is no format model
+    throw OracleError(3001,
+                      std::string("unimplemented feature: ") + function + " of a date to '"
+                          + upper + "'");
 }
 
 CivilDateTime midnight(int year, int month, int day)

@@ -42,9 +42,9 @@ TEST(BuiltinTransform, ExtractsOnlyTheDateFieldsOfADate)
 {
     EXPECT_EQ(errorCode("select extract(hour from t.d) from s.t t", { Transforms::builtins }),
               30076);
-    EXPECT_EQ(errorCode("select extract(timezone_hour from t.d) from s.t t",
-                        { Transforms::builtins }),
-              30076);
+    EXPECT_EQ(
+        errorCode("select extract(timezone_hour from t.d) from s.t t", { Transforms::builtins }),
+        30076);
     EXPECT_EQ(errorCode("select extract(year from t.n) from s.t t", { Transforms::builtins }),
               3001);
 }

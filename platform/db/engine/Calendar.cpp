@@ -49,7 +49,7 @@ std::int64_t dayNumber(const CivilDateTime &dt)
 CivilDateTime fromDayNumber(std::int64_t days)
 {
     using namespace std::chrono;
-    const year_month_day date{ sys_days(std::chrono::days(days)) };
+    const year_month_day date { sys_days(std::chrono::days(days)) };
     CivilDateTime result;
     result.year = static_cast<int>(date.year());
     result.month = static_cast<int>(static_cast<unsigned>(date.month()));

@@ -64,10 +64,10 @@ CivilDateTime addMonths(const CivilDateTime &dt, const Decimal &months)
     const std::optional<std::int64_t> count = months.truncated(0).toInteger();
     if (!count || *count > MonthsOfDateRange || *count < -MonthsOfDateRange)
         yearOutOfRange();
-    const std::int64_t monthIndex = dt.year * std::int64_t{ 12 } + (dt.month - 1) + *count;
+    const std::int64_t monthIndex = dt.year * std::int64_t { 12 } + (dt.month - 1) + *count;
     CivilDateTime result = dt;
     result.year = static_cast<int>(monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12);
-    result.month = static_cast<int>(monthIndex - result.year * std::int64_t{ 12 }) + 1;
+    result.month = static_cast<int>(monthIndex - result.year * std::int64_t { 12 }) + 1;
     checkedDate(result);
     const int lastOfNewMonth = daysInMonth(result.year, result.month);
     if (isLastDayOfMonth(dt) || dt.day > lastOfNewMonth)
@@ -84,12 +84,12 @@ CivilDateTime lastDay(const CivilDateTime &dt)
 
 double monthsBetween(const CivilDateTime &a, const CivilDateTime &b)
 {
-    const std::int64_t months = (a.year - b.year) * std::int64_t{ 12 } + (a.month - b.month);
+    const std::int64_t months = (a.year - b.year) * std::int64_t { 12 } + (a.month - b.month);
     if (a.day == b.day || (isLastDayOfMonth(a) && isLastDayOfMonth(b)))
         return static_cast<double>(months);
     // In seconds, so that the one division rounds once.
-    const std::int64_t seconds = (months * 31 + (a.day - b.day)) * SecondsPerDay
-        + (secondsOfDay(a) - secondsOfDay(b));
+    const std::int64_t seconds
+        = (months * 31 + (a.day - b.day)) * SecondsPerDay + (secondsOfDay(a) - secondsOfDay(b));
     return static_cast<double>(seconds) / static_cast<double>(31 * SecondsPerDay);
 }
 

@@ -18,8 +18,8 @@ constexpr const char *MonthNames[]
     = { "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER" };
 constexpr std::size_t MonthNameWidth = 9; // MONTH pads to the longest name
-constexpr const char *DayNames[] = { "MONDAY", "TUESDAY",  "WEDNESDAY", "THURSDAY",
-                                     "FRIDAY", "SATURDAY", "SUNDAY" }; // ISO order
+constexpr const char *DayNames[]
+    = { "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY" }; // ISO order
 constexpr std::size_t DayNameWidth = 9; // DAY pads to the longest name
 constexpr int JulianDayOf1970 = 2440588; // J counts days from January 1st, 4712 BC
 
@@ -122,8 +122,9 @@ DateFormatModel DateFormatModel::parse(std::string_view mask)
         if (keyword == std::end(keywords))
             throw OracleError(1821, "date format not recognized");
         if (std::string_view(keyword->text) == "D")
-            throw OracleError(3001, "unimplemented feature: the date format element D, whose "
-                                    "first day of the week follows the territory");
+            throw OracleError(3001,
+                              "unimplemented feature: the date format element D, whose "
+                              "first day of the week follows the territory");
         // Letter case of names follows the mask: MON -> JAN, Mon -> Jan, mon -> jan.
         LetterCase letterCase = LetterCase::Upper;
         if (std::islower(static_cast<unsigned char>(mask[0])))
@@ -198,8 +199,7 @@ std::string DateFormatModel::format(const CivilDateTime &dt) const
             break;
         }
         case Kind::DayAbbreviation:
-            out += applyCase(std::string(DayNames[isoWeekday(dt) - 1], 3), upperCase,
-                             capitalized);
+            out += applyCase(std::string(DayNames[isoWeekday(dt) - 1], 3), upperCase, capitalized);
             break;
         case Kind::Quarter:
             out += number((dt.month - 1) / 3 + 1, 1, fillMode);
@@ -404,8 +404,7 @@ void DateFormatModel::checkReadable() const
         case Kind::DayAbbreviation:
         case Kind::IsoYear4:
         case Kind::JulianDay:
-            throw OracleError(3001,
-                              "unimplemented feature: TO_DATE with DDD, DAY, DY, IYYY or J");
+            throw OracleError(3001, "unimplemented feature: TO_DATE with DDD, DAY, DY, IYYY or J");
         default:
             break;
         }

@@ -55,7 +55,8 @@ template<bool Round> void unitFunction(sqlite3_context *context, int argc, sqlit
         const EmbeddedSession &session = sessionOf(context);
         const CivilDateTime date = civilDateOf(argv[0], session);
         const std::string unit = argc == 2 ? textOf(argv[1], session) : "DD";
-        setTextResult(context, toCanonical(Round ? roundDate(date, unit) : truncateDate(date, unit)));
+        setTextResult(context,
+                      toCanonical(Round ? roundDate(date, unit) : truncateDate(date, unit)));
     });
 }
 
@@ -70,8 +71,9 @@ void moveFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
         }
         const EmbeddedSession &session = sessionOf(context);
         const Decimal count = numberOf(argv[1], session);
-        setTextResult(context, toCanonical(Move(civilDateOf(argv[0], session),
-                                                Backwards ? count.negated() : count)));
+        setTextResult(
+            context,
+            toCanonical(Move(civilDateOf(argv[0], session), Backwards ? count.negated() : count)));
     });
 }
 
@@ -85,8 +87,7 @@ void measureFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        const double number
-            = Measure(civilDateOf(argv[0], session), civilDateOf(argv[1], session));
+        const double number = Measure(civilDateOf(argv[0], session), civilDateOf(argv[1], session));
         if (holdsInteger(number))
             sqlite3_result_int64(context, static_cast<sqlite3_int64>(number));
         else
@@ -113,8 +114,8 @@ void nextDayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        setTextResult(context, toCanonical(nextDay(civilDateOf(argv[0], session),
-                                                   textOf(argv[1], session))));
+        setTextResult(
+            context, toCanonical(nextDay(civilDateOf(argv[0], session), textOf(argv[1], session))));
     });
 }
 
@@ -129,9 +130,10 @@ void extractFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
         const EmbeddedSession &session = sessionOf(context);
         const CivilDateTime date = civilDateOf(argv[0], session);
         const std::string field = textOf(argv[1], session);
-        sqlite3_result_int(context, field == "YEAR" ? date.year
-                                        : field == "MONTH" ? date.month
-                                                           : date.day);
+        sqlite3_result_int(context,
+                           field == "YEAR"        ? date.year
+                               : field == "MONTH" ? date.month
+                                                  : date.day);
     });
 }
 

@@ -26,14 +26,14 @@ Unit unitOf(std::string_view text, const char *function)
         Unit unit;
     };
     static constexpr Name names[] = {
-        { "CC", Unit::Century },    { "SCC", Unit::Century },  { "SYYYY", Unit::Year },
-        { "YYYY", Unit::Year },     { "YEAR", Unit::Year },    { "SYEAR", Unit::Year },
-        { "YYY", Unit::Year },      { "YY", Unit::Year },      { "Y", Unit::Year },
-        { "Q", Unit::Quarter },     { "MONTH", Unit::Month },  { "MON", Unit::Month },
-        { "MM", Unit::Month },      { "RM", Unit::Month },     { "WW", Unit::Week },
-        { "IW", Unit::IsoWeek },    { "W", Unit::WeekOfMonth }, { "DDD", Unit::Day },
-        { "DD", Unit::Day },        { "J", Unit::Day },        { "HH", Unit::Hour },
-        { "HH12", Unit::Hour },     { "HH24", Unit::Hour },    { "MI", Unit::Minute },
+        { "CC", Unit::Century }, { "SCC", Unit::Century },   { "SYYYY", Unit::Year },
+        { "YYYY", Unit::Year },  { "YEAR", Unit::Year },     { "SYEAR", Unit::Year },
+        { "YYY", Unit::Year },   { "YY", Unit::Year },       { "Y", Unit::Year },
+        { "Q", Unit::Quarter },  { "MONTH", Unit::Month },   { "MON", Unit::Month },
+        { "MM", Unit::Month },   { "RM", Unit::Month },      { "WW", Unit::Week },
+        { "IW", Unit::IsoWeek }, { "W", Unit::WeekOfMonth }, { "DDD", Unit::Day },
+        { "DD", Unit::Day },     { "J", Unit::Day },         { "HH", Unit::Hour },
+        { "HH12", Unit::Hour },  { "HH24", Unit::Hour },     { "MI", Unit::Minute },
     };
     static constexpr std::string_view notImplemented[]
         = { "D", "DY", "DAY", "IYYY", "IYY", "IY", "I" };
@@ -48,15 +48,13 @@ Unit unitOf(std::string_view text, const char *function)
             return name.unit;
     if (std::find(std::begin(notImplemented), std::end(notImplemented), upper)
         != std::end(notImplemented))
-        throw OracleError(3001,
-                          std::string("unimplemented feature: ") + function + " of a date to "
-                              + upper);
+        throw OracleError(
+            3001, std::string("unimplemented feature: ") + function + " of a date to " + upper);
     if (std::find(std::begin(noUnit), std::end(noUnit), upper) != std::end(noUnit))
         throw OracleError(1899, "bad precision specifier");
     DateFormatModel::parse(upper); // ORA-01821 for a text that is no format model
-    throw OracleError(3001,
-                      std::string("unimplemented feature: ") + function + " of a date to '"
-                          + upper + "'");
+    throw OracleError(
+        3001, std::string("unimplemented feature: ") + function + " of a date to '" + upper + "'");
 }
 
 CivilDateTime midnight(int year, int month, int day)

@@ -69,7 +69,8 @@ DataType caseType(const Expr &expr)
 
 [[noreturn]] void numberExpected(DataType got)
 {
-    throw OracleError(932, "inconsistent datatypes: expected NUMBER got " + TypeRules::typeName(got));
+    throw OracleError(932,
+                      "inconsistent datatypes: expected NUMBER got " + TypeRules::typeName(got));
 }
 
 // Days are added to and subtracted from a date, and two dates subtract to a number of days;

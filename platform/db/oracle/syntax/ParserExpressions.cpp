@@ -48,8 +48,8 @@ Operator comparisonOperator(TokenKind kind)
 // Functions whose arguments are not a plain list, and pseudo-columns the engine lacks.
 bool hasSpecialSyntax(std::string_view name)
 {
-    return name == "CAST" || name == "TRIM" || name == "TREAT"
-        || name == "XMLAGG" || name == "XMLELEMENT" || name == "LISTAGG";
+    return name == "CAST" || name == "TRIM" || name == "TREAT" || name == "XMLAGG"
+        || name == "XMLELEMENT" || name == "LISTAGG";
 }
 
 bool isUnsupportedPseudoColumn(std::string_view name)
@@ -428,8 +428,9 @@ ExprPtr Parser::parseExtract(ExprPtr node)
     node->kind = ExprKind::Function;
     advance(); // (
     static constexpr std::string_view Fields[]
-        = { "YEAR",          "MONTH",         "DAY",             "HOUR",         "MINUTE",
-            "SECOND",        "TIMEZONE_HOUR", "TIMEZONE_MINUTE", "TIMEZONE_REGION",
+        = { "YEAR",          "MONTH",           "DAY",
+            "HOUR",          "MINUTE",          "SECOND",
+            "TIMEZONE_HOUR", "TIMEZONE_MINUTE", "TIMEZONE_REGION",
             "TIMEZONE_ABBR" };
     if (std::find(std::begin(Fields), std::end(Fields), peek().text) == std::end(Fields)
         || peek().kind != TokenKind::Word)

@@ -30,8 +30,9 @@ inline constexpr const char *Round = "ora_round";
 // ora_trunc(number [, places]): truncation toward zero.
 inline constexpr const char *Trunc = "ora_trunc";
 // ora_round_date(date [, unit]) / ora_trunc_date(date [, unit]): ROUND and TRUNC of a date
-// to a unit of Oracle's date format model (the day without one); ORA-01899 for a text that
-// is no unit. Units whose rounding or week start is not known here raise ORA-03001.
+// to a unit of Oracle's date format model (the day without one): ORA-01899 for an element
+// that is no unit, ORA-01821 for a text that is no format model. Units whose week start or
+// middle is not known here raise ORA-03001 (DateUnits.h lists them).
 inline constexpr const char *RoundDate = "ora_round_date";
 inline constexpr const char *TruncDate = "ora_trunc_date";
 // ora_date_add(date, days) / ora_date_subtract(date, days): date + n and date - n, n days

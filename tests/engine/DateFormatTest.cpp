@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ToDate, testing::Values(
     ReadCase{"12:00 AM", "HH:MI AM", "2031-07-01 00:00:00"},
     ReadCase{"12:05 p.m.", "HH12:MI A.M.", "2031-07-01 12:05:00"},
     ReadCase{"15 de 01", "DD \"de\" MM", "2031-01-15 00:00:00"},
+    // the day of the year, in the year read or this one; the Julian day is the whole date
+    ReadCase{"060/2024", "DDD/YYYY", "2024-02-29 00:00:00"},
+    ReadCase{"32", "DDD", "2031-02-01 00:00:00"},
+    ReadCase{"2460315 14:30", "J HH24:MI", "2024-01-05 14:30:00"},
     // a canonical date passes unchanged
     ReadCase{"2024-01-15 10:20:30", "DD/MM/YYYY", "2024-01-15 10:20:30"}));
 // clang-format on
@@ -168,8 +172,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ToDateError, testing::Values(
     ErrorCase{"1 2024", "Q YYYY", 1820},
     ErrorCase{"01 2024", "WW YYYY", 1820},
     ErrorCase{"01 2024", "IW YYYY", 1820},
-    ErrorCase{"005 2024", "DDD YYYY", 3001},
-    ErrorCase{"2460315", "J", 3001},
+    ErrorCase{"366 2026", "DDD YYYY", 1848},
+    ErrorCase{"000 2026", "DDD YYYY", 1848},
+    ErrorCase{"060 1500", "DDD YYYY", 3001}, // Oracle counts 1500 in the Julian calendar
+    ErrorCase{"0", "J", 1854},
+    ErrorCase{"1721423", "J", 3001}, // the last day before year 1
+    // what DDD or J would have to agree with, and the weekday, are not read here
+    ErrorCase{"005 05/01", "DDD DD/MM", 3001},
+    ErrorCase{"2460315 2024", "J YYYY", 3001},
     ErrorCase{"FRIDAY 05/01/2024", "DAY DD/MM/YYYY", 3001},
     // D's first day of the week follows the territory, which the session does not name.
     ErrorCase{"6", "D", 3001},

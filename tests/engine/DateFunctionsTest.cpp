@@ -45,6 +45,8 @@ TEST_P(DateFunctions, AreOracles)
 #define AUGUST_17 "to_date('2026-08-17 14:35:40', 'YYYY-MM-DD HH24:MI:SS')"
 
 constexpr const char *NotANumber = "ORA-00932: inconsistent datatypes: expected NUMBER got DATE";
+constexpr const char *JulianCalendar = "ORA-03001: unimplemented feature: dates before 1583, "
+                                       "which Oracle counts in the Julian calendar";
 constexpr const char *YearOutOfRange
     = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
 
@@ -91,7 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, DateFunctions, testing::Values(
     DateCase{"DateDividedByNumber", "select date '2026-01-01' / 2 from dual", NotANumber},
     DateCase{"NumberMinusDate", "select 2 - date '2026-01-01' from dual", NotANumber},
     DateCase{"NegatedDate", "select -date '2026-01-01' from dual", NotANumber},
-    DateCase{"PastTheLastYear", "select date '9999-12-31' + 1 from dual", YearOutOfRange}),
+    DateCase{"PastTheLastYear", "select date '9999-12-31' + 1 from dual", YearOutOfRange},
+    // Oracle counts days before 1583 in the Julian calendar, where 1500-02-29 exists.
+    DateCase{"DaysOfTheJulianCalendarAreRefused",
+             "select date '1500-02-28' + 1 from dual", JulianCalendar},
+    DateCase{"DaysIntoTheJulianCalendarAreRefused",
+             "select date '1583-01-01' - 1 from dual", JulianCalendar},
+    DateCase{"DaysBetweenJulianDatesAreRefused",
+             "select date '1583-01-01' - date '1500-01-01' from dual", JulianCalendar}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(Months, DateFunctions, testing::Values(
@@ -123,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Months, DateFunctions, testing::Values(
              "select last_day(to_date('2024-02-10 10:30', 'YYYY-MM-DD HH24:MI')) from dual",
              "2024-02-29 10:30:00"},
     DateCase{"LastDayOfNull", "select last_day(null) from dual", "NULL"},
+    DateCase{"MonthsOfTheJulianCalendarAreRefused",
+             "select last_day(date '1500-02-01') from dual", JulianCalendar},
     DateCase{"MonthsBetweenTheSameDay",
              "select months_between(date '2026-03-17', " AUGUST_17 ") from dual", "-5"},
     DateCase{"MonthsBetweenTheSameDayIgnoresTheTime",
@@ -212,6 +223,13 @@ INSTANTIATE_TEST_SUITE_P(TruncAndRound, DateFunctions, testing::Values(
              "ORA-03001: unimplemented feature: TRUNC of a date to DAY"},
     DateCase{"RoundToAWeekIsRefused", "select round(" AUGUST_17 ", 'IW') from dual",
              "ORA-03001: unimplemented feature: ROUND of a date to the week"},
+    DateCase{"TruncAndRoundOfAnOldDateToItsOwnUnits",
+             "select trunc(to_date('0001-01-01 10:00', 'YYYY-MM-DD HH24:MI')), "
+             "round(date '1500-07-01', 'YYYY'), trunc(date '1500-02-28', 'MM') from dual",
+             "0001-01-01 00:00:00|1501-01-01 00:00:00|1500-02-01 00:00:00"},
+    DateCase{"RoundOfAnOldDateToTheNextDayIsRefused",
+             "select round(to_date('1500-02-28 13:00', 'YYYY-MM-DD HH24:MI')) from dual",
+             JulianCalendar},
     DateCase{"RoundPastTheLastYear", "select round(date '9999-12-31', 'YYYY') from dual",
              YearOutOfRange}),
     caseName);
@@ -227,14 +245,28 @@ INSTANTIATE_TEST_SUITE_P(FormatElements, DateFunctions, testing::Values(
     DateCase{"QuarterAndWeeks",
              "select to_char(date '2027-01-01', 'Q WW W IW IYYY') from dual", "1 01 1 53 2026"},
     DateCase{"JulianDay", "select to_char(date '1970-01-01', 'J') from dual", "2440588"},
+    DateCase{"JulianDayOfTheJulianCalendarIsRefused",
+             "select to_char(date '1500-01-01', 'J') from dual", JulianCalendar},
     DateCase{"TheTerritorysDayOfTheWeekIsRefused",
              "select to_char(date '2024-01-05', 'D') from dual",
              "ORA-03001: unimplemented feature: the date format element D, whose first day of "
              "the week follows the territory"},
     DateCase{"ToDateOfAQuarter", "select to_date('1 2024', 'Q YYYY') from dual",
              "ORA-01820: format code cannot appear in date input format"},
-    DateCase{"ToDateOfAJulianDayIsRefused", "select to_date('2440588', 'J') from dual",
-             "ORA-03001: unimplemented feature: TO_DATE with DDD, DAY, DY, IYYY or J"}),
+    DateCase{"ToDateOfAJulianDay", "select to_date('2440588', 'J') from dual",
+             "1970-01-01 00:00:00"},
+    DateCase{"ToDateOfADayOfTheYear", "select to_date('2024 060', 'YYYY DDD') from dual",
+             "2024-02-29 00:00:00"},
+    DateCase{"ToDateOfADayTheYearLacks", "select to_date('2026 366', 'YYYY DDD') from dual",
+             "ORA-01848: day of year must be between 1 and 365 (366 for leap year)"},
+    DateCase{"ToDateOfAJulianDayOutOfRange", "select to_date('0', 'J') from dual",
+             "ORA-01854: julian date must be between 1 and 5373484"},
+    DateCase{"ToDateOfAJulianDayBesideAYearIsRefused",
+             "select to_date('2440588 1970', 'J YYYY') from dual",
+             "ORA-03001: unimplemented feature: TO_DATE with J and another element of the date"},
+    DateCase{"ToDateOfAWeekdayIsRefused",
+             "select to_date('FRIDAY 05/01/2024', 'DAY DD/MM/YYYY') from dual",
+             "ORA-03001: unimplemented feature: TO_DATE with DAY, DY or IYYY"}),
     caseName);
 // clang-format on
 

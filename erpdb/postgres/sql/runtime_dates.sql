@@ -2,19 +2,30 @@
 -- conversions to and from text under the session's date format and Oracle's date format
 -- model.
 
--- A date a DATE holds here: ORA-01841 after year 9999, ORA-03001 before year 1 (Oracle's
--- dates before Christ are not implemented).
-CREATE FUNCTION talmo_ora.ora_checked_date(d timestamp) RETURNS timestamp(0)
+-- A date whose year is at most 9999: ORA-01841 after.
+CREATE FUNCTION talmo_ora.ora_checked_year(d timestamp) RETURNS timestamp(0)
 LANGUAGE plpgsql IMMUTABLE STRICT AS $$
 BEGIN
     IF d >= TIMESTAMP '10000-01-01' THEN
         PERFORM talmo_ora.ora_raise(1841,
             '(full) year must be between -4713 and +9999, and not be 0');
     END IF;
-    IF d < TIMESTAMP '0001-01-01' THEN
-        PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: dates before year 1');
-    END IF;
     RETURN d;
+END
+$$;
+
+-- A date around which Oracle counts days and months as the server does: ORA-01841 after
+-- 9999, ORA-03001 before 1583, whose dates Oracle counts in the Julian calendar (1500-02-29
+-- exists there, 1582-10-05 to 1582-10-14 do not). The calculations below check the dates
+-- they count with and the dates they give.
+CREATE FUNCTION talmo_ora.ora_checked_date(d timestamp) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+    IF d < TIMESTAMP '1583-01-01' THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: dates before 1583, which Oracle counts in the Julian calendar');
+    END IF;
+    RETURN talmo_ora.ora_checked_year(d);
 END
 $$;
 
@@ -29,7 +40,8 @@ BEGIN
         PERFORM talmo_ora.ora_raise(1841,
             '(full) year must be between -4713 and +9999, and not be 0');
     END IF;
-    RETURN talmo_ora.ora_checked_date(d + make_interval(secs => seconds::double precision));
+    RETURN talmo_ora.ora_checked_date(
+        talmo_ora.ora_checked_date(d) + make_interval(secs => seconds::double precision));
 END
 $$;
 
@@ -40,14 +52,16 @@ LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT talmo_ora.ora_date_add(d, -days) $$;
 -- Oracle's division keeps its digits.
 CREATE FUNCTION talmo_ora.ora_days_between(a timestamp, b timestamp) RETURNS numeric
 LANGUAGE sql IMMUTABLE STRICT AS $$
-    SELECT (extract(epoch from a) - extract(epoch from b))
+    SELECT (extract(epoch from talmo_ora.ora_checked_date(a))
+            - extract(epoch from talmo_ora.ora_checked_date(b)))
            * 1.0000000000000000000000000000000000000000 / 86400
 $$;
 
 -- The last day of d's month, at d's time of day.
 CREATE FUNCTION talmo_ora.ora_last_day(d timestamp) RETURNS timestamp(0)
 LANGUAGE sql IMMUTABLE STRICT AS $$
-    SELECT date_trunc('month', d) + interval '1 month - 1 day' + (d - date_trunc('day', d))
+    SELECT date_trunc('month', talmo_ora.ora_checked_date(d)) + interval '1 month - 1 day'
+           + (d - date_trunc('day', d))
 $$;
 
 -- ADD_MONTHS: the fraction of n dropped. The server's month arithmetic already moves a day
@@ -62,7 +76,7 @@ BEGIN
         PERFORM talmo_ora.ora_raise(1841,
             '(full) year must be between -4713 and +9999, and not be 0');
     END IF;
-    moved := d + make_interval(months => months::integer);
+    moved := talmo_ora.ora_checked_date(d) + make_interval(months => months::integer);
     IF d = talmo_ora.ora_last_day(d) THEN
         moved := talmo_ora.ora_last_day(moved);
     END IF;
@@ -82,7 +96,8 @@ LANGUAGE sql IMMUTABLE STRICT AS $$
               + extract(epoch from a::time) - extract(epoch from b::time))
              * 1.0000000000000000000000000000000000000000 / (31 * 86400)
     END
-    FROM (SELECT (extract(year from a) - extract(year from b)) * 12
+    FROM (SELECT (extract(year from talmo_ora.ora_checked_date(a))
+                  - extract(year from talmo_ora.ora_checked_date(b))) * 12
                  + extract(month from a) - extract(month from b) AS months) AS difference
 $$;
 
@@ -94,6 +109,7 @@ DECLARE
     target integer := array_position(ARRAY['MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT', 'SUN'],
                                      talmo_ora.ora_ascii_upper(left(weekday, 3)));
 BEGIN
+    PERFORM talmo_ora.ora_checked_date(d);
     IF target IS NULL THEN
         PERFORM talmo_ora.ora_raise(1846, 'not a valid day of the week');
     END IF;
@@ -112,12 +128,10 @@ LANGUAGE sql IMMUTABLE STRICT AS $$
     END
 $$;
 
--- TRUNC(date) is its day; ROUND(date) the nearest day, noon rounding up.
+-- TRUNC(date) is its day (in a form the planner inlines); ROUND(date) rounds to the day as
+-- ROUND(date, 'DD') does, below.
 CREATE FUNCTION talmo_ora.ora_trunc_date(d timestamp) RETURNS timestamp(0)
 LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', d)::timestamp(0) $$;
-
-CREATE FUNCTION talmo_ora.ora_round_date(d timestamp) RETURNS timestamp(0)
-LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', d + interval '12 hours')::timestamp(0) $$;
 
 -- The unit of TRUNC(date, unit) and ROUND(date, unit), written as in the date format model:
 -- century, year, quarter, month, week (starting on January 1st's weekday), iso_week,
@@ -161,9 +175,9 @@ LANGUAGE sql IMMUTABLE STRICT AS $$
     SELECT CASE unit
         WHEN 'century' THEN make_timestamp((extract(year from d)::integer - 1) / 100 * 100 + 1,
                                            1, 1, 0, 0, 0)
-        WHEN 'week' THEN date_trunc('year', d)
+        WHEN 'week' THEN date_trunc('year', talmo_ora.ora_checked_date(d))
                          + make_interval(days => (extract(doy from d)::integer - 1) / 7 * 7)
-        WHEN 'iso_week' THEN date_trunc('week', d)
+        WHEN 'iso_week' THEN date_trunc('week', talmo_ora.ora_checked_date(d))
         WHEN 'week_of_month' THEN date_trunc('month', d)
                          + make_interval(days => (extract(day from d)::integer - 1) / 7 * 7)
         ELSE date_trunc(unit, d)
@@ -201,7 +215,10 @@ BEGIN
         ELSE extract(second from d) >= 30
     END;
     IF rounds_up THEN
-        RETURN talmo_ora.ora_checked_date(talmo_ora.ora_unit_start(d, kind)
+        IF kind IN ('day', 'hour', 'minute') THEN
+            PERFORM talmo_ora.ora_checked_date(d); -- the next day is counted in Oracle's calendar
+        END IF;
+        RETURN talmo_ora.ora_checked_year(talmo_ora.ora_unit_start(d, kind)
             + CASE kind WHEN 'quarter' THEN interval '3 months'
                         ELSE ('1 ' || kind)::interval END);
     END IF;
@@ -209,11 +226,15 @@ BEGIN
 END
 $$;
 
+CREATE FUNCTION talmo_ora.ora_round_date(d timestamp) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE AS $$ SELECT talmo_ora.ora_round_date(d, 'DD') $$;
+
 -- A date format model as a list of elements: DD, MM, MON, MONTH (American month names, in
 -- the letter case of the mask), YYYY, YY, RRRR, RR, HH and HH12, HH24, MI, SS, AM/PM
 -- (A.M./P.M.), FM (toggles fill mode: no leading zeros, no padding of month and day names),
--- punctuation / - : . , ; and blanks, and "quoted text"; and those only TO_CHAR writes: DDD,
--- DAY and DY (American day names), Q, WW, W, IW, IYYY and J. D is refused (ORA-03001): its
+-- punctuation / - : . , ; and blanks, and "quoted text"; and those TO_CHAR writes and
+-- TO_DATE reads in part: DDD, DAY and DY (American day names), Q, WW, W, IW, IYYY and J
+-- (ora_date_read says which it reads). D is refused (ORA-03001): its
 -- first day of the week follows the territory, which the session does not name. Each
 -- element's kind is its keyword (HH12 for HH, AM for PM, A.M. for P.M.), 'punctuation' or
 -- 'literal'; its text is the punctuation or literal; its letter case 'upper', 'capitalized'
@@ -324,6 +345,11 @@ DECLARE
     name text;
     i integer;
 BEGIN
+    -- The elements that count days from a start (unlike DD or MM) would count in Oracle's
+    -- Julian calendar before 1583.
+    IF model.kinds && ARRAY['DDD', 'DAY', 'DY', 'WW', 'IW', 'IYYY', 'J'] THEN
+        PERFORM talmo_ora.ora_checked_date(d);
+    END IF;
     FOR i IN 1 .. coalesce(array_length(model.kinds, 1), 0) LOOP
         formatted := formatted || CASE model.kinds[i]
             WHEN 'DD' THEN talmo_ora.ora_date_number(extract(day from d)::integer, 2, fill)
@@ -439,22 +465,34 @@ DECLARE
     y integer; mo integer; dd integer; hh integer; mi integer; ss integer;
     twelve_hour boolean := false;
     afternoon boolean;
+    day_of_year integer;
+    julian integer;
+    resolved date;
     kind text;
     candidate text;
     m integer;
     i integer;
 BEGIN
-    -- Reading a date, each element sets one field once ('DD/MM/DD' is refused); writing one
-    -- may repeat elements.
-    -- Weeks and quarters name no day, and Oracle refuses them here; the day of the year, the
-    -- weekday, the ISO year and the Julian day are not read.
+    -- Weeks and quarters name no day, and Oracle refuses them here. Reading the weekday or
+    -- the ISO year, and a Julian day or a day of the year beside the elements it would have
+    -- to agree with, are not implemented.
     IF model.kinds && ARRAY['Q', 'WW', 'W', 'IW'] THEN
         PERFORM talmo_ora.ora_raise(1820, 'format code cannot appear in date input format');
     END IF;
-    IF model.kinds && ARRAY['DDD', 'DAY', 'DY', 'IYYY', 'J'] THEN
-        PERFORM talmo_ora.ora_raise(3001,
-            'unimplemented feature: TO_DATE with DDD, DAY, DY, IYYY or J');
+    IF model.kinds && ARRAY['DAY', 'DY', 'IYYY'] THEN
+        PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: TO_DATE with DAY, DY or IYYY');
     END IF;
+    IF 'J' = ANY(model.kinds) AND model.kinds && ARRAY['MM', 'MON', 'MONTH', 'DD', 'DDD',
+                                                       'YYYY', 'YY', 'RRRR', 'RR'] THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: TO_DATE with J and another element of the date');
+    END IF;
+    IF 'DDD' = ANY(model.kinds) AND model.kinds && ARRAY['MM', 'MON', 'MONTH', 'DD'] THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: TO_DATE with DDD and a month or a day of the month');
+    END IF;
+    -- Reading a date, each element sets one field once ('DD/MM/DD' is refused); writing one
+    -- may repeat elements.
     IF EXISTS (SELECT FROM unnest(model.kinds) AS k
                WHERE k NOT IN ('FM', 'punctuation', 'literal')
                GROUP BY k HAVING count(*) > 1) THEN
@@ -510,10 +548,15 @@ BEGIN
             END IF;
         ELSE
             got := talmo_ora.ora_read_digits(t, pos,
-                CASE WHEN kind IN ('YYYY', 'RRRR', 'RR') THEN 4 ELSE 2 END);
+                CASE WHEN kind IN ('YYYY', 'RRRR', 'RR') THEN 4 WHEN kind = 'DDD' THEN 3
+                     WHEN kind = 'J' THEN 7 ELSE 2 END);
             CASE kind
             WHEN 'DD' THEN
                 dd := got.number_read;
+            WHEN 'DDD' THEN
+                day_of_year := got.number_read;
+            WHEN 'J' THEN
+                julian := got.number_read;
             WHEN 'MM' THEN
                 mo := got.number_read;
                 IF mo NOT BETWEEN 1 AND 12 THEN
@@ -557,12 +600,30 @@ BEGIN
         PERFORM talmo_ora.ora_raise(1830,
             'date format picture ends before converting entire input string');
     END IF;
+    IF julian IS NOT NULL THEN
+        IF julian NOT BETWEEN 1 AND 5373484 THEN
+            PERFORM talmo_ora.ora_raise(1854, 'julian date must be between 1 and 5373484');
+        END IF;
+        resolved := talmo_ora.ora_checked_date(to_date(julian::text, 'J'));
+        y := extract(year from resolved);
+        mo := extract(month from resolved);
+        dd := extract(day from resolved);
+    END IF;
     y := coalesce(y, extract(year from today)::integer);
     mo := coalesce(mo, extract(month from today)::integer);
     dd := coalesce(dd, 1);
     IF y = 0 OR y > 9999 THEN
         PERFORM talmo_ora.ora_raise(1841,
             '(full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    IF day_of_year IS NOT NULL THEN
+        IF day_of_year NOT BETWEEN 1 AND make_date(y, 12, 31) - make_date(y, 1, 1) + 1 THEN
+            PERFORM talmo_ora.ora_raise(1848,
+                'day of year must be between 1 and 365 (366 for leap year)');
+        END IF;
+        resolved := talmo_ora.ora_checked_date(make_date(y, 1, 1) + (day_of_year - 1));
+        mo := extract(month from resolved);
+        dd := extract(day from resolved);
     END IF;
     -- A day no month has is out of range; a day this month lacks (31/02) is another error.
     IF dd < 1 OR dd > 31 THEN

@@ -34,12 +34,20 @@ bool isLastDayOfMonth(const CivilDateTime &dt)
 
 } // namespace
 
-CivilDateTime checkedDate(const CivilDateTime &dt)
+CivilDateTime checkedYear(const CivilDateTime &dt)
 {
     if (dt.year > 9999)
         yearOutOfRange();
-    if (dt.year < 1)
-        throw OracleError(3001, "unimplemented feature: dates before year 1");
+    return dt;
+}
+
+CivilDateTime checkedDate(const CivilDateTime &dt)
+{
+    checkedYear(dt);
+    if (dt.year < 1583)
+        throw OracleError(3001,
+                          "unimplemented feature: dates before 1583, which Oracle counts "
+                          "in the Julian calendar");
     return dt;
 }
 
@@ -51,12 +59,13 @@ CivilDateTime addFractionalDays(const CivilDateTime &dt, const Decimal &days)
     if (!seconds || *seconds > MonthsOfDateRange * 31 * SecondsPerDay
         || *seconds < -MonthsOfDateRange * 31 * SecondsPerDay)
         yearOutOfRange();
-    return checkedDate(fromSeconds(secondsOf(dt) + *seconds));
+    return checkedDate(fromSeconds(secondsOf(checkedDate(dt)) + *seconds));
 }
 
 double daysBetween(const CivilDateTime &a, const CivilDateTime &b)
 {
-    return static_cast<double>(secondsOf(a) - secondsOf(b)) / SecondsPerDay;
+    return static_cast<double>(secondsOf(checkedDate(a)) - secondsOf(checkedDate(b)))
+        / SecondsPerDay;
 }
 
 CivilDateTime addMonths(const CivilDateTime &dt, const Decimal &months)
@@ -64,8 +73,8 @@ CivilDateTime addMonths(const CivilDateTime &dt, const Decimal &months)
     const std::optional<std::int64_t> count = months.truncated(0).toInteger();
     if (!count || *count > MonthsOfDateRange || *count < -MonthsOfDateRange)
         yearOutOfRange();
+    CivilDateTime result = checkedDate(dt);
     const std::int64_t monthIndex = dt.year * std::int64_t { 12 } + (dt.month - 1) + *count;
-    CivilDateTime result = dt;
     result.year = static_cast<int>(monthIndex >= 0 ? monthIndex / 12 : (monthIndex - 11) / 12);
     result.month = static_cast<int>(monthIndex - result.year * std::int64_t { 12 }) + 1;
     checkedDate(result);
@@ -77,13 +86,15 @@ CivilDateTime addMonths(const CivilDateTime &dt, const Decimal &months)
 
 CivilDateTime lastDay(const CivilDateTime &dt)
 {
-    CivilDateTime result = dt;
+    CivilDateTime result = checkedDate(dt);
     result.day = daysInMonth(dt.year, dt.month);
     return result;
 }
 
 double monthsBetween(const CivilDateTime &a, const CivilDateTime &b)
 {
+    checkedDate(a);
+    checkedDate(b);
     const std::int64_t months = (a.year - b.year) * std::int64_t { 12 } + (a.month - b.month);
     if (a.day == b.day || (isLastDayOfMonth(a) && isLastDayOfMonth(b)))
         return static_cast<double>(months);
@@ -95,6 +106,7 @@ double monthsBetween(const CivilDateTime &a, const CivilDateTime &b)
 
 CivilDateTime nextDay(const CivilDateTime &dt, std::string_view weekday)
 {
+    checkedDate(dt);
     for (int i = 0; i < 7; ++i) {
         const std::string_view abbreviation = WeekdayAbbreviations[i];
         if (weekday.size() < abbreviation.size())

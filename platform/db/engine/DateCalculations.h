@@ -9,8 +9,12 @@ namespace platform::db::engine {
 
 // Oracle's arithmetic on DATE values: days, months and weekdays. Errors are OracleErrors.
 
-// The date itself when its year is one a DATE holds here: ORA-01841 after 9999, ORA-03001
-// before year 1 (Oracle's dates before Christ are not implemented).
+// The date itself when its year is at most 9999: ORA-01841 after.
+CivilDateTime checkedYear(const CivilDateTime &dt);
+// The date itself when Oracle counts days and months around it as this calendar does:
+// ORA-01841 after 9999, ORA-03001 before 1583, whose dates Oracle counts in the Julian
+// calendar (1500-02-29 exists there, 1582-10-05 to 1582-10-14 do not). The calculations
+// below check the dates they count with and the dates they give.
 CivilDateTime checkedDate(const CivilDateTime &dt);
 
 // date + days: the fraction is part of a day, the result rounded to the second.

@@ -1,11 +1,13 @@
 #include "platform/db/engine/DateFormatModel.h"
 
 #include "platform/db/engine/Calendar.h"
+#include "platform/db/engine/DateCalculations.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 namespace platform::db::engine {
@@ -139,6 +141,13 @@ DateFormatModel DateFormatModel::parse(std::string_view mask)
 
 std::string DateFormatModel::format(const CivilDateTime &dt) const
 {
+    // The elements that count days from a start (unlike DD or MM) would count in Oracle's
+    // Julian calendar before 1583.
+    for (const Element &e : m_elements)
+        if (e.kind == Kind::DayOfYear || e.kind == Kind::DayName || e.kind == Kind::DayAbbreviation
+            || e.kind == Kind::Week || e.kind == Kind::IsoWeek || e.kind == Kind::IsoYear4
+            || e.kind == Kind::JulianDay)
+            checkedDate(dt);
     std::string out;
     bool fillMode = false;
     const int hour12 = dt.hour % 12 == 0 ? 12 : dt.hour % 12;
@@ -242,7 +251,7 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
     checkReadable();
     checkEachElementOnce();
     std::size_t at = 0;
-    std::optional<int> year, month, day, hour, minute, second;
+    std::optional<int> year, month, day, dayOfYear, julianDay, hour, minute, second;
     bool twelveHour = false;
     std::optional<bool> afternoon;
 
@@ -295,6 +304,12 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
             break;
         case Kind::Day:
             day = readNumber(2);
+            break;
+        case Kind::DayOfYear:
+            dayOfYear = readNumber(3);
+            break;
+        case Kind::JulianDay:
+            julianDay = readNumber(7);
             break;
         case Kind::Month:
             month = readNumber(2);
@@ -371,14 +386,29 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
           "date format picture ends before converting entire input string");
 
     CivilDateTime dt;
-    dt.year = year.value_or(today.year);
-    dt.month = month.value_or(today.month);
-    dt.day = day.value_or(1);
+    if (julianDay) {
+        check(*julianDay >= 1 && *julianDay <= 5373484, 1854,
+              "julian date must be between 1 and 5373484");
+        dt = checkedDate(fromDayNumber(*julianDay - JulianDayOf1970));
+    } else {
+        dt.year = year.value_or(today.year);
+        dt.month = month.value_or(today.month);
+        dt.day = day.value_or(1);
+    }
     dt.hour = hour.value_or(0);
     dt.minute = minute.value_or(0);
     dt.second = second.value_or(0);
     check(dt.year != 0 && dt.year <= 9999, 1841,
           "(full) year must be between -4713 and +9999, and not be 0");
+    if (dayOfYear) {
+        const int daysInYear = daysInMonth(dt.year, 2) == 29 ? 366 : 365;
+        check(*dayOfYear >= 1 && *dayOfYear <= daysInYear, 1848,
+              "day of year must be between 1 and 365 (366 for leap year)");
+        const CivilDateTime date
+            = addDays(CivilDateTime { dt.year, 1, 1, 0, 0, 0 }, *dayOfYear - 1);
+        dt.month = checkedDate(date).month;
+        dt.day = date.day;
+    }
     // A day no month has is out of range; a day this month lacks (31/02) is another error.
     check(dt.day >= 1 && dt.day <= 31, 1847,
           "day of month must be between 1 and last day of month");
@@ -388,26 +418,31 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
     return dt;
 }
 
-// Weeks and quarters name no day, and Oracle refuses them in TO_DATE; the day of the year, the
-// weekday, the ISO year and the Julian day it reads are not implemented.
+// Weeks and quarters name no day, and Oracle refuses them in TO_DATE. Reading the weekday or
+// the ISO year, and a Julian day or a day of the year beside the elements it would have to
+// agree with, are not implemented.
 void DateFormatModel::checkReadable() const
 {
-    for (const Element &e : m_elements)
-        switch (e.kind) {
-        case Kind::Quarter:
-        case Kind::Week:
-        case Kind::WeekOfMonth:
-        case Kind::IsoWeek:
-            throw OracleError(1820, "format code cannot appear in date input format");
-        case Kind::DayOfYear:
-        case Kind::DayName:
-        case Kind::DayAbbreviation:
-        case Kind::IsoYear4:
-        case Kind::JulianDay:
-            throw OracleError(3001, "unimplemented feature: TO_DATE with DDD, DAY, DY, IYYY or J");
-        default:
-            break;
-        }
+    const auto has = [this](std::initializer_list<Kind> kinds) {
+        return std::any_of(m_elements.begin(), m_elements.end(), [&](const Element &e) {
+            return std::find(kinds.begin(), kinds.end(), e.kind) != kinds.end();
+        });
+    };
+    if (has({ Kind::Quarter, Kind::Week, Kind::WeekOfMonth, Kind::IsoWeek }))
+        throw OracleError(1820, "format code cannot appear in date input format");
+    if (has({ Kind::DayName, Kind::DayAbbreviation, Kind::IsoYear4 }))
+        throw OracleError(3001, "unimplemented feature: TO_DATE with DAY, DY or IYYY");
+    const bool monthOrDay
+        = has({ Kind::Month, Kind::MonthAbbreviation, Kind::MonthName, Kind::Day });
+    const bool year = has({ Kind::Year4, Kind::Year2, Kind::RoundYear4, Kind::RoundYear2 });
+    if (has({ Kind::JulianDay }) && (monthOrDay || year || has({ Kind::DayOfYear })))
+        throw OracleError(3001,
+                          "unimplemented feature: TO_DATE with J and another element "
+                          "of the date");
+    if (has({ Kind::DayOfYear }) && monthOrDay)
+        throw OracleError(3001,
+                          "unimplemented feature: TO_DATE with DDD and a month or a day "
+                          "of the month");
 }
 
 // Reading a date, each element sets one field once: 'DD/MM/DD' is refused however the text

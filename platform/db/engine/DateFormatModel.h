@@ -15,7 +15,7 @@ namespace platform::db::engine {
 // and "quoted text". TO_CHAR also writes DDD (day of the year), DAY and DY (American day
 // names, letter case as written), Q (quarter), WW (week of the year, starting on January
 // 1st's weekday), W (week of the month), IW and IYYY (ISO 8601 week and its year) and J
-// (Julian day).
+// (Julian day); TO_DATE reads DDD and J too.
 class DateFormatModel
 {
 public:
@@ -27,8 +27,9 @@ public:
     // Text in this format to a date. Parts the text leaves out take their defaults: the
     // year and month of `today`, day 1, midnight. `today` also picks RR's century.
     // Throws OracleError ORA-01858, 01861, 01843, 01847, 01839, 01830, ORA-01810 for an
-    // element written twice, and the range errors; ORA-01820 for Q, WW, W and IW, which
-    // Oracle does not read, and ORA-03001 for the other elements only TO_CHAR writes.
+    // element written twice, and the range errors (ORA-01848 for DDD, ORA-01854 for J);
+    // ORA-01820 for Q, WW, W and IW, which Oracle does not read; ORA-03001 for DAY, DY and
+    // IYYY, and for J or DDD beside the elements they would have to agree with.
     CivilDateTime read(std::string_view text, const CivilDateTime &today) const;
 
 private:

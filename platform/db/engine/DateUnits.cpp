@@ -78,9 +78,10 @@ CivilDateTime truncated(const CivilDateTime &dt, Unit unit)
     case Unit::Month:
         return midnight(dt.year, dt.month, 1);
     case Unit::Week: // weeks start on the weekday of January 1st
+        checkedDate(dt);
         return fromDayNumber(dayNumber(midnight(dt.year, 1, 1)) + (dayOfYear(dt) - 1) / 7 * 7);
     case Unit::IsoWeek:
-        return isoWeekStart(midnight(dt.year, dt.month, dt.day));
+        return isoWeekStart(midnight(checkedDate(dt).year, dt.month, dt.day));
     case Unit::WeekOfMonth: // weeks start on the weekday of the month's 1st
         return midnight(dt.year, dt.month, (dt.day - 1) / 7 * 7 + 1);
     case Unit::Day:
@@ -159,7 +160,11 @@ CivilDateTime roundDate(const CivilDateTime &dt, std::string_view unit)
     if (parsed == Unit::Week || parsed == Unit::IsoWeek || parsed == Unit::WeekOfMonth)
         throw OracleError(3001, "unimplemented feature: ROUND of a date to the week");
     const CivilDateTime start = truncated(dt, parsed);
-    return roundsUp(dt, parsed) ? checkedDate(nextStart(start, parsed)) : start;
+    if (!roundsUp(dt, parsed))
+        return start;
+    if (parsed == Unit::Day || parsed == Unit::Hour || parsed == Unit::Minute)
+        checkedDate(dt); // the next day is counted in Oracle's calendar
+    return checkedYear(nextStart(start, parsed));
 }
 
 } // namespace platform::db::engine

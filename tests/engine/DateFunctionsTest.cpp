@@ -26,19 +26,39 @@ std::string caseName(const testing::TestParamInfo<DateCase> &info)
     return info.param.name;
 }
 
+std::string outcome(Session &session, const char *sql)
+{
+    try {
+        return rows(session, sql);
+    } catch (const oracle::OracleError &error) {
+        return error.what();
+    }
+}
+
 class DateFunctions : public OnSelectedEngine<testing::TestWithParam<DateCase>>
 {
 };
 
 TEST_P(DateFunctions, AreOracles)
 {
-    std::string outcome;
-    try {
-        outcome = rows(*session, GetParam().sql);
-    } catch (const oracle::OracleError &error) {
-        outcome = error.what();
+    EXPECT_EQ(outcome(*session, GetParam().sql), GetParam().outcome) << GetParam().sql;
+}
+
+// Under the ERP's Brazilian formats (decimal comma, DD/MM/YYYY).
+class DateFunctionsInBrazil : public DateFunctions
+{
+protected:
+    void SetUp() override
+    {
+        DateFunctions::SetUp();
+        if (session)
+            useBrazilianNls();
     }
-    EXPECT_EQ(outcome, GetParam().outcome) << GetParam().sql;
+};
+
+TEST_P(DateFunctionsInBrazil, AreOracles)
+{
+    EXPECT_EQ(outcome(*session, GetParam().sql), GetParam().outcome) << GetParam().sql;
 }
 
 // 2026-08-17 14:35:40, a Monday in the second month of its quarter.
@@ -267,6 +287,17 @@ INSTANTIATE_TEST_SUITE_P(FormatElements, DateFunctions, testing::Values(
     DateCase{"ToDateOfAWeekdayIsRefused",
              "select to_date('FRIDAY 05/01/2024', 'DAY DD/MM/YYYY') from dual",
              "ORA-03001: unimplemented feature: TO_DATE with DAY, DY or IYYY"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(SessionFormats, DateFunctionsInBrazil, testing::Values(
+    DateCase{"DaysAsTextTakeTheDecimalComma",
+             "select date '2026-01-01' + '1,5' from dual", "2026-01-02 12:00:00"},
+    DateCase{"DaysBetweenDatesAreANumberWrittenWithTheDecimalComma",
+             "select to_char(date '2026-01-02' - to_date('01/01/2026 12', 'DD/MM/YYYY HH24')) "
+             "from dual", ",5"},
+    DateCase{"TextReadInTheSessionsDateFormat",
+             "select add_months('31/01/2026', 1), last_day('10/02/2024') from dual",
+             "2026-02-28 00:00:00|2024-02-29 00:00:00"}),
     caseName);
 // clang-format on
 

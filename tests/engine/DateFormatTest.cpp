@@ -41,8 +41,38 @@ INSTANTIATE_TEST_SUITE_P(Table, DateToChar, testing::Values(
     FormatCase{"HH12 A.M.", "02 P.M."},
     FormatCase{"YYYY\"T\"HH24", "2024T14"},
     FormatCase{"fmDD/MM/YYYY", "5/1/2024"},
-    FormatCase{"YY.MM.DD", "24.01.05"}));
+    FormatCase{"YY.MM.DD", "24.01.05"},
+    FormatCase{"DDD", "005"},
+    FormatCase{"fmDDD", "5"},
+    FormatCase{"DAY", "FRIDAY   "},
+    FormatCase{"Day, DD", "Friday   , 05"},
+    FormatCase{"fmDay, DD", "Friday, 5"},
+    FormatCase{"DY dy Dy", "FRI fri Fri"},
+    FormatCase{"Q", "1"},
+    FormatCase{"WW W", "01 1"},
+    FormatCase{"IYYY-IW", "2024-01"},
+    FormatCase{"J", "2460315"}));
 // clang-format on
+
+TEST(DateToChar, NumbersWeeksFromJanuaryFirstAndIsoWeeksByTheirThursday)
+{
+    const CivilDateTime newYearsEve { 2026, 12, 31, 0, 0, 0 };
+    const CivilDateTime newYearsDay { 2027, 1, 1, 0, 0, 0 };
+    EXPECT_EQ(dateToChar(newYearsEve, "DDD WW IW IYYY"), "365 53 53 2026");
+    EXPECT_EQ(dateToChar(newYearsDay, "DDD WW IW IYYY"), "001 01 53 2026");
+    EXPECT_EQ(dateToChar(CivilDateTime { 1970, 1, 1, 0, 0, 0 }, "J"), "2440588");
+}
+
+TEST(DateToChar, RefusesTheTerritorysDayOfTheWeek)
+{
+    const CivilDateTime date { 2024, 1, 5, 0, 0, 0 };
+    try {
+        dateToChar(date, "D");
+        FAIL() << "D was written";
+    } catch (const OracleError &error) {
+        EXPECT_EQ(error.code(), 3001);
+    }
+}
 
 TEST(DateToChar, UsesTheSessionsDateFormatWithoutMask)
 {
@@ -88,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ToDate, testing::Values(
     ReadCase{"12:00 AM", "HH:MI AM", "2031-07-01 00:00:00"},
     ReadCase{"12:05 p.m.", "HH12:MI A.M.", "2031-07-01 12:05:00"},
     ReadCase{"15 de 01", "DD \"de\" MM", "2031-01-15 00:00:00"},
+    // the day of the year, in the year read or this one; the Julian day is the whole date
+    ReadCase{"060/2024", "DDD/YYYY", "2024-02-29 00:00:00"},
+    ReadCase{"32", "DDD", "2031-02-01 00:00:00"},
+    ReadCase{"2460315 14:30", "J HH24:MI", "2024-01-05 14:30:00"},
     // a canonical date passes unchanged
     ReadCase{"2024-01-15 10:20:30", "DD/MM/YYYY", "2024-01-15 10:20:30"}));
 // clang-format on
@@ -133,7 +167,22 @@ INSTANTIATE_TEST_SUITE_P(Table, ToDateError, testing::Values(
     ErrorCase{"10:10:60", "HH24:MI:SS", 1852},
     ErrorCase{"10:10 XM", "HH:MI AM", 1855},
     ErrorCase{"15/01/0000", "DD/MM/YYYY", 1841},
-    ErrorCase{"15/01/2024", "DD/QQ/YYYY", 1821},
+    ErrorCase{"15/01/2024", "DD/ZZ/YYYY", 1821},
+    // Quarters and weeks name no day; the elements only TO_CHAR writes are not read here.
+    ErrorCase{"1 2024", "Q YYYY", 1820},
+    ErrorCase{"01 2024", "WW YYYY", 1820},
+    ErrorCase{"01 2024", "IW YYYY", 1820},
+    ErrorCase{"366 2026", "DDD YYYY", 1848},
+    ErrorCase{"000 2026", "DDD YYYY", 1848},
+    ErrorCase{"060 1500", "DDD YYYY", 3001}, // Oracle counts 1500 in the Julian calendar
+    ErrorCase{"0", "J", 1854},
+    ErrorCase{"1721423", "J", 3001}, // the last day before year 1
+    // what DDD or J would have to agree with, and the weekday, are not read here
+    ErrorCase{"005 05/01", "DDD DD/MM", 3001},
+    ErrorCase{"2460315 2024", "J YYYY", 3001},
+    ErrorCase{"FRIDAY 05/01/2024", "DAY DD/MM/YYYY", 3001},
+    // D's first day of the week follows the territory, which the session does not name.
+    ErrorCase{"6", "D", 3001},
     ErrorCase{"15/01/2024", "DD/MM/YYYY\"", 1821}));
 // clang-format on
 

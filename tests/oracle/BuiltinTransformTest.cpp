@@ -23,18 +23,28 @@ TEST(BuiltinTransform, MapsBuiltinsToRuntimeFunctionsByType)
               "SELECT ora_to_number(T.V), ora_to_date(T.V, 'DD/MM/YYYY') FROM S.T T" },
             { "select trunc(t.d), trunc(t.d, 'dd'), round(t.d), trunc(t.n), round(t.n, 2) "
               "from s.t t",
-              "SELECT ora_trunc_date(T.D), ora_trunc_date(T.D), ora_round_date(T.D), "
+              "SELECT ora_trunc_date(T.D), ora_trunc_date(T.D, 'dd'), ora_round_date(T.D), "
               "ora_trunc(T.N), ora_round(T.N, 2) FROM S.T T" },
             { "select count(*), count(distinct t.v), sum(t.n), min(t.d), max(t.n), avg(t.n), "
               "abs(sum(t.k)) from s.t t",
               "SELECT count(*), count(DISTINCT T.V), ora_sum(T.N), min(T.D), max(T.N), "
               "avg(T.N), abs(ora_sum(T.K)) FROM S.T T" },
             { "select coalesce(t.v, 'x') from s.t t", "SELECT COALESCE(T.V, 'x') FROM S.T T" },
+            { "select add_months(t.d, 1), last_day(t.d), months_between(t.d, t.d), "
+              "next_day(t.d, 'MON'), extract(year from t.d) from s.t t",
+              "SELECT ora_add_months(T.D, 1), ora_last_day(T.D), ora_months_between(T.D, T.D), "
+              "ora_next_day(T.D, 'MON'), ora_extract(T.D, 'YEAR') FROM S.T T" },
         },
         { Transforms::builtins });
 }
 
-TEST(BuiltinTransform, ReportsDateUnitsOtherThanTheDay)
+TEST(BuiltinTransform, ExtractsOnlyTheDateFieldsOfADate)
 {
-    EXPECT_EQ(errorCode("select trunc(t.d, 'MM') from s.t t", { Transforms::builtins }), 3001);
+    EXPECT_EQ(errorCode("select extract(hour from t.d) from s.t t", { Transforms::builtins }),
+              30076);
+    EXPECT_EQ(
+        errorCode("select extract(timezone_hour from t.d) from s.t t", { Transforms::builtins }),
+        30076);
+    EXPECT_EQ(errorCode("select extract(year from t.n) from s.t t", { Transforms::builtins }),
+              3001);
 }

@@ -104,7 +104,9 @@ TEST(TranslatorErrors, RaiseOracleCodesForBadStatements)
         { "select (select 1, 2 from dual) from dual", 913 },
         { "select 1 from dual where 1 in (select 1, 2 from dual)", 913 },
         // Types.
-        { "select t.d + 1 from s.t t", 3001 },
+        { "select t.d + t.d from s.t t", 975 },
+        { "select t.d * 2 from s.t t", 932 },
+        { "select extract(hour from t.d) from s.t t", 30076 },
         { "select t.n from s.t t where t.n = t.d", 932 },
         { "select case when 1 = 1 then 1 else 'a' end from dual", 932 },
         { "select coalesce(t.n, t.v) from s.t t", 932 },

@@ -1,26 +1,252 @@
--- Dates with Oracle's meaning: TRUNC and ROUND to the day, and conversions to and from text
--- under the session's date format and Oracle's date format model.
+-- Dates with Oracle's meaning: arithmetic in days and months, TRUNC and ROUND to a unit, and
+-- conversions to and from text under the session's date format and Oracle's date format
+-- model.
 
--- TRUNC(date) is its day; ROUND(date) the nearest day, noon rounding up.
+-- A date whose year is at most 9999: ORA-01841 after.
+CREATE FUNCTION talmo_ora.ora_checked_year(d timestamp) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+    IF d >= TIMESTAMP '10000-01-01' THEN
+        PERFORM talmo_ora.ora_raise(1841,
+            '(full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    RETURN d;
+END
+$$;
+
+-- A date around which Oracle counts days and months as the server does: ORA-01841 after
+-- 9999, ORA-03001 before 1583, whose dates Oracle counts in the Julian calendar (1500-02-29
+-- exists there, 1582-10-05 to 1582-10-14 do not). The calculations below check the dates
+-- they count with and the dates they give.
+CREATE FUNCTION talmo_ora.ora_checked_date(d timestamp) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+BEGIN
+    IF d < TIMESTAMP '1583-01-01' THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: dates before 1583, which Oracle counts in the Julian calendar');
+    END IF;
+    RETURN talmo_ora.ora_checked_year(d);
+END
+$$;
+
+-- date + n: n days, the fraction part of a day, the result rounded to the second. A move
+-- past any DATE's range is refused before the server's own range is reached.
+CREATE FUNCTION talmo_ora.ora_date_add(d timestamp, days numeric) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    seconds numeric := round(days * 86400);
+BEGIN
+    IF abs(seconds) > 120000 * 31 * 86400::numeric THEN
+        PERFORM talmo_ora.ora_raise(1841,
+            '(full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    RETURN talmo_ora.ora_checked_date(
+        talmo_ora.ora_checked_date(d) + make_interval(secs => seconds::double precision));
+END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_date_subtract(d timestamp, days numeric) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE STRICT AS $$ SELECT talmo_ora.ora_date_add(d, -days) $$;
+
+-- date - date: a number of days, not an interval; 36 hours are 1.5. Forty decimals, as
+-- Oracle's division keeps its digits.
+CREATE FUNCTION talmo_ora.ora_days_between(a timestamp, b timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT (extract(epoch from talmo_ora.ora_checked_date(a))
+            - extract(epoch from talmo_ora.ora_checked_date(b)))
+           * 1.0000000000000000000000000000000000000000 / 86400
+$$;
+
+-- The last day of d's month, at d's time of day.
+CREATE FUNCTION talmo_ora.ora_last_day(d timestamp) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT date_trunc('month', talmo_ora.ora_checked_date(d)) + interval '1 month - 1 day'
+           + (d - date_trunc('day', d))
+$$;
+
+-- ADD_MONTHS: the fraction of n dropped. The server's month arithmetic already moves a day
+-- the new month lacks to its last day; Oracle also moves a last day to the last day.
+CREATE FUNCTION talmo_ora.ora_add_months(d timestamp, n numeric) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    months numeric := trunc(n);
+    moved timestamp;
+BEGIN
+    IF abs(months) > 120000 THEN
+        PERFORM talmo_ora.ora_raise(1841,
+            '(full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    moved := talmo_ora.ora_checked_date(d) + make_interval(months => months::integer);
+    IF d = talmo_ora.ora_last_day(d) THEN
+        moved := talmo_ora.ora_last_day(moved);
+    END IF;
+    RETURN talmo_ora.ora_checked_date(moved);
+END
+$$;
+
+-- MONTHS_BETWEEN: whole months when both days of month are the same or both are last days;
+-- otherwise the difference as if every month had 31 days, time included, to forty decimals.
+CREATE FUNCTION talmo_ora.ora_months_between(a timestamp, b timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE
+        WHEN extract(day from a) = extract(day from b)
+             OR (a = talmo_ora.ora_last_day(a) AND b = talmo_ora.ora_last_day(b))
+            THEN months
+        ELSE ((months * 31 + extract(day from a) - extract(day from b)) * 86400
+              + extract(epoch from a::time) - extract(epoch from b::time))
+             * 1.0000000000000000000000000000000000000000 / (31 * 86400)
+    END
+    FROM (SELECT (extract(year from talmo_ora.ora_checked_date(a))
+                  - extract(year from talmo_ora.ora_checked_date(b))) * 12
+                 + extract(month from a) - extract(month from b) AS months) AS difference
+$$;
+
+-- NEXT_DAY: the first later day on the weekday whose American abbreviation starts the text
+-- (any letter case, the rest ignored), at the same time of day; ORA-01846 for another text.
+CREATE FUNCTION talmo_ora.ora_next_day(d timestamp, weekday text) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    target integer := array_position(ARRAY['MON', 'TUE', 'WED', 'THU', 'FRI', 'SAT', 'SUN'],
+                                     talmo_ora.ora_ascii_upper(left(weekday, 3)));
+BEGIN
+    PERFORM talmo_ora.ora_checked_date(d);
+    IF target IS NULL THEN
+        PERFORM talmo_ora.ora_raise(1846, 'not a valid day of the week');
+    END IF;
+    RETURN talmo_ora.ora_checked_date(
+        d + make_interval(days => (target - extract(isodow from d)::integer + 6) % 7 + 1));
+END
+$$;
+
+-- EXTRACT(YEAR|MONTH|DAY FROM d); the translator has checked the field.
+CREATE FUNCTION talmo_ora.ora_extract(d timestamp, field text) RETURNS numeric
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE field
+        WHEN 'YEAR' THEN extract(year from d)
+        WHEN 'MONTH' THEN extract(month from d)
+        ELSE extract(day from d)
+    END
+$$;
+
+-- TRUNC(date) is its day (in a form the planner inlines); ROUND(date) rounds to the day as
+-- ROUND(date, 'DD') does, below.
 CREATE FUNCTION talmo_ora.ora_trunc_date(d timestamp) RETURNS timestamp(0)
 LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', d)::timestamp(0) $$;
 
+-- The unit of TRUNC(date, unit) and ROUND(date, unit), written as in the date format model:
+-- century, year, quarter, month, week (starting on January 1st's weekday), iso_week,
+-- week_of_month (starting on the 1st's weekday), day, hour or minute. ORA-01899 for an
+-- element of the format model that is no unit (SS), ORA-01821 for a text that is no format
+-- model; ORA-03001 for the weekday units, which follow the territory, the ISO year, and a
+-- model of several elements.
+CREATE FUNCTION talmo_ora.ora_date_unit(unit text, function_name text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    written constant text := talmo_ora.ora_ascii_upper(unit);
+BEGIN
+    CASE
+    WHEN written IN ('CC', 'SCC') THEN RETURN 'century';
+    WHEN written IN ('SYYYY', 'YYYY', 'YEAR', 'SYEAR', 'YYY', 'YY', 'Y') THEN RETURN 'year';
+    WHEN written = 'Q' THEN RETURN 'quarter';
+    WHEN written IN ('MONTH', 'MON', 'MM', 'RM') THEN RETURN 'month';
+    WHEN written = 'WW' THEN RETURN 'week';
+    WHEN written = 'IW' THEN RETURN 'iso_week';
+    WHEN written = 'W' THEN RETURN 'week_of_month';
+    WHEN written IN ('DDD', 'DD', 'J') THEN RETURN 'day';
+    WHEN written IN ('HH', 'HH12', 'HH24') THEN RETURN 'hour';
+    WHEN written = 'MI' THEN RETURN 'minute';
+    WHEN written IN ('D', 'DY', 'DAY', 'IYYY', 'IYY', 'IY', 'I') THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: ' || function_name || ' of a date to ' || written);
+    WHEN written IN ('SS', 'RR', 'RRRR', 'AM', 'PM', 'A.M.', 'P.M.', 'FM') THEN
+        PERFORM talmo_ora.ora_raise(1899, 'bad precision specifier');
+    ELSE
+        PERFORM talmo_ora.ora_date_model(written);
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: ' || function_name || ' of a date to ''' || written || '''');
+    END CASE;
+    RETURN NULL;
+END
+$$;
+
+-- The start of the unit (as ora_date_unit names it) d falls in.
+CREATE FUNCTION talmo_ora.ora_unit_start(d timestamp, unit text) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE unit
+        WHEN 'century' THEN make_timestamp((extract(year from d)::integer - 1) / 100 * 100 + 1,
+                                           1, 1, 0, 0, 0)
+        WHEN 'week' THEN date_trunc('year', talmo_ora.ora_checked_date(d))
+                         + make_interval(days => (extract(doy from d)::integer - 1) / 7 * 7)
+        WHEN 'iso_week' THEN date_trunc('week', talmo_ora.ora_checked_date(d))
+        WHEN 'week_of_month' THEN date_trunc('month', d)
+                         + make_interval(days => (extract(day from d)::integer - 1) / 7 * 7)
+        ELSE date_trunc(unit, d)
+    END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_trunc_date(d timestamp, unit text) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT talmo_ora.ora_unit_start(d, talmo_ora.ora_date_unit(unit, 'TRUNC'))
+$$;
+
+-- ROUND goes up from the middle of the unit as Oracle counts it: July 1st for a year, the
+-- 16th day of a quarter's second month, the 16th day of a month, noon, half past the hour,
+-- the 30th second. Where the middle of a century or a week lies is not known here.
+CREATE FUNCTION talmo_ora.ora_round_date(d timestamp, unit text) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    kind constant text := talmo_ora.ora_date_unit(unit, 'ROUND');
+    month_of_quarter constant integer := (extract(month from d)::integer - 1) % 3 + 1;
+    rounds_up boolean;
+BEGIN
+    IF kind = 'century' THEN
+        PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: ROUND of a date to the century');
+    END IF;
+    IF kind IN ('week', 'iso_week', 'week_of_month') THEN
+        PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: ROUND of a date to the week');
+    END IF;
+    rounds_up := CASE kind
+        WHEN 'year' THEN extract(month from d) >= 7
+        WHEN 'quarter' THEN month_of_quarter = 3
+                            OR (month_of_quarter = 2 AND extract(day from d) >= 16)
+        WHEN 'month' THEN extract(day from d) >= 16
+        WHEN 'day' THEN extract(hour from d) >= 12
+        WHEN 'hour' THEN extract(minute from d) >= 30
+        ELSE extract(second from d) >= 30
+    END;
+    IF rounds_up THEN
+        IF kind IN ('day', 'hour', 'minute') THEN
+            PERFORM talmo_ora.ora_checked_date(d); -- the next day is counted in Oracle's calendar
+        END IF;
+        RETURN talmo_ora.ora_checked_year(talmo_ora.ora_unit_start(d, kind)
+            + CASE kind WHEN 'quarter' THEN interval '3 months'
+                        ELSE ('1 ' || kind)::interval END);
+    END IF;
+    RETURN talmo_ora.ora_unit_start(d, kind);
+END
+$$;
+
 CREATE FUNCTION talmo_ora.ora_round_date(d timestamp) RETURNS timestamp(0)
-LANGUAGE sql IMMUTABLE AS $$ SELECT date_trunc('day', d + interval '12 hours')::timestamp(0) $$;
+LANGUAGE sql IMMUTABLE AS $$ SELECT talmo_ora.ora_round_date(d, 'DD') $$;
 
 -- A date format model as a list of elements: DD, MM, MON, MONTH (American month names, in
 -- the letter case of the mask), YYYY, YY, RRRR, RR, HH and HH12, HH24, MI, SS, AM/PM
--- (A.M./P.M.), FM (toggles fill mode: no leading zeros, no padding of month names),
--- punctuation / - : . , ; and blanks, and "quoted text". Each element's kind is its keyword
--- (HH12 for HH, AM for PM, A.M. for P.M.), 'punctuation' or 'literal'; its text is the
--- punctuation or literal; its letter case 'upper', 'capitalized' or 'lower'.
+-- (A.M./P.M.), FM (toggles fill mode: no leading zeros, no padding of month and day names),
+-- punctuation / - : . , ; and blanks, and "quoted text"; and those TO_CHAR writes and
+-- TO_DATE reads in part: DDD, DAY and DY (American day names), Q, WW, W, IW, IYYY and J
+-- (ora_date_read says which it reads). D is refused (ORA-03001): its
+-- first day of the week follows the territory, which the session does not name. Each
+-- element's kind is its keyword (HH12 for HH, AM for PM, A.M. for P.M.), 'punctuation' or
+-- 'literal'; its text is the punctuation or literal; its letter case 'upper', 'capitalized'
+-- or 'lower'.
 CREATE FUNCTION talmo_ora.ora_date_model(mask text, OUT kinds text[], OUT texts text[],
                                          OUT letter_cases text[])
 LANGUAGE plpgsql STABLE STRICT AS $$
 DECLARE
     -- Longest first, so that MONTH is not read as MON + TH, or HH24 as HH + 24.
     keywords constant text[] := ARRAY['MONTH', 'MON', 'MM', 'MI', 'YYYY', 'YY', 'RRRR', 'RR',
-        'DD', 'HH24', 'HH12', 'HH', 'SS', 'A.M.', 'P.M.', 'AM', 'PM', 'FM'];
+        'DDD', 'DD', 'DAY', 'DY', 'D', 'Q', 'WW', 'W', 'IW', 'IYYY', 'J',
+        'HH24', 'HH12', 'HH', 'SS', 'A.M.', 'P.M.', 'AM', 'PM', 'FM'];
     lower_letters constant text := 'abcdefghijklmnopqrstuvwxyz';
     rest text := mask;
     keyword text;
@@ -59,6 +285,10 @@ BEGIN
         IF matched IS NULL THEN
             PERFORM talmo_ora.ora_raise(1821, 'date format not recognized');
         END IF;
+        IF matched = 'D' THEN
+            PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: the date format element D, '
+                                              'whose first day of the week follows the territory');
+        END IF;
         kinds := kinds || CASE matched WHEN 'HH' THEN 'HH12' WHEN 'PM' THEN 'AM'
                                      WHEN 'P.M.' THEN 'A.M.' ELSE matched END;
         texts := texts || ''::text;
@@ -77,6 +307,13 @@ CREATE FUNCTION talmo_ora.ora_month_name(month integer) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
     SELECT (ARRAY['JANUARY', 'FEBRUARY', 'MARCH', 'APRIL', 'MAY', 'JUNE', 'JULY', 'AUGUST',
                   'SEPTEMBER', 'OCTOBER', 'NOVEMBER', 'DECEMBER'])[month]
+$$;
+
+-- Day names by ISO 8601 number, Monday 1.
+CREATE FUNCTION talmo_ora.ora_day_name(iso_weekday integer) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT (ARRAY['MONDAY', 'TUESDAY', 'WEDNESDAY', 'THURSDAY', 'FRIDAY', 'SATURDAY',
+                  'SUNDAY'])[iso_weekday]
 $$;
 
 -- A name in an element's letter case (names are written upper case).
@@ -108,6 +345,11 @@ DECLARE
     name text;
     i integer;
 BEGIN
+    -- The elements that count days from a start (unlike DD or MM) would count in Oracle's
+    -- Julian calendar before 1583.
+    IF model.kinds && ARRAY['DDD', 'DAY', 'DY', 'WW', 'IW', 'IYYY', 'J'] THEN
+        PERFORM talmo_ora.ora_checked_date(d);
+    END IF;
     FOR i IN 1 .. coalesce(array_length(model.kinds, 1), 0) LOOP
         formatted := formatted || CASE model.kinds[i]
             WHEN 'DD' THEN talmo_ora.ora_date_number(extract(day from d)::integer, 2, fill)
@@ -131,6 +373,22 @@ BEGIN
                                                      model.letter_cases[i])
             WHEN 'A.M.' THEN talmo_ora.ora_letter_case(
                 CASE WHEN hour24 < 12 THEN 'A.M.' ELSE 'P.M.' END, model.letter_cases[i])
+            WHEN 'DDD' THEN talmo_ora.ora_date_number(extract(doy from d)::integer, 3, fill)
+            WHEN 'DAY' THEN talmo_ora.ora_letter_case(
+                CASE WHEN fill THEN talmo_ora.ora_day_name(extract(isodow from d)::integer)
+                     ELSE rpad(talmo_ora.ora_day_name(extract(isodow from d)::integer), 9) END,
+                model.letter_cases[i])
+            WHEN 'DY' THEN talmo_ora.ora_letter_case(
+                left(talmo_ora.ora_day_name(extract(isodow from d)::integer), 3),
+                model.letter_cases[i])
+            WHEN 'Q' THEN talmo_ora.ora_date_number(extract(quarter from d)::integer, 1, fill)
+            WHEN 'WW' THEN talmo_ora.ora_date_number(
+                (extract(doy from d)::integer - 1) / 7 + 1, 2, fill)
+            WHEN 'W' THEN talmo_ora.ora_date_number(
+                (extract(day from d)::integer - 1) / 7 + 1, 1, fill)
+            WHEN 'IW' THEN talmo_ora.ora_date_number(extract(week from d)::integer, 2, fill)
+            WHEN 'IYYY' THEN talmo_ora.ora_date_number(extract(isoyear from d)::integer, 4, fill)
+            WHEN 'J' THEN talmo_ora.ora_date_number(to_char(d, 'J')::integer, 7, fill)
             WHEN 'FM' THEN ''
             ELSE model.texts[i] END;
         IF model.kinds[i] = 'FM' THEN
@@ -207,11 +465,32 @@ DECLARE
     y integer; mo integer; dd integer; hh integer; mi integer; ss integer;
     twelve_hour boolean := false;
     afternoon boolean;
+    day_of_year integer;
+    julian integer;
+    resolved date;
     kind text;
     candidate text;
     m integer;
     i integer;
 BEGIN
+    -- Weeks and quarters name no day, and Oracle refuses them here. Reading the weekday or
+    -- the ISO year, and a Julian day or a day of the year beside the elements it would have
+    -- to agree with, are not implemented.
+    IF model.kinds && ARRAY['Q', 'WW', 'W', 'IW'] THEN
+        PERFORM talmo_ora.ora_raise(1820, 'format code cannot appear in date input format');
+    END IF;
+    IF model.kinds && ARRAY['DAY', 'DY', 'IYYY'] THEN
+        PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: TO_DATE with DAY, DY or IYYY');
+    END IF;
+    IF 'J' = ANY(model.kinds) AND model.kinds && ARRAY['MM', 'MON', 'MONTH', 'DD', 'DDD',
+                                                       'YYYY', 'YY', 'RRRR', 'RR'] THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: TO_DATE with J and another element of the date');
+    END IF;
+    IF 'DDD' = ANY(model.kinds) AND model.kinds && ARRAY['MM', 'MON', 'MONTH', 'DD'] THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: TO_DATE with DDD and a month or a day of the month');
+    END IF;
     -- Reading a date, each element sets one field once ('DD/MM/DD' is refused); writing one
     -- may repeat elements.
     IF EXISTS (SELECT FROM unnest(model.kinds) AS k
@@ -269,10 +548,15 @@ BEGIN
             END IF;
         ELSE
             got := talmo_ora.ora_read_digits(t, pos,
-                CASE WHEN kind IN ('YYYY', 'RRRR', 'RR') THEN 4 ELSE 2 END);
+                CASE WHEN kind IN ('YYYY', 'RRRR', 'RR') THEN 4 WHEN kind = 'DDD' THEN 3
+                     WHEN kind = 'J' THEN 7 ELSE 2 END);
             CASE kind
             WHEN 'DD' THEN
                 dd := got.number_read;
+            WHEN 'DDD' THEN
+                day_of_year := got.number_read;
+            WHEN 'J' THEN
+                julian := got.number_read;
             WHEN 'MM' THEN
                 mo := got.number_read;
                 IF mo NOT BETWEEN 1 AND 12 THEN
@@ -316,12 +600,30 @@ BEGIN
         PERFORM talmo_ora.ora_raise(1830,
             'date format picture ends before converting entire input string');
     END IF;
+    IF julian IS NOT NULL THEN
+        IF julian NOT BETWEEN 1 AND 5373484 THEN
+            PERFORM talmo_ora.ora_raise(1854, 'julian date must be between 1 and 5373484');
+        END IF;
+        resolved := talmo_ora.ora_checked_date(to_date(julian::text, 'J'));
+        y := extract(year from resolved);
+        mo := extract(month from resolved);
+        dd := extract(day from resolved);
+    END IF;
     y := coalesce(y, extract(year from today)::integer);
     mo := coalesce(mo, extract(month from today)::integer);
     dd := coalesce(dd, 1);
     IF y = 0 OR y > 9999 THEN
         PERFORM talmo_ora.ora_raise(1841,
             '(full) year must be between -4713 and +9999, and not be 0');
+    END IF;
+    IF day_of_year IS NOT NULL THEN
+        IF day_of_year NOT BETWEEN 1 AND make_date(y, 12, 31) - make_date(y, 1, 1) + 1 THEN
+            PERFORM talmo_ora.ora_raise(1848,
+                'day of year must be between 1 and 365 (366 for leap year)');
+        END IF;
+        resolved := talmo_ora.ora_checked_date(make_date(y, 1, 1) + (day_of_year - 1));
+        mo := extract(month from resolved);
+        dd := extract(day from resolved);
     END IF;
     -- A day no month has is out of range; a day this month lacks (31/02) is another error.
     IF dd < 1 OR dd > 31 THEN

@@ -1,11 +1,13 @@
 #include "platform/db/engine/DateFormatModel.h"
 
 #include "platform/db/engine/Calendar.h"
+#include "platform/db/engine/DateCalculations.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 namespace platform::db::engine {
@@ -18,6 +20,10 @@ constexpr const char *MonthNames[]
     = { "JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
         "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER" };
 constexpr std::size_t MonthNameWidth = 9; // MONTH pads to the longest name
+constexpr const char *DayNames[]
+    = { "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY" }; // ISO order
+constexpr std::size_t DayNameWidth = 9; // DAY pads to the longest name
+constexpr int JulianDayOf1970 = 2440588; // J counts days from January 1st, 4712 BC
 
 char upper(char c)
 {
@@ -76,7 +82,17 @@ DateFormatModel DateFormatModel::parse(std::string_view mask)
         { "YY", Kind::Year2 },
         { "RRRR", Kind::RoundYear4 },
         { "RR", Kind::RoundYear2 },
+        { "DDD", Kind::DayOfYear },
         { "DD", Kind::Day },
+        { "DAY", Kind::DayName },
+        { "DY", Kind::DayAbbreviation },
+        { "D", Kind::Day }, // refused below
+        { "Q", Kind::Quarter },
+        { "WW", Kind::Week },
+        { "W", Kind::WeekOfMonth },
+        { "IW", Kind::IsoWeek },
+        { "IYYY", Kind::IsoYear4 },
+        { "J", Kind::JulianDay },
         { "HH24", Kind::Hour24 },
         { "HH12", Kind::Hour12 },
         { "HH", Kind::Hour12 },
@@ -107,6 +123,10 @@ DateFormatModel DateFormatModel::parse(std::string_view mask)
                            [&](const Keyword &k) { return startsWithIgnoringCase(mask, k.text); });
         if (keyword == std::end(keywords))
             throw OracleError(1821, "date format not recognized");
+        if (std::string_view(keyword->text) == "D")
+            throw OracleError(3001,
+                              "unimplemented feature: the date format element D, whose "
+                              "first day of the week follows the territory");
         // Letter case of names follows the mask: MON -> JAN, Mon -> Jan, mon -> jan.
         LetterCase letterCase = LetterCase::Upper;
         if (std::islower(static_cast<unsigned char>(mask[0])))
@@ -121,6 +141,13 @@ DateFormatModel DateFormatModel::parse(std::string_view mask)
 
 std::string DateFormatModel::format(const CivilDateTime &dt) const
 {
+    // The elements that count days from a start (unlike DD or MM) would count in Oracle's
+    // Julian calendar before 1583.
+    for (const Element &e : m_elements)
+        if (e.kind == Kind::DayOfYear || e.kind == Kind::DayName || e.kind == Kind::DayAbbreviation
+            || e.kind == Kind::Week || e.kind == Kind::IsoWeek || e.kind == Kind::IsoYear4
+            || e.kind == Kind::JulianDay)
+            checkedDate(dt);
     std::string out;
     bool fillMode = false;
     const int hour12 = dt.hour % 12 == 0 ? 12 : dt.hour % 12;
@@ -170,6 +197,37 @@ std::string DateFormatModel::format(const CivilDateTime &dt) const
         case Kind::MeridianWithDots:
             out += applyCase(dt.hour < 12 ? "A.M." : "P.M.", upperCase, capitalized);
             break;
+        case Kind::DayOfYear:
+            out += number(dayOfYear(dt), 3, fillMode);
+            break;
+        case Kind::DayName: {
+            std::string name = DayNames[isoWeekday(dt) - 1];
+            if (!fillMode)
+                name.resize(DayNameWidth, ' ');
+            out += applyCase(name, upperCase, capitalized);
+            break;
+        }
+        case Kind::DayAbbreviation:
+            out += applyCase(std::string(DayNames[isoWeekday(dt) - 1], 3), upperCase, capitalized);
+            break;
+        case Kind::Quarter:
+            out += number((dt.month - 1) / 3 + 1, 1, fillMode);
+            break;
+        case Kind::Week:
+            out += number((dayOfYear(dt) - 1) / 7 + 1, 2, fillMode);
+            break;
+        case Kind::WeekOfMonth:
+            out += number((dt.day - 1) / 7 + 1, 1, fillMode);
+            break;
+        case Kind::IsoWeek:
+            out += number(isoWeek(dt), 2, fillMode);
+            break;
+        case Kind::IsoYear4:
+            out += number(isoYear(dt), 4, fillMode);
+            break;
+        case Kind::JulianDay:
+            out += number(static_cast<int>(dayNumber(dt)) + JulianDayOf1970, 7, fillMode);
+            break;
         case Kind::FillMode:
             fillMode = !fillMode;
             break;
@@ -190,9 +248,10 @@ std::string DateFormatModel::format(const CivilDateTime &dt) const
 //     parts take defaults; the day is checked against its month last: 2024-01-05 14:30:00.
 CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &today) const
 {
+    checkReadable();
     checkEachElementOnce();
     std::size_t at = 0;
-    std::optional<int> year, month, day, hour, minute, second;
+    std::optional<int> year, month, day, dayOfYear, julianDay, hour, minute, second;
     bool twelveHour = false;
     std::optional<bool> afternoon;
 
@@ -245,6 +304,12 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
             break;
         case Kind::Day:
             day = readNumber(2);
+            break;
+        case Kind::DayOfYear:
+            dayOfYear = readNumber(3);
+            break;
+        case Kind::JulianDay:
+            julianDay = readNumber(7);
             break;
         case Kind::Month:
             month = readNumber(2);
@@ -312,8 +377,7 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
             check(matched, 1855, "AM/A.M. or PM/P.M. required");
             break;
         }
-        case Kind::FillMode:
-        case Kind::Punctuation:
+        default: // checkReadable has refused the rest
             break;
         }
     }
@@ -322,14 +386,29 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
           "date format picture ends before converting entire input string");
 
     CivilDateTime dt;
-    dt.year = year.value_or(today.year);
-    dt.month = month.value_or(today.month);
-    dt.day = day.value_or(1);
+    if (julianDay) {
+        check(*julianDay >= 1 && *julianDay <= 5373484, 1854,
+              "julian date must be between 1 and 5373484");
+        dt = checkedDate(fromDayNumber(*julianDay - JulianDayOf1970));
+    } else {
+        dt.year = year.value_or(today.year);
+        dt.month = month.value_or(today.month);
+        dt.day = day.value_or(1);
+    }
     dt.hour = hour.value_or(0);
     dt.minute = minute.value_or(0);
     dt.second = second.value_or(0);
     check(dt.year != 0 && dt.year <= 9999, 1841,
           "(full) year must be between -4713 and +9999, and not be 0");
+    if (dayOfYear) {
+        const int daysInYear = daysInMonth(dt.year, 2) == 29 ? 366 : 365;
+        check(*dayOfYear >= 1 && *dayOfYear <= daysInYear, 1848,
+              "day of year must be between 1 and 365 (366 for leap year)");
+        const CivilDateTime date
+            = addDays(CivilDateTime { dt.year, 1, 1, 0, 0, 0 }, *dayOfYear - 1);
+        dt.month = checkedDate(date).month;
+        dt.day = date.day;
+    }
     // A day no month has is out of range; a day this month lacks (31/02) is another error.
     check(dt.day >= 1 && dt.day <= 31, 1847,
           "day of month must be between 1 and last day of month");
@@ -337,6 +416,33 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
     if (twelveHour)
         dt.hour = dt.hour % 12 + (afternoon.value_or(false) ? 12 : 0);
     return dt;
+}
+
+// Weeks and quarters name no day, and Oracle refuses them in TO_DATE. Reading the weekday or
+// the ISO year, and a Julian day or a day of the year beside the elements it would have to
+// agree with, are not implemented.
+void DateFormatModel::checkReadable() const
+{
+    const auto has = [this](std::initializer_list<Kind> kinds) {
+        return std::any_of(m_elements.begin(), m_elements.end(), [&](const Element &e) {
+            return std::find(kinds.begin(), kinds.end(), e.kind) != kinds.end();
+        });
+    };
+    if (has({ Kind::Quarter, Kind::Week, Kind::WeekOfMonth, Kind::IsoWeek }))
+        throw OracleError(1820, "format code cannot appear in date input format");
+    if (has({ Kind::DayName, Kind::DayAbbreviation, Kind::IsoYear4 }))
+        throw OracleError(3001, "unimplemented feature: TO_DATE with DAY, DY or IYYY");
+    const bool monthOrDay
+        = has({ Kind::Month, Kind::MonthAbbreviation, Kind::MonthName, Kind::Day });
+    const bool year = has({ Kind::Year4, Kind::Year2, Kind::RoundYear4, Kind::RoundYear2 });
+    if (has({ Kind::JulianDay }) && (monthOrDay || year || has({ Kind::DayOfYear })))
+        throw OracleError(3001,
+                          "unimplemented feature: TO_DATE with J and another element "
+                          "of the date");
+    if (has({ Kind::DayOfYear }) && monthOrDay)
+        throw OracleError(3001,
+                          "unimplemented feature: TO_DATE with DDD and a month or a day "
+                          "of the month");
 }
 
 // Reading a date, each element sets one field once: 'DD/MM/DD' is refused however the text

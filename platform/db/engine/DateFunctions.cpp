@@ -1,7 +1,8 @@
 #include "platform/db/engine/DateFunctions.h"
 
-#include "platform/db/engine/Calendar.h"
 #include "platform/db/engine/Conversions.h"
+#include "platform/db/engine/DateCalculations.h"
+#include "platform/db/engine/DateUnits.h"
 #include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/SqlFunction.h"
 #include "platform/db/engine/SqlValues.h"
@@ -43,19 +44,96 @@ void dateToCharFunction(sqlite3_context *context, int argc, sqlite3_value **argv
     });
 }
 
-// TRUNC(date) is its day; ROUND(date) the nearest day, noon rounding up.
-template<bool Round> void dayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+// TRUNC(date [, unit]) and ROUND(date [, unit]); the day without a unit.
+template<bool Round> void unitFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     guarded(context, [&] {
         if (anyNull(argc, argv)) {
             sqlite3_result_null(context);
             return;
         }
-        CivilDateTime date = civilDateOf(argv[0], sessionOf(context));
-        if (Round && date.hour >= 12)
-            date = addDays(date, 1);
-        date.hour = date.minute = date.second = 0;
-        setTextResult(context, toCanonical(date));
+        const EmbeddedSession &session = sessionOf(context);
+        const CivilDateTime date = civilDateOf(argv[0], session);
+        const std::string unit = argc == 2 ? textOf(argv[1], session) : "DD";
+        setTextResult(context,
+                      toCanonical(Round ? roundDate(date, unit) : truncateDate(date, unit)));
+    });
+}
+
+// A number of days or months with a date: date + n, date - n, ADD_MONTHS.
+template<CivilDateTime (*Move)(const CivilDateTime &, const Decimal &), bool Backwards>
+void moveFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        const Decimal count = numberOf(argv[1], session);
+        setTextResult(
+            context,
+            toCanonical(Move(civilDateOf(argv[0], session), Backwards ? count.negated() : count)));
+    });
+}
+
+// Two dates to a number: date - date, MONTHS_BETWEEN. An integer goes back as one.
+template<double (*Measure)(const CivilDateTime &, const CivilDateTime &)>
+void measureFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        const double number = Measure(civilDateOf(argv[0], session), civilDateOf(argv[1], session));
+        if (holdsInteger(number))
+            sqlite3_result_int64(context, static_cast<sqlite3_int64>(number));
+        else
+            sqlite3_result_double(context, number);
+    });
+}
+
+void lastDayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        setTextResult(context, toCanonical(lastDay(civilDateOf(argv[0], sessionOf(context)))));
+    });
+}
+
+void nextDayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        setTextResult(
+            context, toCanonical(nextDay(civilDateOf(argv[0], session), textOf(argv[1], session))));
+    });
+}
+
+// EXTRACT(YEAR|MONTH|DAY FROM date); the translator has checked the field.
+void extractFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        const CivilDateTime date = civilDateOf(argv[0], session);
+        const std::string field = textOf(argv[1], session);
+        sqlite3_result_int(context,
+                           field == "YEAR"        ? date.year
+                               : field == "MONTH" ? date.month
+                                                  : date.day);
     });
 }
 
@@ -72,8 +150,18 @@ void registerDateFunctions(sqlite3 *db, const EmbeddedSession &session)
         createFunction(db, runtime::ToDate, argc, session, toDateFunction);
         createFunction(db, runtime::DateToChar, argc, session, dateToCharFunction);
     }
-    createFunction(db, runtime::RoundDate, 1, session, dayFunction<true>);
-    createFunction(db, runtime::TruncDate, 1, session, dayFunction<false>);
+    for (int argc : { 1, 2 }) {
+        createFunction(db, runtime::RoundDate, argc, session, unitFunction<true>);
+        createFunction(db, runtime::TruncDate, argc, session, unitFunction<false>);
+    }
+    createFunction(db, runtime::DateAdd, 2, session, moveFunction<addFractionalDays, false>);
+    createFunction(db, runtime::DateSubtract, 2, session, moveFunction<addFractionalDays, true>);
+    createFunction(db, runtime::AddMonths, 2, session, moveFunction<addMonths, false>);
+    createFunction(db, runtime::DaysBetween, 2, session, measureFunction<daysBetween>);
+    createFunction(db, runtime::MonthsBetween, 2, session, measureFunction<monthsBetween>);
+    createFunction(db, runtime::LastDay, 1, session, lastDayFunction);
+    createFunction(db, runtime::NextDay, 2, session, nextDayFunction);
+    createFunction(db, runtime::Extract, 2, session, extractFunction);
     createFunction(db, runtime::Sysdate, 0, session, sysdateFunction, false);
 }
 

@@ -45,9 +45,35 @@ inline constexpr const char *StoredNumber = "ora_num";
 inline constexpr const char *Round = "ora_round";
 // ora_trunc(number [, places]): truncation toward zero.
 inline constexpr const char *Trunc = "ora_trunc";
-// ora_round_date(date) / ora_trunc_date(date): to the day (time 00:00:00).
+// ora_round_date(date [, unit]) / ora_trunc_date(date [, unit]): ROUND and TRUNC of a date
+// to a unit of Oracle's date format model (the day without one): ORA-01899 for an element
+// that is no unit, ORA-01821 for a text that is no format model. Units whose week start or
+// middle is not known here raise ORA-03001 (DateUnits.h lists them).
 inline constexpr const char *RoundDate = "ora_round_date";
 inline constexpr const char *TruncDate = "ora_trunc_date";
+// ora_date_add(date, days) / ora_date_subtract(date, days): date + n and date - n, n days
+// with its fraction as part of a day, the result rounded to the second; ORA-01841 beyond
+// year 9999.
+inline constexpr const char *DateAdd = "ora_date_add";
+inline constexpr const char *DateSubtract = "ora_date_subtract";
+// ora_days_between(a, b): a - b of two dates, a number of days with the time as its fraction
+// (36 hours is 1.5).
+inline constexpr const char *DaysBetween = "ora_days_between";
+// ora_add_months(date, n): ADD_MONTHS, n truncated to an integer; the last day of a month
+// goes to the last day of the other, a day the other month lacks to its last day.
+inline constexpr const char *AddMonths = "ora_add_months";
+// ora_last_day(date): the last day of its month, at the same time of day.
+inline constexpr const char *LastDay = "ora_last_day";
+// ora_months_between(a, b): MONTHS_BETWEEN; whole months when the days of month are equal or
+// both are last days, else the difference with the days and time over 31-day months.
+inline constexpr const char *MonthsBetween = "ora_months_between";
+// ora_next_day(date, weekday): the first later date on that weekday, same time. The weekday
+// is an American day name's three-letter abbreviation in any letter case, whatever follows
+// it ignored ('Mon', 'MONDAY'); ORA-01846 for another text.
+inline constexpr const char *NextDay = "ora_next_day";
+// ora_extract(date, field): EXTRACT(YEAR|MONTH|DAY FROM date) as a number; the translator
+// checks the field.
+inline constexpr const char *Extract = "ora_extract";
 // ora_upper(text) / ora_lower(text): case mapping that covers accented Latin letters.
 inline constexpr const char *Upper = "ora_upper";
 inline constexpr const char *Lower = "ora_lower";

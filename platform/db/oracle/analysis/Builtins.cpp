@@ -15,15 +15,23 @@ constexpr int Many = 255;
 // (no SQLite name here); TRUNC, ROUND and TO_CHAR choose theirs by argument type.
 const BuiltinDef Table[] = {
     { "ABS", Builtin::Abs, 1, 1, 1, ReturnRule::Number, "N", false, "abs" },
+    { "ADD_MONTHS", Builtin::AddMonths, 2, 2, 2, ReturnRule::Date, "DN", false,
+      runtime::AddMonths },
     { "AVG", Builtin::Avg, 1, 1, 1, ReturnRule::Number, "N", true, "avg" },
     { "COALESCE", Builtin::Coalesce, 2, Many, Many, ReturnRule::AgreeingArguments, "A", false,
       "" },
     { "COUNT", Builtin::Count, 1, 1, 1, ReturnRule::Number, "A", true, "count" },
     { "DECODE", Builtin::Decode, 3, Many, Many, ReturnRule::FirstResult, "A", false, "" },
+    // EXTRACT(field FROM source) is parsed as EXTRACT(source, 'field').
+    { "EXTRACT", Builtin::Extract, 2, 2, 2, ReturnRule::Number, "A", false, runtime::Extract },
+    { "LAST_DAY", Builtin::LastDay, 1, 1, 1, ReturnRule::Date, "D", false, runtime::LastDay },
     { "LENGTH", Builtin::Length, 1, 1, 1, ReturnRule::Number, "T", false, runtime::Length },
     { "LOWER", Builtin::Lower, 1, 1, 1, ReturnRule::Varchar2, "T", false, runtime::Lower },
     { "MAX", Builtin::Max, 1, 1, 1, ReturnRule::FirstArgument, "A", true, "max" },
     { "MIN", Builtin::Min, 1, 1, 1, ReturnRule::FirstArgument, "A", true, "min" },
+    { "MONTHS_BETWEEN", Builtin::MonthsBetween, 2, 2, 2, ReturnRule::Number, "D", false,
+      runtime::MonthsBetween },
+    { "NEXT_DAY", Builtin::NextDay, 2, 2, 2, ReturnRule::Date, "DT", false, runtime::NextDay },
     { "NVL", Builtin::Nvl, 2, 2, 2, ReturnRule::FirstArgument, "A", false, "" },
     { "ROUND", Builtin::Round, 1, 2, 2, ReturnRule::DateOrNumber, "XF", false, runtime::Round },
     { "SUBSTR", Builtin::Substr, 2, 3, 3, ReturnRule::Varchar2, "TN", false, runtime::Substr },
@@ -38,7 +46,6 @@ const BuiltinDef Table[] = {
 
 // Oracle functions that exist but are not implemented here, sorted.
 constexpr std::string_view Unsupported[] = {
-    "ADD_MONTHS",
     "ASCII",
     "BITAND",
     "CEIL",
@@ -57,7 +64,6 @@ constexpr std::string_view Unsupported[] = {
     "INITCAP",
     "INSTR",
     "LAG",
-    "LAST_DAY",
     "LAST_VALUE",
     "LEAD",
     "LEAST",
@@ -68,8 +74,6 @@ constexpr std::string_view Unsupported[] = {
     "LTRIM",
     "MEDIAN",
     "MOD",
-    "MONTHS_BETWEEN",
-    "NEXT_DAY",
     "NULLIF",
     "NUMTODSINTERVAL",
     "NVL2",

@@ -23,6 +23,11 @@ enum class Builtin {
     Min,
     Max,
     Avg,
+    AddMonths,
+    LastDay,
+    MonthsBetween,
+    NextDay,
+    Extract,
 };
 
 // How a built-in's result type follows from its arguments.

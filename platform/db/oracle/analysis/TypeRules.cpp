@@ -67,12 +67,36 @@ DataType caseType(const Expr &expr)
     return type;
 }
 
+[[noreturn]] void numberExpected(DataType got)
+{
+    throw OracleError(932,
+                      "inconsistent datatypes: expected NUMBER got " + TypeRules::typeName(got));
+}
+
+// Days are added to and subtracted from a date, and two dates subtract to a number of days;
+// anything else with a date is refused as Oracle refuses it.
 DataType arithmeticType(const Expr &expr)
 {
-    for (const ExprPtr &arg : expr.args)
-        if (arg->type == DataType::Date)
-            throw OracleError(3001, "unimplemented feature: date arithmetic");
-    return DataType::Number;
+    const bool firstIsDate = expr.args[0]->type == DataType::Date;
+    const bool secondIsDate = expr.args.size() > 1 && expr.args[1]->type == DataType::Date;
+    if (!firstIsDate && !secondIsDate)
+        return DataType::Number;
+    if (expr.kind == ExprKind::Negate)
+        numberExpected(DataType::Date);
+    switch (expr.op) {
+    case Operator::Add:
+        if (firstIsDate && secondIsDate)
+            throw OracleError(975, "date + date not allowed");
+        return DataType::Date;
+    case Operator::Subtract:
+        if (TypeRules::effective(expr.args[0]->type) == DataType::Varchar2)
+            throw OracleError(3001, "unimplemented feature: text minus a date");
+        if (!firstIsDate)
+            numberExpected(DataType::Date);
+        return secondIsDate ? DataType::Number : DataType::Date;
+    default:
+        numberExpected(DataType::Date);
+    }
 }
 
 } // namespace

@@ -89,6 +89,7 @@ private:
     ExprPtr parseName();
     ExprPtr parseFunctionCall(ExprPtr name);
     ExprPtr parseCase();
+    ExprPtr parseExtract(ExprPtr name);
     ExprPtr parseDateLiteral();
     ExprPtr requireValue(ExprPtr expr) const;
     ExprPtr requireCondition(ExprPtr expr) const;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace platform::db::oracle {
 
@@ -47,8 +48,8 @@ Operator comparisonOperator(TokenKind kind)
 // Functions whose arguments are not a plain list, and pseudo-columns the engine lacks.
 bool hasSpecialSyntax(std::string_view name)
 {
-    return name == "CAST" || name == "EXTRACT" || name == "TRIM" || name == "TREAT"
-        || name == "XMLAGG" || name == "XMLELEMENT" || name == "LISTAGG";
+    return name == "CAST" || name == "TRIM" || name == "TREAT" || name == "XMLAGG"
+        || name == "XMLELEMENT" || name == "LISTAGG";
 }
 
 bool isUnsupportedPseudoColumn(std::string_view name)
@@ -357,6 +358,8 @@ ExprPtr Parser::parseName()
     if (node->name.size() > 3)
         fail(904, "invalid identifier");
     if (peek().kind == TokenKind::LeftParen) {
+        if (node->name.size() == 1 && node->name.front() == "EXTRACT")
+            return parseExtract(std::move(node));
         if (node->name.size() == 1 && hasSpecialSyntax(node->name.front()))
             unsupported(node->name.front());
         ExprPtr call = parseFunctionCall(std::move(node));
@@ -415,6 +418,29 @@ ExprPtr Parser::parseCase()
         node->args.push_back(requireValue(parseValue()));
     }
     expectWord("END", 905, "missing keyword");
+    return finish(std::move(node));
+}
+
+// EXTRACT(field FROM source) becomes the call EXTRACT(source, 'field'), whose field the
+// translator checks against the source's type.
+ExprPtr Parser::parseExtract(ExprPtr node)
+{
+    node->kind = ExprKind::Function;
+    advance(); // (
+    static constexpr std::string_view Fields[]
+        = { "YEAR",          "MONTH",           "DAY",
+            "HOUR",          "MINUTE",          "SECOND",
+            "TIMEZONE_HOUR", "TIMEZONE_MINUTE", "TIMEZONE_REGION",
+            "TIMEZONE_ABBR" };
+    if (std::find(std::begin(Fields), std::end(Fields), peek().text) == std::end(Fields)
+        || peek().kind != TokenKind::Word)
+        unsupported("EXTRACT of " + peek().text);
+    auto field = Expr::make(ExprKind::String, peek().offset);
+    field->text = advance().text;
+    expectWord("FROM", 907, "missing right parenthesis");
+    node->args.push_back(requireValue(parseValue()));
+    node->args.push_back(std::move(field));
+    expect(TokenKind::RightParen, 907, "missing right parenthesis");
     return finish(std::move(node));
 }
 

@@ -9,23 +9,16 @@ namespace platform::db::oracle {
 
 namespace {
 
-// TRUNC and ROUND of a date work to the day; a format naming the day is the same.
-void dropDayFormat(Expr &call)
+// EXTRACT(field FROM d), parsed as EXTRACT(d, 'field'): a DATE has no time zone, and its
+// time of day is no field of it for Oracle.
+void checkExtract(const Expr &call)
 {
-    if (call.args.size() < 2)
-        return;
-    const Expr &format = *call.args[1];
-    if (format.kind == ExprKind::String) {
-        std::string unit;
-        for (char c : format.text)
-            unit += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        if (unit == "DD" || unit == "DDD" || unit == "J") {
-            call.args.pop_back();
-            return;
-        }
-    }
-    throw OracleError(
-        3001, "unimplemented feature: " + call.text + " of a date to a unit other than the day");
+    const DataType source = call.args[0]->type;
+    if (source != DataType::Date && source != DataType::Unknown)
+        throw OracleError(3001, "unimplemented feature: EXTRACT from a value that is no DATE");
+    const std::string &field = call.args[1]->text;
+    if (field != "YEAR" && field != "MONTH" && field != "DAY")
+        throw OracleError(30076, "invalid extract field for extract source");
 }
 
 } // namespace
@@ -34,7 +27,8 @@ void dropDayFormat(Expr &call)
 // TRUNC and ROUND pick theirs by the argument's type:
 //   UPPER(v), SUBSTR(v, 2), LENGTH(v), SUM(n) -> ora_upper(T.V), ora_substr(T.V, 2), ...
 //   TO_CHAR(n, '09') -> ora_number_to_char(T.N, '09');  TO_CHAR(d) -> ora_date_to_char(T.D)
-//   TRUNC(d) -> ora_trunc_date(T.D);  ROUND(n, 2) -> ora_round(T.N, 2)
+//   TRUNC(d, 'MM') -> ora_trunc_date(T.D, 'MM');  ROUND(n, 2) -> ora_round(T.N, 2)
+//   EXTRACT(YEAR FROM d) -> ora_extract(T.D, 'YEAR')
 //   COUNT(*), MAX(n), ABS(n) -> count(*), max(T.N), abs(T.N)
 // DECODE, NVL and COALESCE are left to their own transforms.
 void Transforms::builtins(Statement &statement)
@@ -65,11 +59,14 @@ void Transforms::builtins(Statement &statement)
         case Builtin::Trunc:
         case Builtin::Round:
             if (argumentType == DataType::Date) {
-                dropDayFormat(*expr);
                 expr->text = def.id == Builtin::Trunc ? runtime::TruncDate : runtime::RoundDate;
             } else {
                 expr->text = def.sqliteName;
             }
+            break;
+        case Builtin::Extract:
+            checkExtract(*expr);
+            expr->text = def.sqliteName;
             break;
         default:
             expr->text = def.sqliteName;

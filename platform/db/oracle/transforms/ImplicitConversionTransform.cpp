@@ -83,8 +83,11 @@ void convertExpression(ExprPtr &expr)
     }
     case ExprKind::Negate:
     case ExprKind::Arithmetic:
+        // A date stays one (date + n, date - date); every other operand, text included, is
+        // a number: date - '2026-01-01' is ORA-01722 as in Oracle.
         for (ExprPtr &arg : e.args)
-            Conversion::convert(arg, DataType::Number);
+            if (arg->type != DataType::Date)
+                Conversion::convert(arg, DataType::Number);
         break;
     case ExprKind::Function:
         if (!e.builtin && !e.routine)

@@ -1,0 +1,305 @@
+#include "OnSelectedEngine.h"
+
+#include "platform/db/oracle/OracleError.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::db::engine::test {
+namespace {
+
+// Oracle's date arithmetic and date functions on either engine: the outcome is the rows (as
+// rows() writes them, a date as "YYYY-MM-DD HH:MM:SS") or the error as Oracle words it.
+struct DateCase
+{
+    const char *name;
+    const char *sql;
+    const char *outcome;
+};
+
+void PrintTo(const DateCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+std::string caseName(const testing::TestParamInfo<DateCase> &info)
+{
+    return info.param.name;
+}
+
+std::string outcome(Session &session, const char *sql)
+{
+    try {
+        return rows(session, sql);
+    } catch (const oracle::OracleError &error) {
+        return error.what();
+    }
+}
+
+class DateFunctions : public OnSelectedEngine<testing::TestWithParam<DateCase>>
+{
+};
+
+TEST_P(DateFunctions, AreOracles)
+{
+    EXPECT_EQ(outcome(*session, GetParam().sql), GetParam().outcome) << GetParam().sql;
+}
+
+// Under the ERP's Brazilian formats (decimal comma, DD/MM/YYYY).
+class DateFunctionsInBrazil : public DateFunctions
+{
+protected:
+    void SetUp() override
+    {
+        DateFunctions::SetUp();
+        if (session)
+            useBrazilianNls();
+    }
+};
+
+TEST_P(DateFunctionsInBrazil, AreOracles)
+{
+    EXPECT_EQ(outcome(*session, GetParam().sql), GetParam().outcome) << GetParam().sql;
+}
+
+// 2026-08-17 14:35:40, a Monday in the second month of its quarter.
+#define AUGUST_17 "to_date('2026-08-17 14:35:40', 'YYYY-MM-DD HH24:MI:SS')"
+
+constexpr const char *NotANumber = "ORA-00932: inconsistent datatypes: expected NUMBER got DATE";
+constexpr const char *JulianCalendar = "ORA-03001: unimplemented feature: dates before 1583, "
+                                       "which Oracle counts in the Julian calendar";
+constexpr const char *YearOutOfRange
+    = "ORA-01841: (full) year must be between -4713 and +9999, and not be 0";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Arithmetic, DateFunctions, testing::Values(
+    DateCase{"DatePlusDaysCrossesTheMonth",
+             "select date '2026-01-31' + 1 from dual", "2026-02-01 00:00:00"},
+    DateCase{"DaysPlusDate", "select 1 + date '2026-01-31' from dual", "2026-02-01 00:00:00"},
+    DateCase{"FractionIsPartOfADay",
+             "select date '2026-01-01' + 1.5 from dual", "2026-01-02 12:00:00"},
+    DateCase{"ThirdOfADayRoundsToTheSecond",
+             "select date '2026-01-01' + 1/3 from dual", "2026-01-01 08:00:00"},
+    DateCase{"OneSecond", "select date '2026-01-01' + 1/86400 from dual", "2026-01-01 00:00:01"},
+    DateCase{"DateMinusDays", "select date '2024-03-01' - 1 from dual", "2024-02-29 00:00:00"},
+    DateCase{"DateMinusAFractionGoesBackInTime",
+             "select date '2026-01-01' - 0.25 from dual", "2025-12-31 18:00:00"},
+    DateCase{"DateMinusDateIsDays",
+             "select date '2026-03-01' - date '2026-02-01' from dual", "28"},
+    DateCase{"ThirtySixHoursAreOneAndAHalfDays",
+             "select " AUGUST_17 " - to_date('2026-08-16 02:35:40', 'YYYY-MM-DD HH24:MI:SS') "
+             "from dual", "1.5"},
+    DateCase{"AnEarlierDateMinusALaterIsNegative",
+             "select date '2026-01-01' - to_date('2026-01-02 12', 'YYYY-MM-DD HH24') from dual",
+             "-1.5"},
+    DateCase{"DateMinusDateIsANumber",
+             "select (date '2026-01-03' - date '2026-01-01') * 2 from dual", "4"},
+    DateCase{"DateMinusNumberTextIsDays",
+             "select date '2026-01-10' - '2' from dual", "2026-01-08 00:00:00"},
+    DateCase{"DateMinusDateTextIsNoNumber",
+             "select date '2026-01-10' - '2026-01-01' from dual", "ORA-01722: invalid number"},
+    DateCase{"TextMinusDateIsRefused",
+             "select '2026-01-10' - date '2026-01-01' from dual",
+             "ORA-03001: unimplemented feature: text minus a date"},
+    DateCase{"DatePlusNullIsNull", "select date '2026-01-01' + null from dual", "NULL"},
+    DateCase{"NullDateMinusDateIsNull",
+             "select round(nascimento - date '1985-12-01', 6) from talmo.pessoa order by id",
+             "1626;NULL;.354167"},
+    DateCase{"DateArithmeticInAFilter",
+             "select id from talmo.pessoa where nascimento + 30 > date '1990-06-01' order by id",
+             "1"},
+    DateCase{"DatePlusDate", "select date '2026-01-01' + date '2026-01-01' from dual",
+             "ORA-00975: date + date not allowed"},
+    DateCase{"DateTimesNumber", "select date '2026-01-01' * 2 from dual", NotANumber},
+    DateCase{"DateDividedByNumber", "select date '2026-01-01' / 2 from dual", NotANumber},
+    DateCase{"NumberMinusDate", "select 2 - date '2026-01-01' from dual", NotANumber},
+    DateCase{"NegatedDate", "select -date '2026-01-01' from dual", NotANumber},
+    DateCase{"PastTheLastYear", "select date '9999-12-31' + 1 from dual", YearOutOfRange},
+    // Oracle counts days before 1583 in the Julian calendar, where 1500-02-29 exists.
+    DateCase{"DaysOfTheJulianCalendarAreRefused",
+             "select date '1500-02-28' + 1 from dual", JulianCalendar},
+    DateCase{"DaysIntoTheJulianCalendarAreRefused",
+             "select date '1583-01-01' - 1 from dual", JulianCalendar},
+    DateCase{"DaysBetweenJulianDatesAreRefused",
+             "select date '1583-01-01' - date '1500-01-01' from dual", JulianCalendar}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(Months, DateFunctions, testing::Values(
+    DateCase{"AddMonthsKeepsTheDay",
+             "select add_months(date '2026-01-15', 1) from dual", "2026-02-15 00:00:00"},
+    DateCase{"AddMonthsFromALastDayToALastDay",
+             "select add_months(date '2026-02-28', 1) from dual", "2026-03-31 00:00:00"},
+    DateCase{"AddMonthsToAShorterMonth",
+             "select add_months(date '2026-01-31', 1) from dual", "2026-02-28 00:00:00"},
+    DateCase{"AddMonthsToALeapFebruary",
+             "select add_months(date '2024-01-30', 1) from dual", "2024-02-29 00:00:00"},
+    DateCase{"AddMonthsBackAcrossTheYear",
+             "select add_months(date '2026-01-31', -2) from dual", "2025-11-30 00:00:00"},
+    DateCase{"AddMonthsDropsTheFraction",
+             "select add_months(date '2026-01-15', 1.9), add_months(date '2026-01-15', -1.9) "
+             "from dual", "2026-02-15 00:00:00|2025-12-15 00:00:00"},
+    DateCase{"AddMonthsKeepsTheTime",
+             "select add_months(" AUGUST_17 ", 12) from dual", "2027-08-17 14:35:40"},
+    DateCase{"AddMonthsOfNull",
+             "select add_months(null, 1), add_months(date '2026-01-01', null) from dual",
+             "NULL|NULL"},
+    DateCase{"AddMonthsReadsTextInTheSessionsFormat",
+             "select add_months('15-JAN-26', 1) from dual", "2026-02-15 00:00:00"},
+    DateCase{"AddMonthsOfANumber", "select add_months(5, 1) from dual",
+             "ORA-00932: inconsistent datatypes: expected DATE got NUMBER"},
+    DateCase{"AddMonthsPastTheLastYear",
+             "select add_months(date '9999-12-01', 1) from dual", YearOutOfRange},
+    DateCase{"LastDayOfALeapFebruaryKeepsTheTime",
+             "select last_day(to_date('2024-02-10 10:30', 'YYYY-MM-DD HH24:MI')) from dual",
+             "2024-02-29 10:30:00"},
+    DateCase{"LastDayOfNull", "select last_day(null) from dual", "NULL"},
+    DateCase{"MonthsOfTheJulianCalendarAreRefused",
+             "select last_day(date '1500-02-01') from dual", JulianCalendar},
+    DateCase{"MonthsBetweenTheSameDay",
+             "select months_between(date '2026-03-17', " AUGUST_17 ") from dual", "-5"},
+    DateCase{"MonthsBetweenTheSameDayIgnoresTheTime",
+             "select months_between(" AUGUST_17 ", date '2026-03-17') from dual", "5"},
+    DateCase{"MonthsBetweenLastDaysIsWhole",
+             "select months_between(date '2026-02-28', date '2026-01-31') from dual", "1"},
+    DateCase{"MonthsBetweenCountsDaysOver31",
+             "select round(months_between(date '2026-02-16', date '2026-01-01'), 9) from dual",
+             "1.483870968"},
+    DateCase{"MonthsBetweenCountsTheTime",
+             "select round(months_between(to_date('2026-01-02 12', 'YYYY-MM-DD HH24'), "
+             "date '2026-01-01'), 9) from dual", ".048387097"},
+    DateCase{"MonthsBetweenALastDayAndAnotherDay",
+             "select round(months_between(date '2026-03-01', date '2026-02-28') * 31, 9) "
+             "from dual", "4"},
+    DateCase{"MonthsBetweenOfNull",
+             "select months_between(null, date '2026-01-01') from dual", "NULL"},
+    DateCase{"NextDayIsLater",
+             "select next_day(date '2026-01-01', 'FRIDAY') from dual", "2026-01-02 00:00:00"},
+    DateCase{"NextDayOfTheSameWeekdayIsAWeekLater",
+             "select next_day(" AUGUST_17 ", 'monday') from dual", "2026-08-24 14:35:40"},
+    DateCase{"NextDayReadsTheAbbreviation",
+             "select next_day(date '2026-01-01', 'Wed') from dual", "2026-01-07 00:00:00"},
+    DateCase{"NextDayOfABadName",
+             "select next_day(date '2026-01-01', 'Segunda') from dual",
+             "ORA-01846: not a valid day of the week"},
+    DateCase{"NextDayOfNull", "select next_day(date '2026-01-01', null) from dual", "NULL"},
+    DateCase{"ExtractYearMonthDay",
+             "select extract(year from " AUGUST_17 "), extract(month from " AUGUST_17 "), "
+             "extract(day from " AUGUST_17 ") from dual", "2026|8|17"},
+    DateCase{"ExtractFromNull", "select extract(year from nascimento) from talmo.pessoa "
+             "order by id", "1990;NULL;1985"},
+    DateCase{"ExtractHourFromADate", "select extract(hour from " AUGUST_17 ") from dual",
+             "ORA-30076: invalid extract field for extract source"},
+    DateCase{"ExtractFromText", "select extract(year from '2026-01-01') from dual",
+             "ORA-03001: unimplemented feature: EXTRACT from a value that is no DATE"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(TruncAndRound, DateFunctions, testing::Values(
+    DateCase{"TruncToTheCentury", "select trunc(" AUGUST_17 ", 'CC') from dual",
+             "2001-01-01 00:00:00"},
+    DateCase{"TruncOfYear2000IsThe20thCentury",
+             "select trunc(date '2000-12-31', 'SCC') from dual", "1901-01-01 00:00:00"},
+    DateCase{"TruncToTheYearInAnyCase",
+             "select trunc(" AUGUST_17 ", 'YYYY'), trunc(" AUGUST_17 ", 'year') from dual",
+             "2026-01-01 00:00:00|2026-01-01 00:00:00"},
+    DateCase{"TruncToTheQuarter", "select trunc(" AUGUST_17 ", 'Q') from dual",
+             "2026-07-01 00:00:00"},
+    DateCase{"TruncToTheMonth", "select trunc(" AUGUST_17 ", 'MON') from dual",
+             "2026-08-01 00:00:00"},
+    DateCase{"TruncToAWeekStartingOnJanuaryFirstsWeekday",
+             "select trunc(" AUGUST_17 ", 'WW') from dual", "2026-08-13 00:00:00"},
+    DateCase{"TruncToTheIsoWeeksMonday",
+             "select trunc(date '2026-08-23', 'IW'), trunc(date '2026-01-01', 'IW') from dual",
+             "2026-08-17 00:00:00|2025-12-29 00:00:00"},
+    DateCase{"TruncToTheWeekOfTheMonth", "select trunc(" AUGUST_17 ", 'W') from dual",
+             "2026-08-15 00:00:00"},
+    DateCase{"TruncToTheDay", "select trunc(" AUGUST_17 ", 'DD') from dual",
+             "2026-08-17 00:00:00"},
+    DateCase{"TruncToTheHourAndMinute",
+             "select trunc(" AUGUST_17 ", 'HH24'), trunc(" AUGUST_17 ", 'MI') from dual",
+             "2026-08-17 14:00:00|2026-08-17 14:35:00"},
+    DateCase{"RoundToTheYearGoesUpOnJulyFirst",
+             "select round(date '2026-06-30', 'YYYY'), round(date '2026-07-01', 'YEAR') "
+             "from dual", "2026-01-01 00:00:00|2027-01-01 00:00:00"},
+    DateCase{"RoundToTheQuarterGoesUpOnTheSecondMonthsSixteenth",
+             "select round(date '2026-08-15', 'Q'), round(date '2026-08-16', 'Q'), "
+             "round(date '2026-12-01', 'Q') from dual",
+             "2026-07-01 00:00:00|2026-10-01 00:00:00|2027-01-01 00:00:00"},
+    DateCase{"RoundToTheMonthGoesUpOnTheSixteenth",
+             "select round(to_date('2026-02-15 23:59', 'YYYY-MM-DD HH24:MI'), 'MM'), "
+             "round(date '2026-12-16', 'MONTH') from dual",
+             "2026-02-01 00:00:00|2027-01-01 00:00:00"},
+    DateCase{"RoundToTheDayHourAndMinute",
+             "select round(" AUGUST_17 ", 'DD'), round(" AUGUST_17 ", 'HH'), "
+             "round(" AUGUST_17 ", 'MI') from dual",
+             "2026-08-18 00:00:00|2026-08-17 15:00:00|2026-08-17 14:36:00"},
+    DateCase{"TruncToNoFormatModel", "select trunc(" AUGUST_17 ", 'XX') from dual",
+             "ORA-01821: date format not recognized"},
+    DateCase{"TruncToSeveralUnitsIsRefused", "select trunc(" AUGUST_17 ", 'YYYYMM') from dual",
+             "ORA-03001: unimplemented feature: TRUNC of a date to 'YYYYMM'"},
+    DateCase{"RoundToSeconds", "select round(" AUGUST_17 ", 'SS') from dual",
+             "ORA-01899: bad precision specifier"},
+    DateCase{"TruncToANullUnit", "select trunc(" AUGUST_17 ", null) from dual", "NULL"},
+    DateCase{"TruncToTheTerritorysWeekIsRefused",
+             "select trunc(" AUGUST_17 ", 'DAY') from dual",
+             "ORA-03001: unimplemented feature: TRUNC of a date to DAY"},
+    DateCase{"RoundToAWeekIsRefused", "select round(" AUGUST_17 ", 'IW') from dual",
+             "ORA-03001: unimplemented feature: ROUND of a date to the week"},
+    DateCase{"TruncAndRoundOfAnOldDateToItsOwnUnits",
+             "select trunc(to_date('0001-01-01 10:00', 'YYYY-MM-DD HH24:MI')), "
+             "round(date '1500-07-01', 'YYYY'), trunc(date '1500-02-28', 'MM') from dual",
+             "0001-01-01 00:00:00|1501-01-01 00:00:00|1500-02-01 00:00:00"},
+    DateCase{"RoundOfAnOldDateToTheNextDayIsRefused",
+             "select round(to_date('1500-02-28 13:00', 'YYYY-MM-DD HH24:MI')) from dual",
+             JulianCalendar},
+    DateCase{"RoundPastTheLastYear", "select round(date '9999-12-31', 'YYYY') from dual",
+             YearOutOfRange}),
+    caseName);
+
+// 2024-01-05 is a Friday; 2027-01-01 a Friday in the 53rd ISO week of 2026.
+INSTANTIATE_TEST_SUITE_P(FormatElements, DateFunctions, testing::Values(
+    DateCase{"DayOfYearAndDayNames",
+             "select to_char(date '2024-01-05', 'DDD Day DY day') from dual",
+             "005 Friday    FRI friday   "},
+    DateCase{"FillModeDropsTheNamesPadding",
+             "select to_char(date '2024-01-05', 'fmDAY, DD \"of\" Month') from dual",
+             "FRIDAY, 5 of January"},
+    DateCase{"QuarterAndWeeks",
+             "select to_char(date '2027-01-01', 'Q WW W IW IYYY') from dual", "1 01 1 53 2026"},
+    DateCase{"JulianDay", "select to_char(date '1970-01-01', 'J') from dual", "2440588"},
+    DateCase{"JulianDayOfTheJulianCalendarIsRefused",
+             "select to_char(date '1500-01-01', 'J') from dual", JulianCalendar},
+    DateCase{"TheTerritorysDayOfTheWeekIsRefused",
+             "select to_char(date '2024-01-05', 'D') from dual",
+             "ORA-03001: unimplemented feature: the date format element D, whose first day of "
+             "the week follows the territory"},
+    DateCase{"ToDateOfAQuarter", "select to_date('1 2024', 'Q YYYY') from dual",
+             "ORA-01820: format code cannot appear in date input format"},
+    DateCase{"ToDateOfAJulianDay", "select to_date('2440588', 'J') from dual",
+             "1970-01-01 00:00:00"},
+    DateCase{"ToDateOfADayOfTheYear", "select to_date('2024 060', 'YYYY DDD') from dual",
+             "2024-02-29 00:00:00"},
+    DateCase{"ToDateOfADayTheYearLacks", "select to_date('2026 366', 'YYYY DDD') from dual",
+             "ORA-01848: day of year must be between 1 and 365 (366 for leap year)"},
+    DateCase{"ToDateOfAJulianDayOutOfRange", "select to_date('0', 'J') from dual",
+             "ORA-01854: julian date must be between 1 and 5373484"},
+    DateCase{"ToDateOfAJulianDayBesideAYearIsRefused",
+             "select to_date('2440588 1970', 'J YYYY') from dual",
+             "ORA-03001: unimplemented feature: TO_DATE with J and another element of the date"},
+    DateCase{"ToDateOfAWeekdayIsRefused",
+             "select to_date('FRIDAY 05/01/2024', 'DAY DD/MM/YYYY') from dual",
+             "ORA-03001: unimplemented feature: TO_DATE with DAY, DY or IYYY"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(SessionFormats, DateFunctionsInBrazil, testing::Values(
+    DateCase{"DaysAsTextTakeTheDecimalComma",
+             "select date '2026-01-01' + '1,5' from dual", "2026-01-02 12:00:00"},
+    DateCase{"DaysBetweenDatesAreANumberWrittenWithTheDecimalComma",
+             "select to_char(date '2026-01-02' - to_date('01/01/2026 12', 'DD/MM/YYYY HH24')) "
+             "from dual", ",5"},
+    DateCase{"TextReadInTheSessionsDateFormat",
+             "select add_months('31/01/2026', 1), last_day('10/02/2024') from dual",
+             "2026-02-28 00:00:00|2024-02-29 00:00:00"}),
+    caseName);
+// clang-format on
+
+} // namespace
+} // namespace platform::db::engine::test

@@ -1,6 +1,7 @@
 #include "platform/db/engine/DateCalculations.h"
 
 #include "platform/db/engine/Calendar.h"
+#include "platform/db/engine/DecimalArithmetic.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <cctype>
@@ -62,10 +63,10 @@ CivilDateTime addFractionalDays(const CivilDateTime &dt, const Decimal &days)
     return checkedDate(fromSeconds(secondsOf(checkedDate(dt)) + *seconds));
 }
 
-double daysBetween(const CivilDateTime &a, const CivilDateTime &b)
+Decimal daysBetween(const CivilDateTime &a, const CivilDateTime &b)
 {
-    return static_cast<double>(secondsOf(checkedDate(a)) - secondsOf(checkedDate(b)))
-        / SecondsPerDay;
+    return divide(Decimal::fromInteger(secondsOf(checkedDate(a)) - secondsOf(checkedDate(b))),
+                  Decimal::fromInteger(SecondsPerDay));
 }
 
 CivilDateTime addMonths(const CivilDateTime &dt, const Decimal &months)
@@ -91,17 +92,17 @@ CivilDateTime lastDay(const CivilDateTime &dt)
     return result;
 }
 
-double monthsBetween(const CivilDateTime &a, const CivilDateTime &b)
+Decimal monthsBetween(const CivilDateTime &a, const CivilDateTime &b)
 {
     checkedDate(a);
     checkedDate(b);
     const std::int64_t months = (a.year - b.year) * std::int64_t { 12 } + (a.month - b.month);
     if (a.day == b.day || (isLastDayOfMonth(a) && isLastDayOfMonth(b)))
-        return static_cast<double>(months);
+        return Decimal::fromInteger(months);
     // In seconds, so that the one division rounds once.
     const std::int64_t seconds
         = (months * 31 + (a.day - b.day)) * SecondsPerDay + (secondsOfDay(a) - secondsOfDay(b));
-    return static_cast<double>(seconds) / static_cast<double>(31 * SecondsPerDay);
+    return divide(Decimal::fromInteger(seconds), Decimal::fromInteger(31 * SecondsPerDay));
 }
 
 CivilDateTime nextDay(const CivilDateTime &dt, std::string_view weekday)

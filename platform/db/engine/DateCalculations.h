@@ -20,7 +20,7 @@ CivilDateTime checkedDate(const CivilDateTime &dt);
 // date + days: the fraction is part of a day, the result rounded to the second.
 CivilDateTime addFractionalDays(const CivilDateTime &dt, const Decimal &days);
 // a - b in days, 36 hours being 1.5: the seconds between them over 86,400.
-double daysBetween(const CivilDateTime &a, const CivilDateTime &b);
+Decimal daysBetween(const CivilDateTime &a, const CivilDateTime &b);
 
 // ADD_MONTHS: the fraction of `months` is dropped; a last day of a month, or a day the new
 // month lacks, becomes the new month's last day; the time of day stays.
@@ -29,7 +29,7 @@ CivilDateTime addMonths(const CivilDateTime &dt, const Decimal &months);
 CivilDateTime lastDay(const CivilDateTime &dt);
 // MONTHS_BETWEEN: whole months when both days of month are the same or both are last days
 // of their months; otherwise the difference as if every month had 31 days, time included.
-double monthsBetween(const CivilDateTime &a, const CivilDateTime &b);
+Decimal monthsBetween(const CivilDateTime &a, const CivilDateTime &b);
 // NEXT_DAY: the first later day on the weekday whose American abbreviation starts `weekday`
 // (any letter case, anything after the abbreviation ignored), at the same time of day.
 // ORA-01846 for any other text.

@@ -77,8 +77,8 @@ void moveFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
     });
 }
 
-// Two dates to a number: date - date, MONTHS_BETWEEN. An integer goes back as one.
-template<double (*Measure)(const CivilDateTime &, const CivilDateTime &)>
+// Two dates to a number: date - date, MONTHS_BETWEEN, exact as NUMBER arithmetic.
+template<Decimal (*Measure)(const CivilDateTime &, const CivilDateTime &)>
 void measureFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     guarded(context, [&] {
@@ -87,11 +87,8 @@ void measureFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        const double number = Measure(civilDateOf(argv[0], session), civilDateOf(argv[1], session));
-        if (holdsInteger(number))
-            sqlite3_result_int64(context, static_cast<sqlite3_int64>(number));
-        else
-            sqlite3_result_double(context, number);
+        setExactNumberResult(context,
+                             Measure(civilDateOf(argv[0], session), civilDateOf(argv[1], session)));
     });
 }
 

@@ -14,8 +14,9 @@ namespace {
 bool isExactResult(const Expr &expr)
 {
     static constexpr std::string_view Functions[] = {
-        runtime::Add,   runtime::Subtract, runtime::Multiply,    runtime::Divide,
-        runtime::Round, runtime::Trunc,    runtime::Sum,         runtime::ExactNumber,
+        runtime::Add,         runtime::Subtract,      runtime::Multiply, runtime::Divide,
+        runtime::Round,       runtime::Trunc,         runtime::Sum,      runtime::ExactNumber,
+        runtime::DaysBetween, runtime::MonthsBetween,
     };
     return expr.kind == ExprKind::Function
         && std::find(std::begin(Functions), std::end(Functions), expr.text) != std::end(Functions);

@@ -315,3 +315,56 @@ $$;
 
 CREATE FUNCTION talmo_ora.ora_to_number(n numeric, mask text) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN mask IS NOT NULL THEN n END $$;
+
+-- MOD(m, n) = m - n * TRUNC(m / n): numeric's mod() (the sign follows m), and m for n = 0.
+CREATE FUNCTION talmo_ora.ora_mod(m numeric, n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN n = 0 THEN m ELSE mod(m, n) END $$;
+
+CREATE FUNCTION talmo_ora.ora_ceil(n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT ceil(n) $$;
+
+CREATE FUNCTION talmo_ora.ora_floor(n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT floor(n) $$;
+
+-- POWER: numeric's power() is exact for an integer exponent. A negative base with a
+-- fractional exponent is ORA-01428 naming the base; beyond NUMBER's range ORA-01426.
+CREATE FUNCTION talmo_ora.ora_power(base numeric, exponent numeric) RETURNS numeric
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    result numeric;
+BEGIN
+    IF base = 0 AND exponent < 0 THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: POWER of zero to a negative exponent');
+    END IF;
+    IF base < 0 AND exponent <> trunc(exponent) THEN
+        PERFORM talmo_ora.ora_raise(1428,
+            'argument ''' || talmo_ora.ora_number_to_char(base) || ''' is out of range');
+    END IF;
+    BEGIN
+        result := trim_scale(power(base, exponent));
+    EXCEPTION WHEN numeric_value_out_of_range THEN
+        PERFORM talmo_ora.ora_raise(1426, 'numeric overflow');
+    END;
+    IF abs(result) >= 1e126 THEN
+        PERFORM talmo_ora.ora_raise(1426, 'numeric overflow');
+    END IF;
+    RETURN result;
+END
+$$;
+
+-- CAST to NUMBER(precision, scale): rounded to scale places, ORA-01438 when more than
+-- precision - scale digits remain left of the point.
+CREATE FUNCTION talmo_ora.ora_cast_number(n numeric, "precision" integer, scale integer)
+RETURNS numeric
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    rounded numeric := round(n, scale);
+BEGIN
+    IF trunc(abs(rounded)) <> 0 AND length(trunc(abs(rounded))::text) > "precision" - scale THEN
+        PERFORM talmo_ora.ora_raise(1438,
+            'value larger than specified precision allowed for this column');
+    END IF;
+    RETURN rounded;
+END
+$$;

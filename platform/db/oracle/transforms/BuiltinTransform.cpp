@@ -36,6 +36,7 @@ void dropDayFormat(Expr &call)
 //   TO_CHAR(n, '09') -> ora_number_to_char(T.N, '09');  TO_CHAR(d) -> ora_date_to_char(T.D)
 //   TRUNC(d) -> ora_trunc_date(T.D);  ROUND(n, 2) -> ora_round(T.N, 2)
 //   COUNT(*), MAX(n), ABS(n) -> count(*), max(T.N), abs(T.N)
+//   GREATEST(n, '2') -> ora_greatest(T.N, ora_to_number('2'));  GREATEST(n) -> T.N
 // DECODE, NVL and COALESCE are left to their own transforms.
 void Transforms::builtins(Statement &statement)
 {
@@ -61,6 +62,14 @@ void Transforms::builtins(Statement &statement)
                 Conversion::convert(expr->args[0], DataType::Number);
                 expr->text = runtime::NumberToChar;
             }
+            break;
+        case Builtin::Greatest:
+        case Builtin::Least:
+            if (expr->args.size() == 1) {
+                expr = std::move(expr->args[0]); // of one value, that value
+                return;
+            }
+            expr->text = def.sqliteName;
             break;
         case Builtin::Trunc:
         case Builtin::Round:

@@ -254,6 +254,37 @@ INSTANTIATE_TEST_SUITE_P(Cast, ScalarFunction, testing::Values(
     caseName);
 // clang-format on
 
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(NumberFormatElements, ScalarFunction, testing::Values(
+    ScalarCase{"DollarBeforeTheDigits",
+               "select to_char(1234.5, '$9,999.99'), to_char(-5, '$999') from dual",
+               " $1,234.50|  -$5"},
+    ScalarCase{"BlankForZero", "select '[' || to_char(0, 'B999') || '][' || to_char(5, 'B099') "
+               "|| ']' from dual", "[    ][ 005]"},
+    ScalarCase{"Scientific",
+               "select to_char(1234.5, '9.99EEEE'), to_char(-0.00123, '9.9EEEE') from dual",
+               "  1.23E+03| -1.2E-03"},
+    ScalarCase{"ScientificCarriesIntoTheExponent", "select to_char(9.999, '9.99EEEE') from dual",
+               "  1.00E+01"},
+    ScalarCase{"TextMinimum",
+               "select to_char(1234.5, 'TM'), to_char(-0.5, 'TM9'), to_char(1234.5, 'TME') "
+               "from dual",
+               "1234.5|-.5|1.2345E+03"},
+    ScalarCase{"TextMinimumOfNull", "select to_char(null, 'TM') from dual", "NULL"},
+    ScalarCase{"TextMinimumTakesNoOtherElement", "select to_char(1, 'TM8') from dual",
+               "ORA-01481: invalid number format model"},
+    ScalarCase{"DollarBetweenDigitsIsRefused", "select to_char(1, '9$99') from dual",
+               "ORA-03001: unimplemented feature: $ after the first digit of a number format "
+               "model"},
+    ScalarCase{"ScientificOfTwoIntegerDigitsIsRefused",
+               "select to_char(1, '99.9EEEE') from dual",
+               "ORA-03001: unimplemented feature: EEEE without exactly one integer digit"},
+    ScalarCase{"ToNumberWithTheNewElementsIsRefused", "select to_number('$5', '$9') from dual",
+               "ORA-03001: unimplemented feature: TO_NUMBER with $, B, EEEE or TM in the "
+               "format model"}),
+    caseName);
+// clang-format on
+
 class BrazilianScalarFunction : public ScalarFunction
 {
 protected:
@@ -278,7 +309,12 @@ INSTANTIATE_TEST_SUITE_P(DecimalComma, BrazilianScalarFunction, testing::Values(
                "select cast('15/01/2024' as date) from dual", "2024-01-15 00:00:00"},
     ScalarCase{"PowerNamesItsBaseWithTheComma", "select power(-2.5, 0.5) from dual",
                "ORA-01428: argument '-2,5' is out of range"},
-    ScalarCase{"PadOfANumberWithTheComma", "select lpad(1.5, 5, '0') from dual", "001,5"}),
+    ScalarCase{"PadOfANumberWithTheComma", "select lpad(1.5, 5, '0') from dual", "001,5"},
+    ScalarCase{"TextMinimumWithTheComma",
+               "select to_char(1234.5, 'TM'), to_char(1234.5, 'TME') from dual",
+               "1234,5|1,2345E+03"},
+    ScalarCase{"ScientificWithTheNlsDecimal", "select to_char(1234.5, '9D99EEEE') from dual",
+               "  1,23E+03"}),
     caseName);
 // clang-format on
 

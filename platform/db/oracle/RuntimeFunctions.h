@@ -19,7 +19,8 @@ inline constexpr const char *ToNumber = "ora_to_number";
 inline constexpr const char *ToDate = "ora_to_date";
 // ora_number_to_char(number [, mask]): TO_CHAR of a number. Without a mask the shortest
 // text (5 -> '5', 2.5 -> '2,5' under a decimal comma, 0.5 -> ',5'); with a mask Oracle's
-// number format model (9 0 . , D G FM S MI), a blank for the sign, '#' on overflow.
+// number format model (9 0 . , D G FM S MI $ B EEEE, or TM, TM9, TME alone), a blank for the
+// sign, '#' on overflow.
 inline constexpr const char *NumberToChar = "ora_number_to_char";
 // ora_date_to_char(date [, mask]): TO_CHAR of a date (NLS date format without a mask).
 inline constexpr const char *DateToChar = "ora_date_to_char";

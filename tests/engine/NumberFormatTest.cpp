@@ -131,8 +131,9 @@ TEST(NumberMask, RefusesWhatItDoesNotModel)
     for (const char *mask : { "9$99", "99.9EEEE", "FM9.9EEEE", "S9.9EEEE", "9.9EEEE9" })
         EXPECT_EQ(errorCode([&] { numberToChar(Decimal::fromInteger(1), mask, american()); }), 3001)
             << "'" << mask << "'";
-    EXPECT_EQ(errorCode([&] { numberToChar(Decimal::parse("1E+45", '.').value(), "TM", american()); }),
-              3001);
+    EXPECT_EQ(
+        errorCode([&] { numberToChar(Decimal::parse("1E+45", '.').value(), "TM", american()); }),
+        3001);
     EXPECT_EQ(errorCode([&] { toNumber("$5", "$9", american()); }), 3001);
 }
 

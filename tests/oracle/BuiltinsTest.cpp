@@ -7,12 +7,11 @@ using platform::db::oracle::BuiltinDef;
 TEST(Builtins, FindsEveryBuiltinByItsOracleName)
 {
     for (const char *name :
-         {"ABS",    "AVG",     "CAST",     "CEIL",    "COALESCE", "CONCAT", "COUNT",
-          "DECODE", "FLOOR",   "GREATEST", "INITCAP", "INSTR",    "LEAST",  "LENGTH",
-          "LOWER",  "LPAD",    "LTRIM",    "MAX",     "MIN",      "MOD",    "NVL",
-          "NVL2",   "POWER",   "REPLACE",  "ROUND",   "RPAD",     "RTRIM",  "SIGN",
-          "SUBSTR", "SUM",     "TO_CHAR",  "TO_DATE", "TO_NUMBER", "TRANSLATE", "TRIM",
-          "TRUNC",  "UPPER"}) {
+         { "ABS",       "AVG",       "CAST",    "CEIL",  "COALESCE", "CONCAT", "COUNT",   "DECODE",
+           "FLOOR",     "GREATEST",  "INITCAP", "INSTR", "LEAST",    "LENGTH", "LOWER",   "LPAD",
+           "LTRIM",     "MAX",       "MIN",     "MOD",   "NVL",      "NVL2",   "POWER",   "REPLACE",
+           "ROUND",     "RPAD",      "RTRIM",   "SIGN",  "SUBSTR",   "SUM",    "TO_CHAR", "TO_DATE",
+           "TO_NUMBER", "TRANSLATE", "TRIM",    "TRUNC", "UPPER" }) {
         SCOPED_TRACE(name);
         const BuiltinDef *def = BuiltinDef::find(name);
         ASSERT_NE(def, nullptr);

@@ -34,7 +34,8 @@ bool isLess(sqlite3_value *a, sqlite3_value *b)
     return sqlite3_value_double(a) < sqlite3_value_double(b);
 }
 
-template<bool Greatest> void extremeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+template<bool Greatest>
+void extremeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     guarded(context, [&] {
         if (anyNull(argc, argv)) {

@@ -272,8 +272,7 @@ std::string NumberFormatModel::formatScientific(const Decimal &number, const Nls
 {
     const int places = static_cast<int>(m_fraction.size());
     int exponent = number.isZero() ? 0 : number.pointPosition() - 1;
-    Decimal mantissa
-        = Decimal::fromDigits(number.isNegative(), number.digits(), 1).rounded(places);
+    Decimal mantissa = Decimal::fromDigits(number.isNegative(), number.digits(), 1).rounded(places);
     if (mantissa.pointPosition() > 1) {
         mantissa = Decimal::fromDigits(mantissa.isNegative(), mantissa.digits(), 1);
         ++exponent;

@@ -141,8 +141,7 @@ Decimal power(const Decimal &base, const Decimal &exponent, char decimalCharacte
     if (base.isZero() && exponent.isNegative())
         throw OracleError(3001, "unimplemented feature: POWER of zero to a negative exponent");
     if (base.isNegative() && !exponent.isInteger())
-        throw OracleError(1428,
-                          "argument '" + base.toText(decimalCharacter) + "' is out of range");
+        throw OracleError(1428, "argument '" + base.toText(decimalCharacter) + "' is out of range");
     const std::optional<std::int64_t> integerExponent = exponent.toInteger();
     if (integerExponent && *integerExponent >= 0)
         if (const std::optional<Decimal> exact = exactPower(base, *integerExponent))

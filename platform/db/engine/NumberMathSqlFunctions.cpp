@@ -43,8 +43,9 @@ void powerFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        setNumberResult(context, power(numberOf(argv[0], session), numberOf(argv[1], session),
-                                       session.nls().decimalSeparator));
+        setNumberResult(context,
+                        power(numberOf(argv[0], session), numberOf(argv[1], session),
+                              session.nls().decimalSeparator));
     });
 }
 
@@ -57,9 +58,9 @@ void castNumberFunction(sqlite3_context *context, int argc, sqlite3_value **argv
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        setNumberResult(context, toPrecision(numberOf(argv[0], session),
-                                             sqlite3_value_int(argv[1]),
-                                             sqlite3_value_int(argv[2])));
+        setNumberResult(context,
+                        toPrecision(numberOf(argv[0], session), sqlite3_value_int(argv[1]),
+                                    sqlite3_value_int(argv[2])));
     });
 }
 

@@ -191,9 +191,8 @@ std::int64_t instr(std::string_view text, std::string_view sub, std::int64_t sta
 {
     const std::vector<std::size_t> offsets = characterOffsets(text);
     const auto count = static_cast<std::int64_t>(offsets.size()) - 1;
-    const auto matchesAt = [&](std::int64_t i) {
-        return text.compare(offsets[i], sub.size(), sub) == 0;
-    };
+    const auto matchesAt
+        = [&](std::int64_t i) { return text.compare(offsets[i], sub.size(), sub) == 0; };
     if (start > 0) {
         for (std::int64_t i = start - 1; i < count; ++i)
             if (matchesAt(i) && --occurrence == 0)

@@ -113,10 +113,10 @@ void instrFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
         const std::int64_t start = argc > 2 ? positionArgument(argv[2], session) : 1;
         const std::int64_t occurrence = argc > 3 ? positionArgument(argv[3], session) : 1;
         if (occurrence < 1)
-            throw oracle::OracleError(1428, "argument '" + textOf(argv[3], session)
-                                                + "' is out of range");
-        sqlite3_result_int64(context, instr(textOf(argv[0], session), textOf(argv[1], session),
-                                            start, occurrence));
+            throw oracle::OracleError(
+                1428, "argument '" + textOf(argv[3], session) + "' is out of range");
+        sqlite3_result_int64(
+            context, instr(textOf(argv[0], session), textOf(argv[1], session), start, occurrence));
     });
 }
 
@@ -133,19 +133,22 @@ template<PadSide Side> void padFunction(sqlite3_context *context, int argc, sqli
         const EmbeddedSession &session = sessionOf(context);
         const std::int64_t length = positionArgument(argv[1], session);
         if (length > LongestPadding)
-            throw oracle::OracleError(3001, std::string("unimplemented feature: ")
-                                                + (Side == PadSide::Left ? "LPAD" : "RPAD")
-                                                + " beyond 4000 characters");
+            throw oracle::OracleError(3001,
+                                      std::string("unimplemented feature: ")
+                                          + (Side == PadSide::Left ? "LPAD" : "RPAD")
+                                          + " beyond 4000 characters");
         if (length < 1) {
             sqlite3_result_null(context);
             return;
         }
-        setTextResult(context, pad(textOf(argv[0], session), length,
-                                   argc > 2 ? textOf(argv[2], session) : " ", Side));
+        setTextResult(
+            context,
+            pad(textOf(argv[0], session), length, argc > 2 ? textOf(argv[2], session) : " ", Side));
     });
 }
 
-template<TrimSides Sides> void trimFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+template<TrimSides Sides>
+void trimFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     guarded(context, [&] {
         if (anyNull(argc, argv)) {
@@ -153,8 +156,9 @@ template<TrimSides Sides> void trimFunction(sqlite3_context *context, int argc, 
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        setTextResult(context, trim(textOf(argv[0], session),
-                                    argc > 1 ? textOf(argv[1], session) : " ", Sides));
+        setTextResult(
+            context,
+            trim(textOf(argv[0], session), argc > 1 ? textOf(argv[1], session) : " ", Sides));
     });
 }
 
@@ -193,8 +197,9 @@ void replaceFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             return;
         }
         const bool withReplacement = argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL;
-        setTextResult(context, replace(text, textOf(argv[1], session),
-                                       withReplacement ? textOf(argv[2], session) : ""));
+        setTextResult(context,
+                      replace(text, textOf(argv[1], session),
+                              withReplacement ? textOf(argv[2], session) : ""));
     });
 }
 
@@ -206,8 +211,9 @@ void translateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             return;
         }
         const EmbeddedSession &session = sessionOf(context);
-        setTextResult(context, translate(textOf(argv[0], session), textOf(argv[1], session),
-                                         textOf(argv[2], session)));
+        setTextResult(context,
+                      translate(textOf(argv[0], session), textOf(argv[1], session),
+                                textOf(argv[2], session)));
     });
 }
 
@@ -223,8 +229,8 @@ void castVarchar2Function(sqlite3_context *context, int argc, sqlite3_value **ar
         const EmbeddedSession &session = sessionOf(context);
         const std::string text = textOf(argv[0], session);
         const bool characters = textOf(argv[2], session) == "CHAR";
-        const std::int64_t length = characters ? characterLength(text)
-                                               : static_cast<std::int64_t>(text.size());
+        const std::int64_t length
+            = characters ? characterLength(text) : static_cast<std::int64_t>(text.size());
         if (length > sqlite3_value_int64(argv[1]))
             throw oracle::OracleError(25137, "Data value out of range");
         setTextResult(context, text);

@@ -53,7 +53,7 @@ DataType functionType(const Expr &expr)
         return TypeRules::effective(expr.args.at(2)->type);
     case ReturnRule::FirstTypedResult:
         return expr.args.at(1)->type != DataType::Unknown ? expr.args[1]->type
-                                                           : expr.args.at(2)->type;
+                                                          : expr.args.at(2)->type;
     case ReturnRule::FirstArgumentDecides:
         return TypeRules::effective(expr.args.at(0)->type);
     case ReturnRule::CastTarget: {

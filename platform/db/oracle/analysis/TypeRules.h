@@ -23,7 +23,8 @@ namespace platform::db::oracle {
 //                            first result's type or VARCHAR2, NVL its first argument's,
 //                            COALESCE its first typed argument's: others of other types are
 //                            ORA-00932, as in CASE; NVL2 its second argument's, else its
-//                            third's; GREATEST and LEAST their first argument's)
+//                            third's; GREATEST and LEAST their first argument's; CAST the
+//                            type it names)
 //   routine                  its return type
 //   condition                untyped
 class TypeRules

@@ -526,8 +526,7 @@ int Parser::parseTypeSize()
 {
     const Token &token = peek();
     if (token.kind != TokenKind::Number
-        || token.text.find_first_not_of("0123456789") != std::string::npos
-        || token.text.size() > 6)
+        || token.text.find_first_not_of("0123456789") != std::string::npos || token.text.size() > 6)
         fail(2017, "integer value required");
     return std::stoi(advance().text);
 }

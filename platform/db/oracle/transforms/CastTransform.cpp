@@ -8,8 +8,7 @@ namespace platform::db::oracle {
 
 namespace {
 
-ExprPtr withCheck(ExprPtr value, const char *function, ExprPtr size, ExprPtr detail,
-                  DataType type)
+ExprPtr withCheck(ExprPtr value, const char *function, ExprPtr size, ExprPtr detail, DataType type)
 {
     std::vector<ExprPtr> args;
     args.push_back(std::move(value));

@@ -32,7 +32,8 @@ ExprPtr nvl2AsCase(Expr &call)
 //   NVL(O.descricao, 'SEM OBJETO DE CUSTO') -> coalesce(O.DESCRICAO, 'SEM OBJETO DE CUSTO')
 //   NVL(n, '0')                             -> coalesce(T.N, ora_to_number('0'))
 // NVL2(e, a, b) gives a when e is not NULL, else b, in the type of a (of b when a is NULL):
-//   NVL2(O.fim, 'FECHADO', 'ABERTO') -> CASE WHEN O.FIM IS NOT NULL THEN 'FECHADO' ELSE 'ABERTO' END
+//   NVL2(O.fim, 'FECHADO', 'ABERTO') -> CASE WHEN O.FIM IS NOT NULL THEN 'FECHADO' ELSE 'ABERTO'
+//   END
 void Transforms::nvl(Statement &statement)
 {
     TreeWalk::expressions(statement, [](ExprPtr &expr) {

@@ -202,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Text, ScalarFunction, testing::Values(
     ScalarCase{"InitcapOfAccentedLetters",
                "select initcap('são paulo-sp'), initcap('ÉCOLE élan') from dual",
                "São Paulo-Sp|École Élan"},
+    ScalarCase{"InitcapOfLettersWithoutCase",
+               "select initcap('STRASSE straße'), initcap('1ªvez') from dual",
+               "Strasse Straße|1ªvez"},
     ScalarCase{"InitcapOfNull", "select initcap(null) from dual", "NULL"}),
     caseName);
 // clang-format on

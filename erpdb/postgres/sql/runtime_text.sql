@@ -137,7 +137,8 @@ LANGUAGE sql IMMUTABLE AS $$
 $$;
 
 -- INITCAP with ora_upper and ora_lower's letters: upper case after a character that is
--- neither a letter (a character with a case) nor a digit, lower case elsewhere.
+-- neither a letter (a character with a case, or Latin-1's ª µ º ß) nor a digit, lower case
+-- elsewhere.
 CREATE FUNCTION talmo_ora.ora_initcap(t text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE STRICT AS $$
 DECLARE
@@ -148,7 +149,7 @@ BEGIN
     FOREACH c IN ARRAY regexp_split_to_array(t, '') LOOP
         result := result || CASE WHEN after_word_character THEN talmo_ora.ora_lower(c)
                                  ELSE talmo_ora.ora_upper(c) END;
-        after_word_character := c ~ '^[0-9]$'
+        after_word_character := c ~ '^[0-9]$' OR c IN ('ª', 'µ', 'º', 'ß')
             OR talmo_ora.ora_upper(c) <> c OR talmo_ora.ora_lower(c) <> c;
     END LOOP;
     RETURN nullif(result, '');

@@ -135,10 +135,12 @@ std::vector<std::string_view> characters(std::string_view text)
     return out;
 }
 
-// A letter has a case (upper, lower or title) here; digits are ASCII's.
+// A letter has a case here, or is one of Latin-1's letters without one (ª µ º ß); digits
+// are ASCII's.
 bool isLetterOrDigit(char32_t c)
 {
-    return (c >= '0' && c <= '9') || toUpper(c) != c || toLower(c) != c;
+    return (c >= '0' && c <= '9') || toUpper(c) != c || toLower(c) != c || c == 0xAA
+        || c == 0xB5 || c == 0xBA || c == 0xDF;
 }
 
 } // namespace

@@ -47,7 +47,7 @@ std::string replace(std::string_view text, std::string_view search, std::string_
 std::string translate(std::string_view text, std::string_view from, std::string_view to);
 
 // INITCAP: a letter after a character that is neither a letter nor a digit is upper case, any
-// other letter lower case (with upper and lower's letters).
+// other letter lower case (with upper and lower's letters; ª µ º ß are letters too).
 std::string initcap(std::string_view text);
 
 } // namespace platform::db::engine

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberMask, testing::Values(
     MaskCase{5, "FM$999", "$5"},
     MaskCase{5, "S$99", " +$5"},
     MaskCase{12345, "$9,999", "#######"},
-    // B blanks a zero integer part, and the whole of a zero
+    // B blanks the integer digits of a number below 1, and the whole of a zero
     MaskCase{0, "B999", "    "},
     MaskCase{0.001, "B9.99", "     "}, // zero once rounded
     MaskCase{0.5, "B0.99", "  .50"},

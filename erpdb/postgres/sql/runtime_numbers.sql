@@ -331,7 +331,7 @@ BEGIN
     END IF;
     start := least(first_zero, positions - digit_count);
     IF model.blank_for_zero AND digit_count = 0 THEN
-        start := positions; -- B blanks a zero integer part, whatever its 0 positions
+        start := positions; -- B blanks a number below 1's integer digits, 0 positions too
     ELSIF start = positions AND fraction = '' AND positions > 0 THEN
         start := positions - 1; -- a number that would show no digit at all shows "0"
     END IF;

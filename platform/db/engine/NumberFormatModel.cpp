@@ -215,7 +215,7 @@ std::string NumberFormatModel::format(const Decimal &number, const NlsSettings &
     }
     int start = std::min(firstZero, positions - length);
     if (m_blankForZero && length == 0)
-        start = positions; // B blanks a zero integer part, whatever its 0 positions
+        start = positions; // B blanks a number below 1's integer digits, 0 positions too
     else if (start == positions && fraction.empty() && positions > 0)
         start = positions - 1; // a number that would show no digit at all shows "0"
 

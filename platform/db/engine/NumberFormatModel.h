@@ -15,9 +15,10 @@ namespace platform::db::engine {
 // characters), FM (fill mode: no padding blanks, no trailing fraction zeros of 9 positions),
 // S (leading or trailing + or -) and MI (trailing - or blank). Without S or MI the output
 // keeps one position in front for the sign, so TO_CHAR(5, '09') is ' 05'. Also $ (a dollar
-// sign in front of the digits), B (blanks for a zero integer part, and for zero),
-// EEEE (scientific: '9.99EEEE' writes 1234.5 as '  1.23E+03') and, alone, TM or TM9 (the
-// shortest positional text, as TO_CHAR without a mask) and TME (the shortest scientific text).
+// sign in front of the digits), B (blanks for the integer digits of a number below 1, and
+// for zero), EEEE (scientific: '9.99EEEE' writes 1234.5 as '  1.23E+03') and, alone, TM or
+// TM9 (the shortest positional text, as TO_CHAR without a mask) and TME (the shortest
+// scientific text).
 // TO_NUMBER reads none of these last ones.
 class NumberFormatModel
 {

@@ -84,14 +84,57 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberMask, testing::Values(
     MaskCase{5, "99S", " 5+"},
     MaskCase{-5, "99MI", " 5-"},
     MaskCase{5, "99MI", " 5 "},
-    MaskCase{5, "FM99MI", "5"}));
+    MaskCase{5, "FM99MI", "5"},
+    // $ sits right before the first character shown, the sign before it
+    MaskCase{1234.5, "$9,999.99", " $1,234.50"},
+    MaskCase{-1234.5, "$9,999.99", "-$1,234.50"},
+    MaskCase{5, "$999", "   $5"},
+    MaskCase{0.5, "$9.99", "  $.50"},
+    MaskCase{5, "FM$999", "$5"},
+    MaskCase{5, "S$99", " +$5"},
+    MaskCase{12345, "$9,999", "#######"},
+    // B blanks the integer digits of a number below 1, and the whole of a zero
+    MaskCase{0, "B999", "    "},
+    MaskCase{0.001, "B9.99", "     "}, // zero once rounded
+    MaskCase{0.5, "B0.99", "  .50"},
+    MaskCase{5, "B099", " 005"},
+    MaskCase{0, "FMB999", ""},
+    // EEEE: one integer digit, the exponent's sign and two digits or three
+    MaskCase{1234.5, "9.99EEEE", "  1.23E+03"},
+    MaskCase{-1234.5, "9.99EEEE", " -1.23E+03"},
+    MaskCase{0.00123, "9.9EEEE", "  1.2E-03"},
+    MaskCase{9.999, "9.99EEEE", "  1.00E+01"}, // rounding carries into the exponent
+    MaskCase{1e100, "9.9EEEE", " 1.0E+100"},
+    MaskCase{0, "9.99EEEE", "  0.00E+00"},
+    MaskCase{1234.5, "9EEEE", "  1E+03"},
+    MaskCase{1234.5, "9D99EEEE", "  1,23E+03", brazilian()},
+    // TM: the shortest text, positional (TM, TM9) or scientific (TME)
+    MaskCase{1234.5, "TM", "1234.5"},
+    MaskCase{-0.5, "TM9", "-.5"},
+    MaskCase{1234.5, "tm", "1234,5", brazilian()},
+    MaskCase{1234.5, "TME", "1.2345E+03"},
+    MaskCase{-0.00012, "TME", "-1.2E-04"},
+    MaskCase{5, "TME", "5E+00"},
+    MaskCase{0, "TME", "0E+00"}));
 // clang-format on
 
 TEST(NumberMask, RejectsAnInvalidModel)
 {
-    for (const char *mask : { "X9", "9.9.9", ",99", "9D9.9", "99MI9", "FM", "9S9", "99.9,9", "" })
+    for (const char *mask : { "X9", "9.9.9", ",99", "9D9.9", "99MI9", "FM", "9S9", "99.9,9", "",
+                              "TM8", "TM9S", "FMTM", "$$9", "BB9" })
         EXPECT_EQ(errorCode([&] { numberToChar(Decimal::fromInteger(1), mask, american()); }), 1481)
             << "'" << mask << "'";
+}
+
+TEST(NumberMask, RefusesWhatItDoesNotModel)
+{
+    for (const char *mask : { "9$99", "99.9EEEE", "FM9.9EEEE", "S9.9EEEE", "9.9EEEE9" })
+        EXPECT_EQ(errorCode([&] { numberToChar(Decimal::fromInteger(1), mask, american()); }), 3001)
+            << "'" << mask << "'";
+    EXPECT_EQ(
+        errorCode([&] { numberToChar(Decimal::parse("1E+45", '.').value(), "TM", american()); }),
+        3001);
+    EXPECT_EQ(errorCode([&] { toNumber("$5", "$9", american()); }), 3001);
 }
 
 struct NumberTextCase

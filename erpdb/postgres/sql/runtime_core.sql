@@ -50,3 +50,37 @@ CREATE FUNCTION talmo_ora.ora_ascii_lower(t text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
     SELECT translate(t, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')
 $$;
+
+-- GREATEST and LEAST: NULL when any argument is NULL (greatest() and least() skip NULLs);
+-- the translator gives the arguments the first one's type; text compares byte by byte.
+CREATE FUNCTION talmo_ora.ora_greatest(VARIADIC v numeric[]) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN array_position(v, NULL) IS NULL THEN (SELECT max(x) FROM unnest(v) x) END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_greatest(VARIADIC v timestamp(0)[]) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN array_position(v, NULL) IS NULL THEN (SELECT max(x) FROM unnest(v) x) END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_greatest(VARIADIC v text[]) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN array_position(v, NULL) IS NULL
+        THEN (SELECT max(x COLLATE "C") FROM unnest(v) x) END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_least(VARIADIC v numeric[]) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN array_position(v, NULL) IS NULL THEN (SELECT min(x) FROM unnest(v) x) END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_least(VARIADIC v timestamp(0)[]) RETURNS timestamp(0)
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN array_position(v, NULL) IS NULL THEN (SELECT min(x) FROM unnest(v) x) END
+$$;
+
+CREATE FUNCTION talmo_ora.ora_least(VARIADIC v text[]) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN array_position(v, NULL) IS NULL
+        THEN (SELECT min(x COLLATE "C") FROM unnest(v) x) END
+$$;

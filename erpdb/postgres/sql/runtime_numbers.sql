@@ -104,27 +104,39 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- A number format model, read once per call: FM, S or MI, 9 and 0 digits, group separators
--- (',' or G) and the decimal point ('.' or D). integer_elements holds '9', '0' and 'G' for
--- each element left of the point; fraction_elements '9' and '0'; sign is 'blank',
--- 'leading S', 'trailing S' or 'MI'.
+-- (',' or G), the decimal point ('.' or D), $, B and EEEE; or TM, TM9 or TME alone.
+-- integer_elements holds '9', '0' and 'G' for each element left of the point;
+-- fraction_elements '9' and '0'; sign is 'blank', 'leading S', 'trailing S' or 'MI';
+-- text_minimum is 'none', 'positional' (TM, TM9) or 'scientific' (TME).
 CREATE TYPE talmo_ora.ora_number_model AS (
     fill_mode boolean,
     sign text,
     nls_characters boolean,
     integer_elements text,
     has_decimal boolean,
-    fraction_elements text
+    fraction_elements text,
+    dollar boolean,
+    blank_for_zero boolean,
+    scientific boolean,
+    text_minimum text
 );
 
 CREATE FUNCTION talmo_ora.ora_number_model(mask text) RETURNS talmo_ora.ora_number_model
 LANGUAGE plpgsql STABLE STRICT AS $$
 DECLARE
-    model talmo_ora.ora_number_model := (false, 'blank', false, '', false, '');
+    model talmo_ora.ora_number_model
+        := (false, 'blank', false, '', false, '', false, false, false, 'none');
     rest text := mask;
     c text;
     uses_literals boolean := false;
     uses_nls boolean := false;
 BEGIN
+    IF talmo_ora.ora_ascii_upper(left(rest, 2)) = 'TM' THEN
+        model.text_minimum := CASE talmo_ora.ora_ascii_upper(rest)
+            WHEN 'TM' THEN 'positional' WHEN 'TM9' THEN 'positional' WHEN 'TME' THEN 'scientific'
+            ELSE talmo_ora.ora_raise(1481, 'invalid number format model') END;
+        RETURN model;
+    END IF;
     IF talmo_ora.ora_ascii_upper(left(rest, 2)) = 'FM' THEN
         model.fill_mode := true;
         rest := substr(rest, 3);
@@ -137,6 +149,15 @@ BEGIN
         -- A trailing sign must be the last element.
         IF model.sign NOT IN ('blank', 'leading S') THEN
             PERFORM talmo_ora.ora_raise(1481, 'invalid number format model');
+        END IF;
+        IF model.scientific THEN
+            PERFORM talmo_ora.ora_raise(3001,
+                'unimplemented feature: elements after EEEE in a number format model');
+        END IF;
+        IF talmo_ora.ora_ascii_upper(left(rest, 4)) = 'EEEE' THEN
+            model.scientific := true;
+            rest := substr(rest, 5);
+            CONTINUE;
         END IF;
         IF talmo_ora.ora_ascii_upper(left(rest, 2)) = 'MI' THEN
             IF model.sign <> 'blank' THEN
@@ -169,6 +190,15 @@ BEGIN
             model.has_decimal := true;
         ELSIF c = 'S' AND model.sign = 'blank' THEN
             model.sign := 'trailing S';
+        ELSIF c = '$' AND NOT model.dollar THEN
+            -- Where Oracle puts a $ written between the digits is not modelled.
+            IF model.integer_elements <> '' OR model.has_decimal THEN
+                PERFORM talmo_ora.ora_raise(3001,
+                    'unimplemented feature: $ after the first digit of a number format model');
+            END IF;
+            model.dollar := true;
+        ELSIF c = 'B' AND NOT model.blank_for_zero THEN
+            model.blank_for_zero := true;
         ELSE
             PERFORM talmo_ora.ora_raise(1481, 'invalid number format model');
         END IF;
@@ -178,7 +208,87 @@ BEGIN
         PERFORM talmo_ora.ora_raise(1481, 'invalid number format model');
     END IF;
     model.nls_characters := uses_nls;
+    -- EEEE as the engine writes it: one integer digit, the blank sign, no other element.
+    IF model.scientific AND model.integer_elements NOT IN ('9', '0') THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: EEEE without exactly one integer digit');
+    END IF;
+    IF model.scientific
+       AND (model.fill_mode OR model.sign <> 'blank' OR model.dollar OR model.blank_for_zero) THEN
+        PERFORM talmo_ora.ora_raise(3001, 'unimplemented feature: EEEE with FM, S, MI, $ or B');
+    END IF;
     RETURN model;
+END
+$$;
+
+-- The power of ten of a number's first significant digit: 3 for 1234.5, -3 for 0.00123.
+CREATE FUNCTION talmo_ora.ora_decimal_exponent(n numeric) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE
+        WHEN n = 0 THEN 0
+        WHEN abs(n) >= 1 THEN length(trunc(abs(n))::text) - 1
+        ELSE -length(substring(trim_scale(abs(n))::text from '^0\.(0*)')) - 1
+    END
+$$;
+
+-- 'E', the exponent's sign and at least two digits.
+CREATE FUNCTION talmo_ora.ora_exponent_text(exponent integer) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT AS $$
+    SELECT CASE WHEN exponent < 0 THEN 'E-' ELSE 'E+' END
+        || CASE WHEN abs(exponent) < 10 THEN '0' ELSE '' END || abs(exponent)::text
+$$;
+
+-- EEEE: the mantissa rounded to places (9.999 in '9.99EEEE' carries to 1.00E+01), right-
+-- aligned in the mask's width plus two, room for a sign and a three-digit exponent:
+-- 1234.5 in '9.99EEEE' is '  1.23E+03'.
+CREATE FUNCTION talmo_ora.ora_number_scientific(n numeric, places integer, has_decimal boolean,
+                                                decimal_character text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    exponent integer := talmo_ora.ora_decimal_exponent(n);
+    -- Shifted by a positive power of ten, which numeric holds exactly.
+    mantissa numeric := round(CASE WHEN exponent >= 0 THEN abs(n) / 10::numeric ^ exponent
+                                   ELSE abs(n) * 10::numeric ^ (-exponent) END, places);
+    result text;
+    width integer := 1 + CASE WHEN has_decimal THEN 1 ELSE 0 END + places + 4 + 2;
+BEGIN
+    IF mantissa >= 10 THEN
+        mantissa := round(mantissa / 10, places);
+        exponent := exponent + 1;
+    END IF;
+    result := CASE WHEN n < 0 THEN '-' ELSE '' END
+        || trunc(mantissa)::text
+        || CASE WHEN has_decimal THEN decimal_character || split_part(mantissa::text, '.', 2)
+                ELSE '' END
+        || talmo_ora.ora_exponent_text(exponent);
+    RETURN repeat(' ', greatest(width - length(result), 0)) || result;
+END
+$$;
+
+-- TM, TM9: TO_CHAR's text without a mask (Oracle turns to scientific only past 64 characters,
+-- where that text already has at 40: refused there). TME: every significant digit in
+-- scientific notation, 1234.5 as 1.2345E+03.
+CREATE FUNCTION talmo_ora.ora_number_text_minimum(n numeric, scientific boolean,
+                                                  decimal_character text) RETURNS text
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    digits text := trim(both '0' from replace(trim_scale(abs(n))::text, '.', ''));
+    result text;
+BEGIN
+    IF NOT scientific THEN
+        result := talmo_ora.ora_number_to_char(n);
+        IF position('E' in result) > 0 THEN
+            PERFORM talmo_ora.ora_raise(3001,
+                'unimplemented feature: TM of a number longer than 40 characters');
+        END IF;
+        RETURN result;
+    END IF;
+    IF n = 0 THEN
+        RETURN '0E+00';
+    END IF;
+    RETURN CASE WHEN n < 0 THEN '-' ELSE '' END || left(digits, 1)
+        || CASE WHEN length(digits) > 1 THEN decimal_character || substr(digits, 2) ELSE '' END
+        || talmo_ora.ora_exponent_text(talmo_ora.ora_decimal_exponent(n));
 END
 $$;
 
@@ -211,11 +321,23 @@ DECLARE
     k integer := 0;
     result text;
     sign_at integer;
+    width integer := length(model.integer_elements) + fraction_count
+                     + CASE WHEN model.has_decimal THEN 1 ELSE 0 END
+                     + CASE WHEN model.dollar THEN 1 ELSE 0 END + 1;
 BEGIN
+    IF model.text_minimum <> 'none' THEN
+        RETURN talmo_ora.ora_number_text_minimum(n, model.text_minimum = 'scientific', decimal_nls);
+    END IF;
+    IF model.scientific THEN
+        RETURN talmo_ora.ora_number_scientific(n, fraction_count, model.has_decimal,
+            CASE WHEN model.nls_characters THEN decimal_nls ELSE '.' END);
+    END IF;
     -- 1.
     IF digit_count > positions THEN
-        RETURN repeat('#', length(model.integer_elements) + fraction_count
-                           + CASE WHEN model.has_decimal THEN 1 ELSE 0 END + 1);
+        RETURN repeat('#', width);
+    END IF;
+    IF model.blank_for_zero AND rounded = 0 THEN -- B blanks a zero
+        RETURN nullif(CASE WHEN model.fill_mode THEN '' ELSE repeat(' ', width) END, '');
     END IF;
     -- 2.
     IF fraction_count > 0 THEN
@@ -234,7 +356,9 @@ BEGIN
         first_zero := positions;
     END IF;
     start := least(first_zero, positions - digit_count);
-    IF start = positions AND fraction = '' AND positions > 0 THEN
+    IF model.blank_for_zero AND digit_count = 0 THEN
+        start := positions; -- B blanks a number below 1's integer digits, 0 positions too
+    ELSIF start = positions AND fraction = '' AND positions > 0 THEN
         start := positions - 1; -- a number that would show no digit at all shows "0"
     END IF;
     FOREACH element IN ARRAY regexp_split_to_array(model.integer_elements, '') LOOP
@@ -253,6 +377,10 @@ BEGIN
     END LOOP;
     IF model.has_decimal THEN
         body := body || decimal_character || fraction;
+    END IF;
+    IF model.dollar THEN -- right before the first character shown
+        sign_at := length(body) - length(ltrim(body, ' '));
+        body := left(body, sign_at) || '$' || substr(body, sign_at + 1);
     END IF;
     -- 4. The sign of the value before rounding: -0.001 shows -.00.
     IF model.sign IN ('blank', 'leading S') THEN
@@ -287,6 +415,8 @@ LANGUAGE plpgsql STABLE STRICT AS $$
 DECLARE
     model talmo_ora.ora_number_model := talmo_ora.ora_number_model(mask);
     rest text := ltrim(t, ' ');
+    unread boolean := model.dollar OR model.blank_for_zero OR model.scientific
+                      OR model.text_minimum <> 'none';
     negative boolean := false;
     group_character text := CASE WHEN model.nls_characters THEN group_nls ELSE ',' END;
     decimal_character text := CASE WHEN model.nls_characters THEN decimal_nls ELSE '.' END;
@@ -295,6 +425,10 @@ DECLARE
     integer_count integer := -1;
     c text;
 BEGIN
+    IF unread THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: TO_NUMBER with $, B, EEEE or TM in the format model');
+    END IF;
     IF model.sign <> 'MI' THEN
         rest := rtrim(rest, ' ');
     END IF;
@@ -341,3 +475,56 @@ $$;
 
 CREATE FUNCTION talmo_ora.ora_to_number(n numeric, mask text) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN mask IS NOT NULL THEN n END $$;
+
+-- MOD(m, n) = m - n * TRUNC(m / n): numeric's mod() (the sign follows m), and m for n = 0.
+CREATE FUNCTION talmo_ora.ora_mod(m numeric, n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT CASE WHEN n = 0 THEN m ELSE mod(m, n) END $$;
+
+CREATE FUNCTION talmo_ora.ora_ceil(n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT ceil(n) $$;
+
+CREATE FUNCTION talmo_ora.ora_floor(n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$ SELECT floor(n) $$;
+
+-- POWER: numeric's power() is exact for an integer exponent. A negative base with a
+-- fractional exponent is ORA-01428 naming the base; beyond NUMBER's range ORA-01426.
+CREATE FUNCTION talmo_ora.ora_power(base numeric, exponent numeric) RETURNS numeric
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    result numeric;
+BEGIN
+    IF base = 0 AND exponent < 0 THEN
+        PERFORM talmo_ora.ora_raise(3001,
+            'unimplemented feature: POWER of zero to a negative exponent');
+    END IF;
+    IF base < 0 AND exponent <> trunc(exponent) THEN
+        PERFORM talmo_ora.ora_raise(1428,
+            'argument ''' || talmo_ora.ora_number_to_char(base) || ''' is out of range');
+    END IF;
+    BEGIN
+        result := trim_scale(power(base, exponent));
+    EXCEPTION WHEN numeric_value_out_of_range THEN
+        PERFORM talmo_ora.ora_raise(1426, 'numeric overflow');
+    END;
+    IF abs(result) >= 1e126 THEN
+        PERFORM talmo_ora.ora_raise(1426, 'numeric overflow');
+    END IF;
+    RETURN result;
+END
+$$;
+
+-- CAST to NUMBER(precision, scale): rounded to scale places, ORA-01438 when more than
+-- precision - scale digits remain left of the point.
+CREATE FUNCTION talmo_ora.ora_cast_number(n numeric, "precision" integer, scale integer)
+RETURNS numeric
+LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    rounded numeric := round(n, scale);
+BEGIN
+    IF trunc(abs(rounded)) <> 0 AND length(trunc(abs(rounded))::text) > "precision" - scale THEN
+        PERFORM talmo_ora.ora_raise(1438,
+            'value larger than specified precision allowed for this column');
+    END IF;
+    RETURN rounded;
+END
+$$;

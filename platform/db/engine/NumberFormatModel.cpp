@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string>
 
 namespace platform::db::engine {
 
@@ -21,6 +23,11 @@ namespace {
     throw OracleError(1722, "invalid number");
 }
 
+[[noreturn]] void unimplemented(const std::string &what)
+{
+    throw OracleError(3001, "unimplemented feature: " + what);
+}
+
 bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
     return text.size() >= prefix.size()
@@ -31,8 +38,23 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
 
 } // namespace
 
+// TM, TM9 and TME stand alone.
+NumberFormatModel NumberFormatModel::parseTextMinimum(std::string_view mask)
+{
+    NumberFormatModel model;
+    if (mask.size() == 2 || (mask.size() == 3 && mask[2] == '9'))
+        model.m_textMinimum = TextMinimum::Positional;
+    else if (mask.size() == 3 && (mask[2] == 'E' || mask[2] == 'e'))
+        model.m_textMinimum = TextMinimum::Scientific;
+    else
+        invalidModel();
+    return model;
+}
+
 NumberFormatModel NumberFormatModel::parse(std::string_view mask)
 {
+    if (startsWithIgnoringCase(mask, "TM"))
+        return parseTextMinimum(mask);
     NumberFormatModel model;
     bool usesLiterals = false;
     bool usesNls = false;
@@ -47,6 +69,13 @@ NumberFormatModel NumberFormatModel::parse(std::string_view mask)
     while (!mask.empty()) {
         if (model.m_sign != Sign::Blank && model.m_sign != Sign::LeadingS)
             invalidModel(); // a trailing sign must be the last element
+        if (model.m_scientific)
+            unimplemented("elements after EEEE in a number format model");
+        if (startsWithIgnoringCase(mask, "EEEE")) {
+            model.m_scientific = true;
+            mask.remove_prefix(4);
+            continue;
+        }
         const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(mask.front())));
         if (startsWithIgnoringCase(mask, "MI")) {
             if (model.m_sign != Sign::Blank)
@@ -83,6 +112,19 @@ NumberFormatModel NumberFormatModel::parse(std::string_view mask)
                 invalidModel();
             model.m_sign = Sign::TrailingS;
             break;
+        case '$':
+            // Where Oracle puts a $ written between the digits is not modelled.
+            if (model.m_dollar)
+                invalidModel();
+            if (!model.m_integer.empty() || model.m_hasDecimal)
+                unimplemented("$ after the first digit of a number format model");
+            model.m_dollar = true;
+            break;
+        case 'B':
+            if (model.m_blankForZero)
+                invalidModel();
+            model.m_blankForZero = true;
+            break;
         default:
             invalidModel();
         }
@@ -92,7 +134,18 @@ NumberFormatModel NumberFormatModel::parse(std::string_view mask)
     if (model.integerPositions() == 0 && model.m_fraction.empty())
         invalidModel();
     model.m_nlsCharacters = usesNls;
+    if (model.m_scientific)
+        model.checkScientific();
     return model;
+}
+
+// EEEE as this engine writes it: one integer digit, the blank sign, no other element.
+void NumberFormatModel::checkScientific() const
+{
+    if (m_integer.size() != 1 || m_integer.front() == Element::Group)
+        unimplemented("EEEE without exactly one integer digit");
+    if (m_fillMode || m_sign != Sign::Blank || m_dollar || m_blankForZero)
+        unimplemented("EEEE with FM, S, MI, $ or B");
 }
 
 int NumberFormatModel::integerPositions() const
@@ -104,7 +157,8 @@ int NumberFormatModel::integerPositions() const
 int NumberFormatModel::width() const
 {
     // Every element takes one position, plus one for the sign (S and MI take theirs).
-    return static_cast<int>(m_integer.size() + m_fraction.size()) + (m_hasDecimal ? 1 : 0) + 1;
+    return static_cast<int>(m_integer.size() + m_fraction.size()) + (m_hasDecimal ? 1 : 0)
+        + (m_dollar ? 1 : 0) + 1;
 }
 
 char NumberFormatModel::groupCharacter(const NlsSettings &nls) const
@@ -126,12 +180,18 @@ char NumberFormatModel::decimalCharacter(const NlsSettings &nls) const
 //  4. The sign position in front: " 1,234.50" (a minus would sit right before the "1").
 std::string NumberFormatModel::format(const Decimal &number, const NlsSettings &nls) const
 {
+    if (m_textMinimum != TextMinimum::None)
+        return formatTextMinimum(number, nls);
+    if (m_scientific)
+        return formatScientific(number, nls);
     const Decimal value = number.rounded(static_cast<int>(m_fraction.size()));
     const std::string integer = value.integerDigits();
     const int positions = integerPositions();
     const int length = static_cast<int>(integer.size());
     if (length > positions)
         return std::string(static_cast<std::size_t>(width()), '#');
+    if (m_blankForZero && value.isZero())
+        return m_fillMode ? std::string() : std::string(static_cast<std::size_t>(width()), ' ');
 
     // 2. The fraction; fill mode drops trailing zeros up to the last 0 position.
     std::string fraction = value.fractionDigits(static_cast<int>(m_fraction.size()));
@@ -154,7 +214,9 @@ std::string NumberFormatModel::format(const Decimal &number, const NlsSettings &
         ++k;
     }
     int start = std::min(firstZero, positions - length);
-    if (start == positions && fraction.empty() && positions > 0)
+    if (m_blankForZero && length == 0)
+        start = positions; // B blanks a number below 1's integer digits, 0 positions too
+    else if (start == positions && fraction.empty() && positions > 0)
         start = positions - 1; // a number that would show no digit at all shows "0"
 
     std::string body;
@@ -171,6 +233,8 @@ std::string NumberFormatModel::format(const Decimal &number, const NlsSettings &
     }
     if (m_hasDecimal)
         body += decimalCharacter(nls) + fraction;
+    if (m_dollar) // right before the first character shown
+        body.insert(std::min(body.find_first_not_of(' '), body.size()), 1, '$');
 
     // 4. The sign. Oracle keeps the sign of the value before rounding (-0.001 shows -.00).
     const bool negative = number.isNegative();
@@ -200,8 +264,60 @@ std::string NumberFormatModel::format(const Decimal &number, const NlsSettings &
     return result;
 }
 
+// Worked example: 1234.5 in '9.99EEEE'. The mantissa 1.2345 rounds to the 2 fraction
+// positions, 1.23 (9.999 would carry to 10.00, that is 1.00 and one more in the exponent);
+// then 'E', the exponent's sign and at least two digits: "1.23E+03". Oracle right-aligns it
+// in the mask's width plus two, room for a sign and a three-digit exponent: "  1.23E+03".
+std::string NumberFormatModel::formatScientific(const Decimal &number, const NlsSettings &nls) const
+{
+    const int places = static_cast<int>(m_fraction.size());
+    int exponent = number.isZero() ? 0 : number.pointPosition() - 1;
+    Decimal mantissa = Decimal::fromDigits(number.isNegative(), number.digits(), 1).rounded(places);
+    if (mantissa.pointPosition() > 1) {
+        mantissa = Decimal::fromDigits(mantissa.isNegative(), mantissa.digits(), 1);
+        ++exponent;
+    }
+    std::string text = number.isNegative() ? "-" : "";
+    const std::string integer = mantissa.integerDigits();
+    text += integer.empty() ? "0" : integer;
+    if (m_hasDecimal)
+        text += decimalCharacter(nls) + mantissa.fractionDigits(places);
+    const std::string exponentDigits = std::to_string(std::abs(exponent));
+    text += exponent < 0 ? "E-" : "E+";
+    text += (exponentDigits.size() < 2 ? "0" : "") + exponentDigits;
+    const std::size_t maskWidth = 1 + (m_hasDecimal ? 1 : 0) + m_fraction.size() + 4;
+    return std::string(maskWidth + 2 > text.size() ? maskWidth + 2 - text.size() : 0, ' ') + text;
+}
+
+// TM9 is TO_CHAR's text without a mask (Oracle turns to scientific only past 64 characters,
+// where that text already has at 40: refused there); TME every significant digit in
+// scientific notation: 1234.5 is 1.2345E+03.
+std::string NumberFormatModel::formatTextMinimum(const Decimal &number,
+                                                 const NlsSettings &nls) const
+{
+    if (m_textMinimum == TextMinimum::Positional) {
+        const std::string text = number.toText(nls.decimalSeparator);
+        if (text.find('E') != std::string::npos)
+            unimplemented("TM of a number longer than 40 characters");
+        return text;
+    }
+    if (number.isZero())
+        return "0E+00";
+    const std::string &digits = number.digits();
+    std::string text = number.isNegative() ? "-" : "";
+    text += digits.front();
+    if (digits.size() > 1)
+        text += nls.decimalSeparator + digits.substr(1);
+    const int exponent = number.pointPosition() - 1;
+    const std::string exponentDigits = std::to_string(std::abs(exponent));
+    text += exponent < 0 ? "E-" : "E+";
+    return text + (exponentDigits.size() < 2 ? "0" : "") + exponentDigits;
+}
+
 Decimal NumberFormatModel::read(std::string_view text, const NlsSettings &nls) const
 {
+    if (m_dollar || m_blankForZero || m_scientific || m_textMinimum != TextMinimum::None)
+        unimplemented("TO_NUMBER with $, B, EEEE or TM in the format model");
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ' && m_sign != Sign::TrailingMinus)

@@ -14,7 +14,12 @@ namespace platform::db::engine {
 // (literal decimal point and group separator), D and G (the session's decimal and group
 // characters), FM (fill mode: no padding blanks, no trailing fraction zeros of 9 positions),
 // S (leading or trailing + or -) and MI (trailing - or blank). Without S or MI the output
-// keeps one position in front for the sign, so TO_CHAR(5, '09') is ' 05'.
+// keeps one position in front for the sign, so TO_CHAR(5, '09') is ' 05'. Also $ (a dollar
+// sign in front of the digits), B (blanks for the integer digits of a number below 1, and
+// for zero), EEEE (scientific: '9.99EEEE' writes 1234.5 as '  1.23E+03') and, alone, TM or
+// TM9 (the shortest positional text, as TO_CHAR without a mask) and TME (the shortest
+// scientific text).
+// TO_NUMBER reads none of these last ones.
 class NumberFormatModel
 {
 public:
@@ -29,6 +34,12 @@ public:
 private:
     enum class Sign { Blank, LeadingS, TrailingS, TrailingMinus };
     enum class Element { Digit9, Digit0, Group };
+    enum class TextMinimum { None, Positional, Scientific };
+
+    static NumberFormatModel parseTextMinimum(std::string_view mask);
+    void checkScientific() const;
+    std::string formatScientific(const Decimal &number, const NlsSettings &nls) const;
+    std::string formatTextMinimum(const Decimal &number, const NlsSettings &nls) const;
 
     int integerPositions() const;
     int width() const;
@@ -41,6 +52,10 @@ private:
     std::vector<Element> m_integer;
     bool m_hasDecimal = false;
     std::vector<Element> m_fraction; // digits only
+    bool m_dollar = false;
+    bool m_blankForZero = false; // B
+    bool m_scientific = false; // EEEE
+    TextMinimum m_textMinimum = TextMinimum::None;
 };
 
 } // namespace platform::db::engine

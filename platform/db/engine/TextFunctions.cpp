@@ -1,5 +1,6 @@
 #include "platform/db/engine/TextFunctions.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform::db::engine {
@@ -122,6 +123,26 @@ std::vector<std::size_t> characterOffsets(std::string_view text)
     return offsets;
 }
 
+// The characters of text, each as its bytes (an invalid byte is a character of its own).
+std::vector<std::string_view> characters(std::string_view text)
+{
+    std::vector<std::string_view> out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = decode(text, at).length;
+        out.push_back(text.substr(at, length));
+        at += length;
+    }
+    return out;
+}
+
+// A letter has a case here, or is one of Latin-1's letters without one (ª µ º ß); digits
+// are ASCII's.
+bool isLetterOrDigit(char32_t c)
+{
+    return (c >= '0' && c <= '9') || toUpper(c) != c || toLower(c) != c || c == 0xAA
+        || c == 0xB5 || c == 0xBA || c == 0xDF;
+}
+
 } // namespace
 
 std::string upper(std::string_view text)
@@ -165,6 +186,109 @@ std::string substr(std::string_view text, std::int64_t start, std::optional<std:
         return {};
     const std::int64_t last = length && *length < count - first ? first + *length : count;
     return std::string(text.substr(offsets[first], offsets[last] - offsets[first]));
+}
+
+std::int64_t instr(std::string_view text, std::string_view sub, std::int64_t start,
+                   std::int64_t occurrence)
+{
+    const std::vector<std::size_t> offsets = characterOffsets(text);
+    const auto count = static_cast<std::int64_t>(offsets.size()) - 1;
+    const auto matchesAt
+        = [&](std::int64_t i) { return text.compare(offsets[i], sub.size(), sub) == 0; };
+    if (start > 0) {
+        for (std::int64_t i = start - 1; i < count; ++i)
+            if (matchesAt(i) && --occurrence == 0)
+                return i + 1;
+    } else if (start < 0) {
+        for (std::int64_t i = count + start; i >= 0; --i)
+            if (matchesAt(i) && --occurrence == 0)
+                return i + 1;
+    }
+    return 0;
+}
+
+std::string pad(std::string_view text, std::int64_t length, std::string_view pad, PadSide side)
+{
+    const std::vector<std::string_view> chars = characters(text);
+    const auto have = static_cast<std::int64_t>(chars.size());
+    if (have >= length)
+        return substr(text, 1, length);
+    const std::vector<std::string_view> padChars = characters(pad);
+    std::string filling;
+    for (std::int64_t i = 0; i < length - have; ++i)
+        filling += padChars[static_cast<std::size_t>(i) % padChars.size()];
+    return side == PadSide::Left ? filling + std::string(text) : std::string(text) + filling;
+}
+
+std::string trim(std::string_view text, std::string_view set, TrimSides sides)
+{
+    const std::vector<std::string_view> chars = characters(text);
+    const std::vector<std::string_view> setChars = characters(set);
+    const auto inSet = [&](std::string_view c) {
+        return std::find(setChars.begin(), setChars.end(), c) != setChars.end();
+    };
+    std::size_t first = 0;
+    std::size_t end = chars.size();
+    if (sides != TrimSides::Trailing)
+        while (first < end && inSet(chars[first]))
+            ++first;
+    if (sides != TrimSides::Leading)
+        while (end > first && inSet(chars[end - 1]))
+            --end;
+    std::string out;
+    for (std::size_t i = first; i < end; ++i)
+        out += chars[i];
+    return out;
+}
+
+std::string replace(std::string_view text, std::string_view search, std::string_view replacement)
+{
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t found; (found = text.find(search, at)) != std::string_view::npos;
+         at = found + search.size()) {
+        out += text.substr(at, found - at);
+        out += replacement;
+    }
+    out += text.substr(at);
+    return out;
+}
+
+std::string translate(std::string_view text, std::string_view from, std::string_view to)
+{
+    const std::vector<std::string_view> fromChars = characters(from);
+    const std::vector<std::string_view> toChars = characters(to);
+    std::string out;
+    for (std::string_view c : characters(text)) {
+        const auto found = std::find(fromChars.begin(), fromChars.end(), c);
+        if (found == fromChars.end()) {
+            out += c;
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(found - fromChars.begin());
+        if (index < toChars.size())
+            out += toChars[index];
+    }
+    return out;
+}
+
+std::string initcap(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    bool afterLetterOrDigit = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const CodePoint cp = decode(text, at);
+        if (cp.valid) {
+            encode(afterLetterOrDigit ? toLower(cp.value) : toUpper(cp.value), out);
+            afterLetterOrDigit = isLetterOrDigit(cp.value);
+        } else {
+            out += text[at];
+            afterLetterOrDigit = false;
+        }
+        at += cp.length;
+    }
+    return out;
 }
 
 } // namespace platform::db::engine

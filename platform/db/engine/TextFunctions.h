@@ -24,4 +24,30 @@ std::wstring wideText(std::string_view text);
 // end. An empty result (Oracle's NULL) when start lies outside the text or length < 1.
 std::string substr(std::string_view text, std::int64_t start, std::optional<std::int64_t> length);
 
+// INSTR: the character position of the occurrence-th match of sub, searching forward from
+// start, or backward from the start-th character from the end when start is negative; 0 when
+// there is none or start is 0. occurrence must be at least 1 (the caller checks).
+std::int64_t instr(std::string_view text, std::string_view sub, std::int64_t start,
+                   std::int64_t occurrence);
+
+// LPAD and RPAD: text cut or padded to length characters with pad repeated; length >= 1 and a
+// non-empty pad (the caller checks).
+enum class PadSide { Left, Right };
+std::string pad(std::string_view text, std::int64_t length, std::string_view pad, PadSide side);
+
+// LTRIM, RTRIM, TRIM: removes the characters of set from the chosen ends.
+enum class TrimSides { Leading, Trailing, Both };
+std::string trim(std::string_view text, std::string_view set, TrimSides sides);
+
+// REPLACE: every occurrence of search (not empty) becomes replacement.
+std::string replace(std::string_view text, std::string_view search, std::string_view replacement);
+
+// TRANSLATE: each character found in from becomes the one at the same place in to, or is
+// removed when to is shorter; the first occurrence in from counts.
+std::string translate(std::string_view text, std::string_view from, std::string_view to);
+
+// INITCAP: a letter after a character that is neither a letter nor a digit is upper case, any
+// other letter lower case (with upper and lower's letters; ª µ º ß are letters too).
+std::string initcap(std::string_view text);
+
 } // namespace platform::db::engine

@@ -5,6 +5,7 @@
 #include "platform/db/engine/SqlFunction.h"
 #include "platform/db/engine/SqlValues.h"
 #include "platform/db/engine/TextFunctions.h"
+#include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
 
 #include <algorithm>
@@ -101,6 +102,141 @@ void regexpLikeFunction(sqlite3_context *context, int argc, sqlite3_value **argv
     });
 }
 
+void instrFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        const std::int64_t start = argc > 2 ? positionArgument(argv[2], session) : 1;
+        const std::int64_t occurrence = argc > 3 ? positionArgument(argv[3], session) : 1;
+        if (occurrence < 1)
+            throw oracle::OracleError(
+                1428, "argument '" + textOf(argv[3], session) + "' is out of range");
+        sqlite3_result_int64(
+            context, instr(textOf(argv[0], session), textOf(argv[1], session), start, occurrence));
+    });
+}
+
+// Oracle's VARCHAR2 holds 4000 characters; what LPAD and RPAD do past it is not modelled.
+constexpr std::int64_t LongestPadding = 4000;
+
+template<PadSide Side> void padFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        const std::int64_t length = positionArgument(argv[1], session);
+        if (length > LongestPadding)
+            throw oracle::OracleError(3001,
+                                      std::string("unimplemented feature: ")
+                                          + (Side == PadSide::Left ? "LPAD" : "RPAD")
+                                          + " beyond 4000 characters");
+        if (length < 1) {
+            sqlite3_result_null(context);
+            return;
+        }
+        setTextResult(
+            context,
+            pad(textOf(argv[0], session), length, argc > 2 ? textOf(argv[2], session) : " ", Side));
+    });
+}
+
+template<TrimSides Sides>
+void trimFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        setTextResult(
+            context,
+            trim(textOf(argv[0], session), argc > 1 ? textOf(argv[1], session) : " ", Sides));
+    });
+}
+
+// ora_trim(text, character, side): TRIM's one character, from the side named.
+void trimCharacterFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        const std::string character = textOf(argv[1], session);
+        if (characterLength(character) != 1)
+            throw oracle::OracleError(30001, "trim set should have only one character");
+        const std::string side = textOf(argv[2], session);
+        const TrimSides sides = side == "LEADING" ? TrimSides::Leading
+            : side == "TRAILING"                  ? TrimSides::Trailing
+                                                  : TrimSides::Both;
+        setTextResult(context, trim(textOf(argv[0], session), character, sides));
+    });
+}
+
+// REPLACE(text, NULL) is the text; a NULL replacement removes what is searched for.
+void replaceFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        const std::string text = textOf(argv[0], session);
+        if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+            setTextResult(context, text);
+            return;
+        }
+        const bool withReplacement = argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL;
+        setTextResult(context,
+                      replace(text, textOf(argv[1], session),
+                              withReplacement ? textOf(argv[2], session) : ""));
+    });
+}
+
+void translateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        setTextResult(context,
+                      translate(textOf(argv[0], session), textOf(argv[1], session),
+                                textOf(argv[2], session)));
+    });
+}
+
+// ora_cast_varchar2(text, length, semantics): the length counts bytes, or characters for
+// 'CHAR'.
+void castVarchar2Function(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv)) {
+            sqlite3_result_null(context);
+            return;
+        }
+        const EmbeddedSession &session = sessionOf(context);
+        const std::string text = textOf(argv[0], session);
+        const bool characters = textOf(argv[2], session) == "CHAR";
+        const std::int64_t length
+            = characters ? characterLength(text) : static_cast<std::int64_t>(text.size());
+        if (length > sqlite3_value_int64(argv[1]))
+            throw oracle::OracleError(25137, "Data value out of range");
+        setTextResult(context, text);
+    });
+}
+
 void userFunction(sqlite3_context *context, int, sqlite3_value **)
 {
     guarded(context, [&] { setTextResult(context, sessionOf(context).user()); });
@@ -116,6 +252,21 @@ void registerTextFunctions(sqlite3 *db, const EmbeddedSession &session)
     createFunction(db, runtime::Substr, 2, session, substrFunction);
     createFunction(db, runtime::Substr, 3, session, substrFunction);
     createFunction(db, runtime::Length, 1, session, lengthFunction);
+    createFunction(db, runtime::Initcap, 1, session, caseFunction<initcap>);
+    for (int argc : { 2, 3, 4 })
+        createFunction(db, runtime::Instr, argc, session, instrFunction);
+    for (int argc : { 2, 3 }) {
+        createFunction(db, runtime::Lpad, argc, session, padFunction<PadSide::Left>);
+        createFunction(db, runtime::Rpad, argc, session, padFunction<PadSide::Right>);
+        createFunction(db, runtime::Replace, argc, session, replaceFunction);
+    }
+    for (int argc : { 1, 2 }) {
+        createFunction(db, runtime::Ltrim, argc, session, trimFunction<TrimSides::Leading>);
+        createFunction(db, runtime::Rtrim, argc, session, trimFunction<TrimSides::Trailing>);
+    }
+    createFunction(db, runtime::Trim, 3, session, trimCharacterFunction);
+    createFunction(db, runtime::Translate, 3, session, translateFunction);
+    createFunction(db, runtime::CastVarchar2, 3, session, castVarchar2Function);
     createFunction(db, runtime::User, 0, session, userFunction);
     createFunction(db, runtime::RegexpLike, 2, session, regexpLikeFunction);
     createFunction(db, runtime::RegexpLike, 3, session, regexpLikeFunction);

@@ -19,7 +19,8 @@ inline constexpr const char *ToNumber = "ora_to_number";
 inline constexpr const char *ToDate = "ora_to_date";
 // ora_number_to_char(number [, mask]): TO_CHAR of a number. Without a mask the shortest
 // text (5 -> '5', 2.5 -> '2,5' under a decimal comma, 0.5 -> ',5'); with a mask Oracle's
-// number format model (9 0 . , D G FM S MI), a blank for the sign, '#' on overflow.
+// number format model (9 0 . , D G FM S MI $ B EEEE, or TM, TM9, TME alone), a blank for the
+// sign, '#' on overflow.
 inline constexpr const char *NumberToChar = "ora_number_to_char";
 // ora_date_to_char(date [, mask]): TO_CHAR of a date (NLS date format without a mask).
 inline constexpr const char *DateToChar = "ora_date_to_char";
@@ -45,6 +46,25 @@ inline constexpr const char *StoredNumber = "ora_num";
 inline constexpr const char *Round = "ora_round";
 // ora_trunc(number [, places]): truncation toward zero.
 inline constexpr const char *Trunc = "ora_trunc";
+// ora_mod(m, n): m - n * TRUNC(m / n), decimal-exact; MOD(m, 0) is m.
+inline constexpr const char *Mod = "ora_mod";
+// ora_power(base, exponent): exact for integer exponents; ORA-01428 for a negative base with
+// a fractional exponent.
+inline constexpr const char *Power = "ora_power";
+// ora_ceil(number) / ora_floor(number): to the integer above / below.
+inline constexpr const char *Ceil = "ora_ceil";
+inline constexpr const char *Floor = "ora_floor";
+// ora_greatest(a, b, ...) / ora_least(...): the largest / smallest argument, NULL when any
+// is NULL; the arguments share one type (the translator converts them to the first's), and
+// text compares byte by byte.
+inline constexpr const char *Greatest = "ora_greatest";
+inline constexpr const char *Least = "ora_least";
+// ora_cast_number(number, precision, scale): CAST to NUMBER(p, s), rounded to scale places;
+// ORA-01438 when more than p - s digits remain left of the point.
+inline constexpr const char *CastNumber = "ora_cast_number";
+// ora_cast_varchar2(text, length, semantics): CAST to VARCHAR2(n BYTE) or VARCHAR2(n CHAR)
+// (semantics 'BYTE' or 'CHAR'); ORA-25137 when the text is longer.
+inline constexpr const char *CastVarchar2 = "ora_cast_varchar2";
 // ora_round_date(date [, unit]) / ora_trunc_date(date [, unit]): ROUND and TRUNC of a date
 // to a unit of Oracle's date format model (the day without one): ORA-01899 for an element
 // that is no unit, ORA-01821 for a text that is no format model. Units whose week start or
@@ -85,6 +105,27 @@ inline constexpr const char *Concat = "ora_concat";
 inline constexpr const char *Substr = "ora_substr";
 // ora_length(text): characters, not bytes.
 inline constexpr const char *Length = "ora_length";
+// ora_instr(text, sub [, start [, occurrence]]): the character position of a match, 0 for
+// none; a negative start searches backward from the end; ORA-01428 for occurrence < 1.
+inline constexpr const char *Instr = "ora_instr";
+// ora_lpad(text, length [, pad]) / ora_rpad(...): cut or padded to length characters (pad
+// ' ' by default); NULL for a length below 1.
+inline constexpr const char *Lpad = "ora_lpad";
+inline constexpr const char *Rpad = "ora_rpad";
+// ora_ltrim(text [, set]) / ora_rtrim(...): the set's characters (' ' by default) removed
+// from the left / right.
+inline constexpr const char *Ltrim = "ora_ltrim";
+inline constexpr const char *Rtrim = "ora_rtrim";
+// ora_trim(text, character, side): TRIM, side 'LEADING', 'TRAILING' or 'BOTH'; ORA-30001
+// when the character is not one character.
+inline constexpr const char *Trim = "ora_trim";
+// ora_replace(text, search [, replacement]): a NULL search leaves the text; a NULL
+// replacement removes. NULL only for a NULL text.
+inline constexpr const char *Replace = "ora_replace";
+// ora_translate(text, from, to): characters of from become to's, or go when to is shorter.
+inline constexpr const char *Translate = "ora_translate";
+// ora_initcap(text): the first letter of each word upper case, the others lower case.
+inline constexpr const char *Initcap = "ora_initcap";
 // ora_sum(number): aggregate; the decimal-exact sum of its arguments (0.1 + 0.2 = 0.3).
 inline constexpr const char *Sum = "ora_sum";
 // ora_regexp_like(text, pattern [, match_parameter]): REGEXP_LIKE, 1 when the pattern

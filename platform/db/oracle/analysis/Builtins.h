@@ -28,6 +28,25 @@ enum class Builtin {
     MonthsBetween,
     NextDay,
     Extract,
+    Mod,
+    Power,
+    Sign,
+    Ceil,
+    Floor,
+    Greatest,
+    Least,
+    Nvl2,
+    Instr,
+    Lpad,
+    Rpad,
+    Ltrim,
+    Rtrim,
+    Trim,
+    Replace,
+    Translate,
+    Concat,
+    Initcap,
+    Cast,
 };
 
 // How a built-in's result type follows from its arguments.
@@ -39,6 +58,9 @@ enum class ReturnRule {
     FirstArgument, // NVL, MIN, MAX: the first typed argument's type
     AgreeingArguments, // COALESCE: the first typed argument's type, which every other has too
     FirstResult, // DECODE: its first result's type, VARCHAR2 when that is NULL
+    FirstTypedResult, // NVL2: its second argument's type, else its third's
+    FirstArgumentDecides, // GREATEST, LEAST: the first argument's type, VARCHAR2 for NULL
+    CastTarget, // CAST: the type its second argument names
 };
 
 // One Oracle built-in function the translator knows.
@@ -52,7 +74,8 @@ struct BuiltinDef
     ReturnRule returns;
     // The type each argument is converted to, one letter per argument, the last letter
     // repeating: T text, N number, D date, A any (left alone), X number unless it is a date,
-    // F a date format after a date and a number of places after a number (TRUNC, ROUND).
+    // F a date format after a date and a number of places after a number (TRUNC, ROUND),
+    // S the first argument's type (GREATEST, LEAST).
     std::string_view argumentTypes;
     bool aggregate;
     std::string_view sqliteName; // the SQLite function it becomes (chosen by type for some)

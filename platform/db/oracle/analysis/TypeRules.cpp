@@ -51,6 +51,17 @@ DataType functionType(const Expr &expr)
     }
     case ReturnRule::FirstResult:
         return TypeRules::effective(expr.args.at(2)->type);
+    case ReturnRule::FirstTypedResult:
+        return expr.args.at(1)->type != DataType::Unknown ? expr.args[1]->type
+                                                          : expr.args.at(2)->type;
+    case ReturnRule::FirstArgumentDecides:
+        return TypeRules::effective(expr.args.at(0)->type);
+    case ReturnRule::CastTarget: {
+        const std::string &target = expr.args.at(1)->text;
+        return target == "NUMBER" ? DataType::Number
+            : target == "DATE"    ? DataType::Date
+                                  : DataType::Varchar2;
+    }
     }
     return DataType::Unknown;
 }

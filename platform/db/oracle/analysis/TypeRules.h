@@ -22,7 +22,9 @@ namespace platform::db::oracle {
 //   built-in                 by its ReturnRule (TRUNC of a date is a DATE, DECODE takes its
 //                            first result's type or VARCHAR2, NVL its first argument's,
 //                            COALESCE its first typed argument's: others of other types are
-//                            ORA-00932, as in CASE)
+//                            ORA-00932, as in CASE; NVL2 its second argument's, else its
+//                            third's; GREATEST and LEAST their first argument's; CAST the
+//                            type it names)
 //   routine                  its return type
 //   condition                untyped
 class TypeRules

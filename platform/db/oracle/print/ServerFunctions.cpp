@@ -28,6 +28,10 @@ constexpr ServerFunction Forms[] = {
     { Concat, "NULLIF(CONCAT(", ", ", "), '')" },
     { Sum, "SUM(", ", ", ")" },
     { Length, "LENGTH(", ", ", ")" },
+    // ltrim(), rtrim() and translate() agree with Oracle but for the empty result.
+    { Ltrim, "NULLIF(LTRIM(", ", ", "), '')" },
+    { Rtrim, "NULLIF(RTRIM(", ", ", "), '')" },
+    { Translate, "NULLIF(TRANSLATE(", ", ", "), '')" },
     // The runtime schema's functions, of the same names.
     { ToNumber, "talmo_ora.ora_to_number(", ", ", ")" },
     { ToDate, "talmo_ora.ora_to_date(", ", ", ")" },
@@ -51,6 +55,20 @@ constexpr ServerFunction Forms[] = {
     { Sysdate, "talmo_ora.ora_sysdate(", ", ", ")" },
     { User, "talmo_ora.ora_user(", ", ", ")" },
     { Raise, "talmo_ora.ora_raise(", ", ", ")" },
+    { Mod, "talmo_ora.ora_mod(", ", ", ")" },
+    { Power, "talmo_ora.ora_power(", ", ", ")" },
+    { Ceil, "talmo_ora.ora_ceil(", ", ", ")" },
+    { Floor, "talmo_ora.ora_floor(", ", ", ")" },
+    { CastNumber, "talmo_ora.ora_cast_number(", ", ", ")" },
+    { Greatest, "talmo_ora.ora_greatest(", ", ", ")" },
+    { Least, "talmo_ora.ora_least(", ", ", ")" },
+    { Instr, "talmo_ora.ora_instr(", ", ", ")" },
+    { Lpad, "talmo_ora.ora_lpad(", ", ", ")" },
+    { Rpad, "talmo_ora.ora_rpad(", ", ", ")" },
+    { Trim, "talmo_ora.ora_trim(", ", ", ")" },
+    { Replace, "talmo_ora.ora_replace(", ", ", ")" },
+    { Initcap, "talmo_ora.ora_initcap(", ", ", ")" },
+    { CastVarchar2, "talmo_ora.ora_cast_varchar2(", ", ", ")" },
 };
 
 } // namespace

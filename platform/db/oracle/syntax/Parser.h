@@ -88,6 +88,10 @@ private:
     ExprPtr parsePrimary();
     ExprPtr parseName();
     ExprPtr parseFunctionCall(ExprPtr name);
+    ExprPtr parseTrim(ExprPtr name);
+    ExprPtr parseCast(ExprPtr name);
+    void parseCastType(Expr &cast);
+    int parseTypeSize();
     ExprPtr parseCase();
     ExprPtr parseExtract(ExprPtr name);
     ExprPtr parseDateLiteral();

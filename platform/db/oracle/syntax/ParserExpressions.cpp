@@ -48,8 +48,7 @@ Operator comparisonOperator(TokenKind kind)
 // Functions whose arguments are not a plain list, and pseudo-columns the engine lacks.
 bool hasSpecialSyntax(std::string_view name)
 {
-    return name == "CAST" || name == "TRIM" || name == "TREAT" || name == "XMLAGG"
-        || name == "XMLELEMENT" || name == "LISTAGG";
+    return name == "TREAT" || name == "XMLAGG" || name == "XMLELEMENT" || name == "LISTAGG";
 }
 
 bool isUnsupportedPseudoColumn(std::string_view name)
@@ -360,6 +359,10 @@ ExprPtr Parser::parseName()
     if (peek().kind == TokenKind::LeftParen) {
         if (node->name.size() == 1 && node->name.front() == "EXTRACT")
             return parseExtract(std::move(node));
+        if (node->name.size() == 1 && node->name.front() == "TRIM")
+            return parseTrim(std::move(node));
+        if (node->name.size() == 1 && node->name.front() == "CAST")
+            return parseCast(std::move(node));
         if (node->name.size() == 1 && hasSpecialSyntax(node->name.front()))
             unsupported(node->name.front());
         ExprPtr call = parseFunctionCall(std::move(node));
@@ -396,6 +399,138 @@ ExprPtr Parser::parseFunctionCall(ExprPtr node)
     if (peek().isWord("KEEP") || peek().isWord("WITHIN"))
         unsupported(peek().text + " clause of aggregate functions");
     return finish(std::move(node));
+}
+
+namespace {
+
+ExprPtr stringLiteral(std::string text, int offset)
+{
+    auto node = Expr::make(ExprKind::String, offset);
+    node->text = std::move(text);
+    return node;
+}
+
+} // namespace
+
+// TRIM([[LEADING | TRAILING | BOTH] [character] FROM] text) becomes the built-in TRIM with
+// plain arguments: the text, the character (' ' when none is named) and the side.
+ExprPtr Parser::parseTrim(ExprPtr node)
+{
+    node->kind = ExprKind::Function;
+    advance(); // (
+    std::string side = "BOTH";
+    bool sideNamed = false;
+    ExprPtr character;
+    ExprPtr text;
+    for (const char *word : { "LEADING", "TRAILING", "BOTH" })
+        if (!sideNamed && acceptWord(word)) {
+            side = word;
+            sideNamed = true;
+        }
+    if (sideNamed) {
+        if (!acceptWord("FROM")) {
+            character = requireValue(parseValue());
+            expectWord("FROM", 905, "missing keyword");
+        }
+        text = requireValue(parseValue());
+    } else {
+        text = requireValue(parseValue());
+        if (acceptWord("FROM")) {
+            character = std::move(text);
+            text = requireValue(parseValue());
+        }
+    }
+    expect(TokenKind::RightParen, 907, "missing right parenthesis");
+    if (!character)
+        character = stringLiteral(" ", node->offset);
+    node->args.push_back(std::move(text));
+    node->args.push_back(std::move(character));
+    node->args.push_back(stringLiteral(side, node->offset));
+    return finish(std::move(node));
+}
+
+// CAST(value AS type) becomes the built-in CAST with the type written out as literal
+// arguments after the value: 'NUMBER' [, precision [, scale]], 'DATE', or 'VARCHAR2' (byte
+// length) or 'VARCHAR2 CHAR' (character length) with the length. INTEGER is NUMBER(38, 0).
+ExprPtr Parser::parseCast(ExprPtr node)
+{
+    node->kind = ExprKind::Function;
+    advance(); // (
+    if (atQueryStart())
+        unsupported("CAST of a subquery");
+    node->args.push_back(requireValue(parseValue()));
+    expectWord("AS", 905, "missing keyword");
+    parseCastType(*node);
+    expect(TokenKind::RightParen, 907, "missing right parenthesis");
+    return finish(std::move(node));
+}
+
+void Parser::parseCastType(Expr &cast)
+{
+    const Token &token = peek();
+    if (token.kind != TokenKind::Word)
+        fail(902, "invalid datatype");
+    const std::string type = advance().text;
+    const int offset = cast.offset;
+    const auto number = [&](int value) {
+        auto literal = Expr::make(ExprKind::Number, offset);
+        literal->text = std::to_string(value);
+        cast.args.push_back(std::move(literal));
+    };
+    if (type == "DATE") {
+        cast.args.push_back(stringLiteral("DATE", offset));
+    } else if (type == "INTEGER" || type == "INT") {
+        cast.args.push_back(stringLiteral("NUMBER", offset));
+        number(38);
+        number(0);
+    } else if (type == "NUMBER") {
+        cast.args.push_back(stringLiteral("NUMBER", offset));
+        if (accept(TokenKind::LeftParen)) {
+            if (peek().kind == TokenKind::Star)
+                unsupported("CAST to NUMBER(*)");
+            const int precision = parseTypeSize();
+            if (precision < 1 || precision > 38)
+                fail(1727, "numeric precision specifier is out of range (1 to 38)");
+            int scale = 0;
+            if (accept(TokenKind::Comma)) {
+                const bool negative = accept(TokenKind::Minus);
+                scale = negative ? -parseTypeSize() : parseTypeSize();
+                if (scale < -84 || scale > 127)
+                    fail(1728, "numeric scale specifier is out of range (-84 to 127)");
+                if (scale > precision)
+                    unsupported("CAST to NUMBER with a scale above its precision");
+            }
+            expect(TokenKind::RightParen, 907, "missing right parenthesis");
+            number(precision);
+            number(scale);
+        }
+    } else if (type == "VARCHAR2" || type == "VARCHAR") {
+        expect(TokenKind::LeftParen, 906, "missing left parenthesis");
+        const int length = parseTypeSize();
+        if (length == 0)
+            fail(1723, "zero-length columns are not allowed");
+        if (length > 4000)
+            fail(910, "specified length too long for its datatype");
+        const bool characters = acceptWord("CHAR");
+        if (!characters)
+            acceptWord("BYTE");
+        expect(TokenKind::RightParen, 907, "missing right parenthesis");
+        cast.args.push_back(stringLiteral(characters ? "VARCHAR2 CHAR" : "VARCHAR2", offset));
+        number(length);
+    } else {
+        // CHAR would compare blank-padded, which the engine's text does not.
+        unsupported("CAST to " + type);
+    }
+}
+
+// A type's length, precision or scale: a plain integer.
+int Parser::parseTypeSize()
+{
+    const Token &token = peek();
+    if (token.kind != TokenKind::Number
+        || token.text.find_first_not_of("0123456789") != std::string::npos || token.text.size() > 6)
+        fail(2017, "integer value required");
+    return std::stoi(advance().text);
 }
 
 ExprPtr Parser::parseCase()

@@ -30,6 +30,7 @@ void checkExtract(const Expr &call)
 //   TRUNC(d, 'MM') -> ora_trunc_date(T.D, 'MM');  ROUND(n, 2) -> ora_round(T.N, 2)
 //   EXTRACT(YEAR FROM d) -> ora_extract(T.D, 'YEAR')
 //   COUNT(*), MAX(n), ABS(n) -> count(*), max(T.N), abs(T.N)
+//   GREATEST(n, '2') -> ora_greatest(T.N, ora_to_number('2'));  GREATEST(n) -> T.N
 // DECODE, NVL and COALESCE are left to their own transforms.
 void Transforms::builtins(Statement &statement)
 {
@@ -55,6 +56,14 @@ void Transforms::builtins(Statement &statement)
                 Conversion::convert(expr->args[0], DataType::Number);
                 expr->text = runtime::NumberToChar;
             }
+            break;
+        case Builtin::Greatest:
+        case Builtin::Least:
+            if (expr->args.size() == 1) {
+                expr = std::move(expr->args[0]); // of one value, that value
+                return;
+            }
+            expr->text = def.sqliteName;
             break;
         case Builtin::Trunc:
         case Builtin::Round:

@@ -24,6 +24,9 @@ DataType argumentTarget(const Expr &call, std::size_t index)
         return call.args[0]->type == DataType::Date ? DataType::Unknown : DataType::Number;
     case 'F': // their second argument: a format for a date, a number of places otherwise
         return call.args[0]->type == DataType::Date ? DataType::Varchar2 : DataType::Number;
+    case 'S': // GREATEST, LEAST: every argument is compared in the first one's type
+        TypeRules::requireComparable(call.args[0]->type);
+        return TypeRules::effective(call.args[0]->type);
     default:
         return DataType::Unknown;
     }

@@ -5,15 +5,45 @@
 
 namespace platform::db::oracle {
 
+namespace {
+
+ExprPtr nvl2AsCase(Expr &call)
+{
+    auto test = Expr::make(ExprKind::IsNull, call.offset);
+    test->negated = true;
+    test->args.push_back(std::move(call.args[0]));
+    test->setDepthFromArgs();
+    auto result = Expr::make(ExprKind::Case, call.offset);
+    result->caseElse = true;
+    result->type = call.type;
+    result->args.push_back(std::move(test));
+    for (std::size_t i = 1; i < 3; ++i) {
+        Conversion::convert(call.args[i], call.type);
+        result->args.push_back(std::move(call.args[i]));
+    }
+    result->setDepthFromArgs();
+    return result;
+}
+
+} // namespace
+
 // NVL(a, b) and COALESCE(a, b, ...) give the first argument that is not NULL, in the type of
 // the first typed argument, to which the others are converted.
 //   NVL(O.descricao, 'SEM OBJETO DE CUSTO') -> coalesce(O.DESCRICAO, 'SEM OBJETO DE CUSTO')
 //   NVL(n, '0')                             -> coalesce(T.N, ora_to_number('0'))
+// NVL2(e, a, b) gives a when e is not NULL, else b, in the type of a (of b when a is NULL):
+//   NVL2(O.fim, 'FECHADO', 'ABERTO') -> CASE WHEN O.FIM IS NOT NULL THEN 'FECHADO' ELSE 'ABERTO'
+//   END
 void Transforms::nvl(Statement &statement)
 {
     TreeWalk::expressions(statement, [](ExprPtr &expr) {
-        if (expr->kind != ExprKind::Function || !expr->builtin
-            || (expr->builtin->id != Builtin::Nvl && expr->builtin->id != Builtin::Coalesce))
+        if (expr->kind != ExprKind::Function || !expr->builtin)
+            return;
+        if (expr->builtin->id == Builtin::Nvl2) {
+            expr = nvl2AsCase(*expr);
+            return;
+        }
+        if (expr->builtin->id != Builtin::Nvl && expr->builtin->id != Builtin::Coalesce)
             return;
         for (ExprPtr &arg : expr->args)
             Conversion::convert(arg, expr->type);

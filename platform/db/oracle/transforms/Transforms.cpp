@@ -10,6 +10,7 @@ void Transforms::apply(Statement &statement, Dialect dialect)
     decode(statement);
     nvl(statement);
     implicitConversions(statement);
+    casts(statement);
     dateArithmetic(statement);
     notNullColumns(statement, dialect);
     concat(statement);

@@ -18,6 +18,7 @@ struct Transforms
     static void decode(Statement &statement); // DECODE to CASE
     static void nvl(Statement &statement); // NVL, COALESCE
     static void implicitConversions(Statement &statement); // Oracle's conversions, explicit
+    static void casts(Statement &statement); // CAST to conversions and checks
     static void dateArithmetic(Statement &statement); // date + n, date - date to runtime calls
     static void notNullColumns(Statement &statement, Dialect dialect); // ORA-01400, ORA-01407
     static void concat(Statement &statement); // || to ora_concat

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <sqlite3.h>
+
+namespace platform::db::engine {
+
+class EmbeddedSession;
+
+// MOD, POWER, CEIL, FLOOR and CAST to NUMBER(p, s) (NumberMath) as the runtime functions of
+// RuntimeFunctions.h.
+void registerNumberMathFunctions(sqlite3 *db, const EmbeddedSession &session);
+
+} // namespace platform::db::engine

@@ -23,6 +23,23 @@ ExprPtr columnReference(FromItem &item, int index)
     return column;
 }
 
+// WITH name (a, b) AS (query): the query's result columns take the names listed.
+void renameResultColumns(Query &query, const std::vector<std::string> &names)
+{
+    if (names.size() != query.columns.size())
+        throw OracleError(32038, "number of WITH clause column names does not match number of "
+                                 "elements in select list");
+    for (std::size_t i = 0; i < names.size(); ++i)
+        query.columns[i].name = names[i];
+    const Query::Term &first = query.terms.front();
+    if (first.nested) {
+        renameResultColumns(*first.nested, names);
+        return;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        first.block->items[i].name = names[i];
+}
+
 } // namespace
 
 std::string quotedName(const std::vector<std::string> &parts)
@@ -84,6 +101,8 @@ void Analyzer::resolveFromItem(FromItem &item, const Scope *outer)
 {
     if (item.kind == FromItem::Kind::Derived) {
         analyzeQuery(*item.derived, outer);
+        if (!item.derivedColumnNames.empty())
+            renameResultColumns(*item.derived, item.derivedColumnNames);
         item.columns = item.derived->columns;
         if (!item.aliasWritten)
             item.alias = "_" + std::to_string(++m_derivedCount);
@@ -143,6 +162,8 @@ bool Analyzer::matchesQualifier(const FromItem &item, const std::vector<std::str
 
 void Analyzer::analyzeQuery(Query &query, const Scope *outer)
 {
+    for (const std::unique_ptr<Query> &named : query.namedQueries)
+        analyzeQuery(*named, outer);
     Scope single { outer, {}, nullptr };
     for (Query::Term &term : query.terms) {
         if (term.nested) {
@@ -166,9 +187,14 @@ void Analyzer::analyzeQuery(Query &query, const Scope *outer)
 
 void Analyzer::analyzeQueryBlock(QueryBlock &block, Scope &scope)
 {
-    for (const std::unique_ptr<FromItem> &item : block.from) {
-        resolveFromItem(*item, scope.parent);
-        scope.items.push_back(item.get());
+    std::size_t chainStart = 0;
+    for (std::size_t i = 0; i < block.from.size(); ++i) {
+        resolveFromItem(*block.from[i], scope.parent);
+        scope.items.push_back(block.from[i].get());
+        if (block.from[i]->join == FromItem::Join::Comma)
+            chainStart = i;
+        else
+            analyzeJoin(block, chainStart, i, scope);
     }
     expandStars(block, scope);
     for (SelectItem &item : block.items) {
@@ -194,6 +220,25 @@ void Analyzer::analyzeQueryBlock(QueryBlock &block, Scope &scope)
             TypeRules::requireComparable(item.expr->type);
     if (block.having)
         analyzeExpr(block.having, Context { &scope, Clause::Having });
+}
+
+// An ANSI join: its ON sees the items joined since the last comma (and enclosing queries),
+// and an outer join makes its optional side's columns nullable.
+void Analyzer::analyzeJoin(QueryBlock &block, std::size_t chainStart, std::size_t index,
+                           const Scope &scope)
+{
+    FromItem &item = *block.from[index];
+    if (item.join == FromItem::Join::Left || item.join == FromItem::Join::Full)
+        item.outerJoined = true;
+    if (item.join == FromItem::Join::Right || item.join == FromItem::Join::Full)
+        for (std::size_t i = chainStart; i < index; ++i)
+            block.from[i]->outerJoined = true;
+    if (!item.on)
+        return;
+    Scope joined { scope.parent, {}, &block };
+    for (std::size_t i = chainStart; i <= index; ++i)
+        joined.items.push_back(block.from[i].get());
+    analyzeExpr(item.on, Context { &joined, Clause::On });
 }
 
 void Analyzer::expandStars(QueryBlock &block, const Scope &scope)

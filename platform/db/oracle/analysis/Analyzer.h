@@ -30,7 +30,7 @@ private:
         std::vector<FromItem *> items;
         QueryBlock *block = nullptr; // null for UPDATE, DELETE, VALUES and call arguments
     };
-    enum class Clause { Select, Where, GroupBy, Having, OrderBy, Values, Set, Arguments };
+    enum class Clause { Select, On, Where, GroupBy, Having, OrderBy, Values, Set, Arguments };
     struct Context
     {
         const Scope *scope;
@@ -53,6 +53,8 @@ private:
     void analyzeQueryBlock(QueryBlock &block, Scope &scope);
     void resolveFromItem(FromItem &item, const Scope *outer);
     void resolveTarget(FromItem &target);
+    void analyzeJoin(QueryBlock &block, std::size_t chainStart, std::size_t index,
+                     const Scope &scope);
     void expandStars(QueryBlock &block, const Scope &scope);
     void analyzeOrderBy(Query &query, Scope *blockScope);
     void mergeResultColumns(Query &query);

@@ -89,6 +89,8 @@ void Analyzer::resolveColumn(ExprPtr &expr, const Context &context)
         const ColumnMatch match = findColumn(*scope, e.name);
         if (match.item) {
             if (e.outerJoin) {
+                if (context.clause == Clause::On)
+                    throw OracleError(25156, "old style outer join (+) cannot be used with ANSI joins");
                 if (context.clause != Clause::Where || !context.scope->block)
                     throw OracleError(30563, "outer join operator (+) is not allowed here");
                 if (scope != context.scope)

@@ -60,6 +60,12 @@ DataType caseType(const Expr &expr)
     DataType type = DataType::Unknown;
     const std::size_t first = expr.caseOperand ? 1 : 0;
     const std::size_t pairsEnd = expr.args.size() - (expr.caseElse ? 1 : 0);
+    // A simple CASE converts nothing: its operand and WHEN values share one type.
+    if (expr.caseOperand) {
+        DataType compared = expr.args[0]->type;
+        for (std::size_t i = 1; i < pairsEnd; i += 2)
+            agree(compared, *expr.args[i]);
+    }
     for (std::size_t i = first + 1; i < pairsEnd; i += 2)
         agree(type, *expr.args[i]);
     if (expr.caseElse)

@@ -58,6 +58,25 @@ const char *setOperatorText(SetOperator op)
     return " ";
 }
 
+const char *joinText(FromItem::Join join)
+{
+    switch (join) {
+    case FromItem::Join::Comma:
+        return "";
+    case FromItem::Join::Cross:
+        return " CROSS JOIN ";
+    case FromItem::Join::Inner:
+        return " JOIN ";
+    case FromItem::Join::Left:
+        return " LEFT JOIN ";
+    case FromItem::Join::Right:
+        return " RIGHT JOIN ";
+    case FromItem::Join::Full:
+        return " FULL JOIN ";
+    }
+    return " ";
+}
+
 // SQLite's operator precedence, loosest first; atoms bind tightest.
 enum Precedence {
     OrLevel = 1,
@@ -257,22 +276,7 @@ void Printer::block(const QueryBlock &block)
             Identifiers::appendQuoted(m_out, item.name);
         }
     }
-    for (std::size_t i = 0; i < block.from.size(); ++i) {
-        const FromItem &item = *block.from[i];
-        // On the server a LEFT JOIN's condition sees only the items joined before it, never
-        // those of an earlier comma: the plain items are cross joins there.
-        if (i == 0)
-            m_out += " FROM ";
-        else if (item.join == FromItem::Join::Left)
-            m_out += " LEFT JOIN ";
-        else
-            m_out += m_dialect == Dialect::Postgres ? " CROSS JOIN " : ", ";
-        fromItem(item);
-        if (item.join == FromItem::Join::Left) {
-            m_out += " ON ";
-            expr(*item.on);
-        }
-    }
+    fromClause(block.from);
     if (block.where) {
         m_out += " WHERE ";
         expr(*block.where);
@@ -284,6 +288,48 @@ void Printer::block(const QueryBlock &block)
     if (block.having) {
         m_out += " HAVING ";
         expr(*block.having);
+    }
+}
+
+void Printer::fromClause(const std::vector<std::unique_ptr<FromItem>> &from)
+{
+    for (std::size_t first = 0; first < from.size();) {
+        // The item after a comma with the ANSI joins that follow it.
+        std::size_t end = first + 1;
+        while (end < from.size() && from[end]->join != FromItem::Join::Comma)
+            ++end;
+        // On the server a join's condition sees only the items joined before it, never
+        // those of an earlier comma: the plain items are cross joins there.
+        if (first == 0)
+            m_out += " FROM ";
+        else
+            m_out += m_dialect == Dialect::Postgres ? " CROSS JOIN " : ", ";
+        // Joins associate to the left: a RIGHT or FULL join keeps the rows of its own left
+        // side only when joined before the items of the comma list meet them.
+        const bool parenthesize = first > 0
+            && std::any_of(from.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                           from.begin() + static_cast<std::ptrdiff_t>(end),
+                           [](const std::unique_ptr<FromItem> &item) {
+                               return item->join == FromItem::Join::Right
+                                   || item->join == FromItem::Join::Full;
+                           });
+        if (parenthesize)
+            m_out += '(';
+        for (std::size_t i = first; i < end; ++i)
+            joinedItem(*from[i]);
+        if (parenthesize)
+            m_out += ')';
+        first = end;
+    }
+}
+
+void Printer::joinedItem(const FromItem &item)
+{
+    m_out += joinText(item.join);
+    fromItem(item);
+    if (item.on) {
+        m_out += " ON ";
+        expr(*item.on);
     }
 }
 

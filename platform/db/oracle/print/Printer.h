@@ -48,6 +48,8 @@ private:
     void query(const Query &query);
     void queryTerm(const Query::Term &term);
     void block(const QueryBlock &block);
+    void fromClause(const std::vector<std::unique_ptr<FromItem>> &from);
+    void joinedItem(const FromItem &item); // the item with its join and ON
     void fromItem(const FromItem &item);
     void orderItem(const OrderItem &item);
     void expr(const Expr &expr, int minPrecedence = 0);

@@ -35,11 +35,15 @@ struct ExposedColumn
 struct FromItem
 {
     enum class Kind { Table, Derived, Dual };
-    enum class Join { Comma, Left };
+    // How the item joins those before it: Comma after a comma (or first); the others are ANSI
+    // joins, which join the items since the last comma. The (+) transform makes Left joins too,
+    // whose ON may read any item before them.
+    enum class Join { Comma, Cross, Inner, Left, Right, Full };
 
     Kind kind = Kind::Table;
     std::vector<std::string> tableName; // Table: [schema,] name as written
     std::unique_ptr<Query> derived; // Derived: the subquery
+    std::vector<std::string> derivedColumnNames; // Derived: WITH name (columns) renames its columns
     std::string alias; // the name the block refers to the item by
     bool aliasWritten = false;
     int offset = 0;
@@ -51,9 +55,10 @@ struct FromItem
 
     std::string sqlName; // Table, Dual: the text printed for the table
 
-    // Filled in by the outer-join transform.
+    // Written as an ANSI join, or made by the outer-join transform.
     Join join = Join::Comma;
     ExprPtr on;
+    // Filled in by analysis (ANSI joins) or the outer-join transform.
     bool outerJoined = false; // the optional side of an outer join: its columns may be NULL
 };
 
@@ -85,6 +90,9 @@ struct Query
     std::vector<Term> terms;
     std::vector<SetOperator> operators; // operators[i] joins terms[i] and terms[i + 1]
     std::vector<OrderItem> orderBy;
+    // The WITH clause's queries as first parsed: analysed for their errors even when unused;
+    // each reference reads a copy of its own (FromItem::derived).
+    std::vector<std::unique_ptr<Query>> namedQueries;
 
     std::vector<ExposedColumn> columns; // analysis: the result columns
 

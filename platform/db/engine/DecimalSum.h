@@ -11,17 +11,21 @@ class DecimalSum
 {
 public:
     void add(const Decimal &value);
-    bool isEmpty() const { return !m_any; }
+    // Takes back a value added before, as a sliding window leaves it behind.
+    void remove(const Decimal &value);
+    bool isEmpty() const { return m_count == 0; }
     Decimal result() const;
 
 private:
+    void accumulate(const Decimal &value);
+
     __extension__ using Int128 = __int128;
 
     Int128 m_mantissa = 0; // the sum is m_mantissa / 10^m_scale while m_exact
     int m_scale = 0;
     bool m_exact = true;
     long double m_approximate = 0;
-    bool m_any = false;
+    long long m_count = 0; // values added and not removed
 };
 
 } // namespace platform::db::engine

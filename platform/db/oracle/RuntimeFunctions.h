@@ -43,7 +43,8 @@ inline constexpr const char *Concat = "ora_concat";
 inline constexpr const char *Substr = "ora_substr";
 // ora_length(text): characters, not bytes.
 inline constexpr const char *Length = "ora_length";
-// ora_sum(number): aggregate; the decimal-exact sum of its arguments (0.1 + 0.2 = 0.3).
+// ora_sum(number): aggregate, also over a window; the decimal-exact sum of its arguments
+// (0.1 + 0.2 = 0.3).
 inline constexpr const char *Sum = "ora_sum";
 // ora_regexp_like(text, pattern [, match_parameter]): REGEXP_LIKE, 1 when the pattern
 // matches somewhere in the text, else 0. On the server the printer writes the ~ operator with

@@ -386,6 +386,13 @@ void Analyzer::checkGrouped(const Expr &expr, const QueryBlock &block)
         if (expr.builtin && expr.builtin->aggregate)
             return;
         break;
+    case ExprKind::Over:
+        // The window's function reads the block's groups: its arguments are grouped values.
+        for (const ExprPtr &arg : expr.args[0]->args)
+            checkGrouped(*arg, block);
+        for (std::size_t i = 1; i < expr.args.size(); ++i)
+            checkGrouped(*expr.args[i], block);
+        return;
     case ExprKind::Column:
     case ExprKind::Pseudo:
         if (expr.source && block.owns(expr.source)) {

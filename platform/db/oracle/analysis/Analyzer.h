@@ -36,6 +36,7 @@ private:
         const Scope *scope;
         Clause clause;
         bool inAggregate = false;
+        bool analytic = false; // a group function here is computed over a window
     };
     struct ColumnMatch
     {
@@ -66,6 +67,7 @@ private:
     void resolveColumn(ExprPtr &expr, const Context &context);
     void resolveRowid(Expr &expr, const Context &context);
     void resolveFunction(Expr &expr, const Context &context);
+    void resolveAnalytic(Expr &expr, const Context &context);
     bool resolveRoutineCall(Expr &expr); // a function routine named by expr's name
     ColumnMatch findColumn(const Scope &scope, const std::vector<std::string> &name) const;
     const RoutineDef *findRoutine(const std::vector<std::string> &name) const;

@@ -33,6 +33,9 @@ void Analyzer::analyzeExpr(ExprPtr &expr, const Context &context)
     case ExprKind::Function:
         resolveFunction(e, context);
         break;
+    case ExprKind::Over:
+        resolveAnalytic(e, context);
+        break;
     case ExprKind::Subquery:
     case ExprKind::Exists:
     case ExprKind::InQuery:
@@ -193,7 +196,7 @@ void Analyzer::resolveFunction(Expr &e, const Context &context)
                                   + " arguments");
         if (e.distinct && !def->aggregate)
             throw OracleError(30482, "DISTINCT option not allowed for this function");
-        if (def->aggregate) {
+        if (def->aggregate && !context.analytic) {
             if (context.clause != Clause::Select && context.clause != Clause::Having
                 && context.clause != Clause::OrderBy)
                 throw OracleError(934, "group function is not allowed here");
@@ -214,8 +217,44 @@ void Analyzer::resolveFunction(Expr &e, const Context &context)
         e.routine = routine;
         e.text = dottedName(e.name);
     }
+    argumentContext.analytic = false;
     for (ExprPtr &arg : e.args)
         analyzeExpr(arg, argumentContext);
+}
+
+// A ranking function, or a group function over a window. Windows are computed once the
+// block's rows (and groups) are known, so they appear only in the select list and ORDER BY.
+void Analyzer::resolveAnalytic(Expr &e, const Context &context)
+{
+    if ((context.clause != Clause::Select && context.clause != Clause::OrderBy)
+        || context.inAggregate)
+        throw OracleError(30483, "window  functions are not allowed here");
+    Expr &function = *e.args[0];
+    const std::string name = function.name.size() == 1 ? function.name.front() : "";
+    if (name == "ROW_NUMBER" || name == "RANK" || name == "DENSE_RANK") {
+        if (!function.args.empty() || function.star || function.distinct)
+            throw OracleError(909, "invalid number of arguments");
+        if (e.windowOrder.empty())
+            throw OracleError(30485, "missing ORDER BY expression in the window specification");
+        if (!e.text.empty())
+            throw OracleError(3001, "unimplemented feature: a window frame for " + name);
+        function.text = name;
+        function.type = DataType::Number;
+    } else {
+        const BuiltinDef *def = name.empty() ? nullptr : BuiltinDef::find(name);
+        if (!def || !def->aggregate)
+            throw OracleError(3001, "unimplemented feature: " + dottedName(function.name)
+                                        + " as an analytic function");
+        if (function.distinct)
+            throw OracleError(3001, "unimplemented feature: DISTINCT in an analytic function");
+        Context functionContext = context;
+        functionContext.analytic = true;
+        analyzeExpr(e.args[0], functionContext);
+    }
+    for (std::size_t i = 1; i < e.args.size(); ++i) {
+        analyzeExpr(e.args[i], context);
+        TypeRules::requireComparable(e.args[i]->type);
+    }
 }
 
 } // namespace platform::db::oracle

@@ -101,7 +101,9 @@ DataType TypeRules::infer(const Expr &expr, const BindTypes &bindTypes)
     case ExprKind::Column:
         return expr.type;
     case ExprKind::Pseudo:
-        return expr.text == "SYSDATE" ? DataType::Date : DataType::Varchar2;
+        return expr.text == "SYSDATE" ? DataType::Date
+            : expr.text == "ROWNUM"   ? DataType::Number
+                                      : DataType::Varchar2;
     case ExprKind::Function:
         return functionType(expr);
     case ExprKind::Case:
@@ -113,6 +115,8 @@ DataType TypeRules::infer(const Expr &expr, const BindTypes &bindTypes)
         return arithmeticType(expr);
     case ExprKind::Concat:
         return DataType::Varchar2;
+    case ExprKind::Over:
+        return expr.args[0]->type;
     case ExprKind::Subquery:
         return expr.query->columns.empty() ? DataType::Unknown : expr.query->columns[0].type;
     case ExprKind::Compare:

@@ -551,7 +551,32 @@ void Printer::exprBody(const Expr &e)
     case ExprKind::Subquery:
         parenthesizedSubquery(*e.query);
         return;
+    case ExprKind::Over:
+        window(e);
+        return;
     }
+}
+
+// The NULLs of each key are placed as Oracle places them, whatever the engine's default.
+void Printer::window(const Expr &e)
+{
+    expr(*e.args[0]);
+    m_out += " OVER (";
+    const auto partitionEnd = static_cast<std::size_t>(1 + e.partitionCount);
+    if (e.partitionCount > 0) {
+        m_out += "PARTITION BY ";
+        list(e.args, 1, partitionEnd);
+    }
+    for (std::size_t i = partitionEnd; i < e.args.size(); ++i) {
+        m_out += i == partitionEnd ? (e.partitionCount > 0 ? " ORDER BY " : "ORDER BY ") : ", ";
+        expr(*e.args[i]);
+        const WindowOrder &order = e.windowOrder[i - partitionEnd];
+        m_out += order.descending ? " DESC" : "";
+        m_out += order.nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+    }
+    if (!e.text.empty())
+        m_out += ' ' + e.text;
+    m_out += ')';
 }
 
 void Printer::list(const std::vector<ExprPtr> &exprs, std::size_t first, std::size_t end)

@@ -57,6 +57,7 @@ private:
     void list(const std::vector<ExprPtr> &exprs, std::size_t first, std::size_t end);
     void column(const Expr &expr);
     void function(const Expr &expr);
+    void window(const Expr &expr); // function OVER (...)
     void regexpLike(const Expr &expr); // a runtime function, or the server's ~
     void bind(const std::string &name);
     void stringLiteral(const std::string &value);

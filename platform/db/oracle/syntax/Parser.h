@@ -96,6 +96,9 @@ private:
     ExprPtr parsePrimary();
     ExprPtr parseName();
     ExprPtr parseFunctionCall(ExprPtr name);
+    ExprPtr parseOver(ExprPtr function); // ParserWindows.cpp
+    std::string parseWindowFrame();
+    std::string parseFrameBound();
     ExprPtr parseCase();
     ExprPtr parseDateLiteral();
     ExprPtr requireValue(ExprPtr expr) const;

@@ -328,7 +328,12 @@ ExprPtr Parser::parsePrimary()
         node->text = word;
         return node;
     }
-    if (word == "ROWNUM" || word == "LEVEL")
+    if (word == "ROWNUM") {
+        auto node = Expr::make(ExprKind::Pseudo, advance().offset);
+        node->text = word;
+        return node;
+    }
+    if (word == "LEVEL")
         unsupported(word);
     if (word == "UID" || isUnsupportedPseudoColumn(word))
         unsupported(word);
@@ -388,11 +393,12 @@ ExprPtr Parser::parseFunctionCall(ExprPtr node)
         } while (accept(TokenKind::Comma));
     }
     expect(TokenKind::RightParen, 907, "missing right parenthesis");
-    if (peek().isWord("OVER"))
-        unsupported("analytic functions");
     if (peek().isWord("KEEP") || peek().isWord("WITHIN"))
         unsupported(peek().text + " clause of aggregate functions");
-    return finish(std::move(node));
+    node = finish(std::move(node));
+    if (peek().isWord("OVER"))
+        return parseOver(std::move(node));
+    return node;
 }
 
 ExprPtr Parser::parseCase()

@@ -193,6 +193,122 @@ INSTANTIATE_TEST_SUITE_P(Case, QuerySyntax, testing::Values(
     SyntaxCase{"NullResultFitsAnyType",
                "select case when 1 = 1 then null else 2 end from dual", "NULL"}),
     caseName);
+
+INSTANTIATE_TEST_SUITE_P(Rownum, QuerySyntax, testing::Values(
+    SyntaxCase{"RownumNumbersTheRowsFetched",
+               "select rownum r from talmo.numeros where n between 5 and 7 and rownum <= 10 "
+               "order by r",
+               "1;2;3"},
+    SyntaxCase{"RownumLessOrEqualKeepsTheFirstRows",
+               "select count(*) from (select n from talmo.numeros where rownum <= 3)", "3"},
+    SyntaxCase{"RownumLessThanKeepsOneFewer",
+               "select count(*) from (select n from talmo.numeros where rownum < 3)", "2"},
+    SyntaxCase{"RownumEqualsOneKeepsOneRow",
+               "select count(*) from talmo.numeros where rownum = 1", "1"},
+    SyntaxCase{"RownumEqualsTwoKeepsNone",
+               "select count(*) from talmo.numeros where rownum = 2", "0"},
+    SyntaxCase{"RownumGreaterThanOneKeepsNone",
+               "select count(*) from talmo.numeros where rownum > 1", "0"},
+    SyntaxCase{"RownumGreaterThanZeroKeepsAll",
+               "select count(*) from talmo.numeros where rownum > 0", "1000"},
+    SyntaxCase{"RownumWrittenOnTheRight",
+               "select count(*) from talmo.numeros where 2.5 >= rownum", "2"},
+    SyntaxCase{"RownumCountsOnlyRowsThatPassWhere",
+               "select n from talmo.numeros where n > 998 and rownum <= 5 order by n",
+               "999;1000"},
+    SyntaxCase{"RownumComesBeforeOrderBy",
+               "select count(*) from (select n from talmo.numeros where rownum <= 3 "
+               "order by n desc) where n > 3", "0"},
+    SyntaxCase{"TopNOrdersFirstInASubquery",
+               "select * from (select n from talmo.numeros order by n desc) where rownum <= 3",
+               "1000;999;998"},
+    SyntaxCase{"RownumOfTheOrderedSubquery",
+               "select rownum, nome from (select nome from talmo.pessoa order by nome) "
+               "where rownum <= 2",
+               "1|Ana;2|Bruno"},
+    SyntaxCase{"RownumComesBeforeGrouping",
+               "select count(*) from talmo.numeros where rownum <= 4 and n > 10",
+               "4"},
+    SyntaxCase{"RownumInASubqueryNumbersItsOwnRows",
+               "select p.nome, (select count(*) from talmo.conta c where c.pessoa_id = p.id "
+               "and rownum <= 1) from talmo.pessoa p order by p.id",
+               "Ana|1;alberto|0;Bruno|1"},
+    SyntaxCase{"RownumBesideAGroupFunction",
+               "select rownum, count(*) from talmo.pessoa",
+               "ORA-00937: not a single-group group function"},
+    SyntaxCase{"RownumInAnOrIsRefused",
+               "select 1 from talmo.pessoa where rownum <= 1 or id = 2",
+               "ORA-03001: unimplemented feature: this condition on ROWNUM"},
+    SyntaxCase{"RownumAgainstABindIsRefused",
+               "select 1 from talmo.pessoa where rownum <= :n",
+               "ORA-03001: unimplemented feature: this condition on ROWNUM"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(AnalyticFunctions, QuerySyntax, testing::Values(
+    SyntaxCase{"RowNumberPerPartition",
+               "select pessoa_id, valor, row_number() over (partition by pessoa_id "
+               "order by valor) from talmo.conta order by 1, 2",
+               "1|50|1;1|100|2;3|70|1"},
+    SyntaxCase{"RankLeavesGapsAfterTies",
+               "select n, rank() over (order by trunc(n / 2)), "
+               "dense_rank() over (order by trunc(n / 2)) from talmo.numeros where n <= 4 "
+               "order by n",
+               "1|1|1;2|2|2;3|2|2;4|4|3"},
+    SyntaxCase{"AscendingWindowPutsNullsLast",
+               "select id, row_number() over (order by valor) from talmo.pessoa order by id",
+               "1|1;2|3;3|2"},
+    SyntaxCase{"DescendingWindowPutsNullsFirst",
+               "select id, row_number() over (order by valor desc) from talmo.pessoa "
+               "order by id",
+               "1|3;2|1;3|2"},
+    SyntaxCase{"NullsPlacementAsWritten",
+               "select id, row_number() over (order by valor nulls first) from talmo.pessoa "
+               "order by id",
+               "1|2;2|1;3|3"},
+    SyntaxCase{"RunningSumIncludesPeers",
+               "select n, sum(m) over (order by m) from (select n, trunc(n / 2) m "
+               "from talmo.numeros where n <= 4) order by n",
+               "1|0;2|2;3|2;4|4"},
+    SyntaxCase{"SumOverTheWholePartitionIsExact",
+               "select id, sum(v) over () from (select id, valor / 10 + 0.1 v from "
+               "talmo.pessoa) order by id",
+               "1|4.25;2|4.25;3|4.25"},
+    SyntaxCase{"SumSkipsNullsAndIsNullWithoutValues",
+               "select id, sum(valor) over (partition by id) from talmo.pessoa order by id",
+               "1|10.5;2|NULL;3|30"},
+    SyntaxCase{"RowsFrameSlides",
+               "select n, sum(n) over (order by n rows between 1 preceding and current row) "
+               "from talmo.numeros where n <= 4 order by n",
+               "1|1;2|3;3|5;4|7"},
+    SyntaxCase{"CountMinMaxAvgOverPartitions",
+               "select pessoa_id, count(*) over (partition by pessoa_id), "
+               "min(valor) over (partition by pessoa_id), max(valor) over (partition by "
+               "pessoa_id), avg(valor) over (partition by pessoa_id) from talmo.conta "
+               "order by id",
+               "1|2|50|100|75;1|2|50|100|75;3|1|70|70|70"},
+    SyntaxCase{"AnalyticOverGroups",
+               "select pessoa_id, sum(valor), rank() over (order by sum(valor) desc) "
+               "from talmo.conta group by pessoa_id order by 3",
+               "1|150|1;3|70|2"},
+    SyntaxCase{"AnalyticInOrderBy",
+               "select nome from talmo.pessoa order by row_number() over (order by nome desc)",
+               "alberto;Bruno;Ana"},
+    SyntaxCase{"AnalyticInWhere",
+               "select 1 from talmo.pessoa where row_number() over (order by id) = 1",
+               "ORA-30483: window  functions are not allowed here"},
+    SyntaxCase{"AnalyticInGroupBy",
+               "select 1 from talmo.pessoa group by rank() over (order by id)",
+               "ORA-30483: window  functions are not allowed here"},
+    SyntaxCase{"RankingNeedsAnOrder",
+               "select rank() over (partition by id) from talmo.pessoa",
+               "ORA-30485: missing ORDER BY expression in the window specification"},
+    SyntaxCase{"AnalyticArgumentOutsideTheGroups",
+               "select pessoa_id, sum(valor) over () from talmo.conta group by pessoa_id",
+               "ORA-00979: not a GROUP BY expression"},
+    SyntaxCase{"WindowKeyOfABlob",
+               "select row_number() over (order by foto) from talmo.pessoa",
+               "ORA-00932: inconsistent datatypes: expected - got BLOB"}),
+    caseName);
 // clang-format on
 
 } // namespace

@@ -140,10 +140,10 @@ TEST(TranslatorErrors, RaiseOracleCodesForBadStatements)
         { "begin null; end; x", 6550 },
         // Unsupported constructs are named, never dropped.
         { "select 1 from dual connect by 1 = 1", 3001 },
-        { "select rownum from dual", 3001 },
+        { "select 1 from dual order by rownum", 3001 },
         { "select level from dual", 3001 },
-        { "select row_number() over (order by 1) from dual", 3001 },
-        { "select count(*) over () from dual", 3001 },
+        { "select count(distinct dummy) over () from dual", 3001 },
+        { "select sum(1) over (order by 1 range 1 preceding) from dual", 3001 },
         { "select instr('a', 'b') from dual", 3001 },
         { "select cast(1 as varchar2(10)) from dual", 3001 },
         { "select 1 from s.t t join s.u u using (n)", 3001 },

@@ -395,7 +395,7 @@ void Analyzer::checkGrouped(const Expr &expr, const QueryBlock &block)
         return;
     case ExprKind::Column:
     case ExprKind::Pseudo:
-        if (expr.source && block.owns(expr.source)) {
+        if ((expr.source && block.owns(expr.source)) || expr.text == "ROWNUM") {
             if (block.groupBy.empty())
                 throw OracleError(937, "not a single-group group function");
             throw OracleError(979, "not a GROUP BY expression");

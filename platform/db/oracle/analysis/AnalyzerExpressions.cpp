@@ -29,6 +29,14 @@ void Analyzer::analyzeExpr(ExprPtr &expr, const Context &context)
     case ExprKind::Pseudo:
         if (e.text == "ROWID")
             resolveRowid(e, context);
+        if (e.text == "ROWNUM") {
+            // Numbered as the block's rows are fetched: the transform reads it there.
+            if (!context.scope->block
+                || (context.clause != Clause::Select && context.clause != Clause::Where))
+                throw OracleError(3001,
+                                  "unimplemented feature: ROWNUM outside the select list and WHERE");
+            context.scope->block->readsRownum = true;
+        }
         break;
     case ExprKind::Function:
         resolveFunction(e, context);

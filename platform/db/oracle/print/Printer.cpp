@@ -289,6 +289,8 @@ void Printer::block(const QueryBlock &block)
         m_out += " HAVING ";
         expr(*block.having);
     }
+    if (block.rowLimit >= 0)
+        m_out += " LIMIT " + std::to_string(block.rowLimit);
 }
 
 void Printer::fromClause(const std::vector<std::unique_ptr<FromItem>> &from)

@@ -109,6 +109,8 @@ struct QueryBlock
     ExprPtr having;
 
     bool aggregate = false; // analysis: GROUP BY or a group function makes it one row per group
+    bool readsRownum = false; // analysis: ROWNUM appears in its select list or WHERE
+    long long rowLimit = -1; // the ROWNUM transform: only the first rows, printed as LIMIT
 
     bool owns(const FromItem *item) const; // item is one of this block's FROM items
 };

@@ -309,6 +309,56 @@ INSTANTIATE_TEST_SUITE_P(AnalyticFunctions, QuerySyntax, testing::Values(
                "select row_number() over (order by foto) from talmo.pessoa",
                "ORA-00932: inconsistent datatypes: expected - got BLOB"}),
     caseName);
+
+INSTANTIATE_TEST_SUITE_P(Listagg, QuerySyntax, testing::Values(
+    SyntaxCase{"ListaggJoinsInTheOrderGiven",
+               "select listagg(nome, ', ') within group (order by nome) from talmo.pessoa",
+               "Ana, Bruno, alberto"},
+    SyntaxCase{"ListaggPerGroup",
+               "select pessoa_id, listagg(valor, '+') within group (order by valor desc) "
+               "from talmo.conta group by pessoa_id order by 1",
+               "1|100+50;3|70"},
+    SyntaxCase{"ListaggSkipsNulls",
+               "select listagg(valor, ';') within group (order by id) from talmo.pessoa",
+               "10.5;30"},
+    SyntaxCase{"ListaggWithoutDelimiter",
+               "select listagg(id) within group (order by id desc) from talmo.pessoa", "321"},
+    SyntaxCase{"ListaggOrdersByAKeyItDoesNotShow",
+               "select listagg(nome, ',') within group (order by valor desc) "
+               "from talmo.pessoa",
+               "alberto,Bruno,Ana"},
+    SyntaxCase{"ListaggOrdersNumbersAsNumbers",
+               "select listagg(n, ',') within group (order by n desc) from talmo.numeros "
+               "where n in (2, 10, 100)",
+               "100,10,2"},
+    SyntaxCase{"ListaggOfOnlyNullsIsNull",
+               "select listagg(valor, ',') within group (order by id) from talmo.pessoa "
+               "where id = 2",
+               "NULL"},
+    SyntaxCase{"ListaggOfNoRowsIsNull",
+               "select listagg(nome, ',') within group (order by id) from talmo.pessoa "
+               "where id > 10",
+               "NULL"},
+    SyntaxCase{"ListaggOfFourThousandBytesOrFewer",
+               "select length(listagg(n, ',') within group (order by n)) from talmo.numeros",
+               "3892"},
+    SyntaxCase{"ListaggPastFourThousandBytes",
+               "select listagg(n, ', ') within group (order by n) from talmo.numeros",
+               "ORA-01489: result of string concatenation is too long"},
+    SyntaxCase{"ListaggDelimiterFromAColumn",
+               "select listagg(nome, nome) within group (order by id) from talmo.pessoa",
+               "ORA-30496: Argument should be a constant."},
+    SyntaxCase{"ListaggWithoutWithinGroup",
+               "select listagg(nome, ',') from talmo.pessoa",
+               "ORA-03001: unimplemented feature: LISTAGG without WITHIN GROUP"},
+    SyntaxCase{"ListaggInWhere",
+               "select 1 from talmo.pessoa where listagg(nome) within group (order by id) "
+               "is null",
+               "ORA-00934: group function is not allowed here"},
+    SyntaxCase{"ListaggBesideAColumnOutsideTheGroups",
+               "select nome, listagg(nome) within group (order by id) from talmo.pessoa",
+               "ORA-00937: not a single-group group function"}),
+    caseName);
 // clang-format on
 
 } // namespace

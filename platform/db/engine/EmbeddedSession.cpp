@@ -5,6 +5,7 @@
 #include "platform/db/engine/EmbeddedCursor.h"
 #include "platform/db/engine/ErrorFunctions.h"
 #include "platform/db/engine/DateFunctions.h"
+#include "platform/db/engine/ListaggFunction.h"
 #include "platform/db/engine/NumberFunctions.h"
 #include "platform/db/engine/SchemaSql.h"
 #include "platform/db/engine/Server.h"
@@ -149,6 +150,7 @@ void EmbeddedSession::configure()
     sqlite3_limit(m_db, SQLITE_LIMIT_COMPOUND_SELECT, std::numeric_limits<int>::max());
 
     registerNumberFunctions(m_db, *this);
+    registerListaggFunction(m_db, *this);
     registerDateFunctions(m_db, *this);
     registerTextFunctions(m_db, *this);
     registerErrorFunctions(m_db);

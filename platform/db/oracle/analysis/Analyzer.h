@@ -68,6 +68,7 @@ private:
     void resolveRowid(Expr &expr, const Context &context);
     void resolveFunction(Expr &expr, const Context &context);
     void resolveAnalytic(Expr &expr, const Context &context);
+    static void prepareListagg(Expr &expr);
     bool resolveRoutineCall(Expr &expr); // a function routine named by expr's name
     ColumnMatch findColumn(const Scope &scope, const std::vector<std::string> &name) const;
     const RoutineDef *findRoutine(const std::vector<std::string> &name) const;

@@ -185,7 +185,8 @@ bool Analyzer::resolveRoutineCall(Expr &e)
 void Analyzer::resolveFunction(Expr &e, const Context &context)
 {
     Context argumentContext = context;
-    const auto count = static_cast<int>(e.args.size()) + (e.star ? 1 : 0);
+    const auto count
+        = static_cast<int>(e.args.size() - e.windowOrder.size()) + (e.star ? 1 : 0);
     if (e.name.size() == 1) {
         const std::string &name = e.name.front();
         const BuiltinDef *def = BuiltinDef::find(name);
@@ -213,6 +214,8 @@ void Analyzer::resolveFunction(Expr &e, const Context &context)
             context.scope->block->aggregate = true;
             argumentContext.inAggregate = true;
         }
+        if (def->id == Builtin::Listagg)
+            prepareListagg(e);
         e.builtin = def;
         e.text = name;
     } else {
@@ -228,6 +231,27 @@ void Analyzer::resolveFunction(Expr &e, const Context &context)
     argumentContext.analytic = false;
     for (ExprPtr &arg : e.args)
         analyzeExpr(arg, argumentContext);
+    for (std::size_t i = e.args.size() - e.windowOrder.size(); i < e.args.size(); ++i)
+        TypeRules::requireComparable(e.args[i]->type);
+}
+
+// LISTAGG(text [, delimiter]) WITHIN GROUP (ORDER BY ...): the delimiter is a constant, NULL
+// when left out, so that the keys always start at the third argument.
+void Analyzer::prepareListagg(Expr &e)
+{
+    if (e.windowOrder.empty())
+        throw OracleError(3001, "unimplemented feature: LISTAGG without WITHIN GROUP");
+    if (e.distinct)
+        throw OracleError(3001, "unimplemented feature: LISTAGG (DISTINCT ...)");
+    if (e.args.size() - e.windowOrder.size() == 1) {
+        auto none = Expr::make(ExprKind::Null, e.offset);
+        none->type = DataType::Varchar2;
+        e.args.insert(e.args.begin() + 1, std::move(none));
+        return;
+    }
+    const ExprKind delimiter = e.args[1]->kind;
+    if (delimiter != ExprKind::String && delimiter != ExprKind::Null && delimiter != ExprKind::Bind)
+        throw OracleError(30496, "Argument should be a constant.");
 }
 
 // A ranking function, or a group function over a window. Windows are computed once the
@@ -255,6 +279,8 @@ void Analyzer::resolveAnalytic(Expr &e, const Context &context)
                                         + " as an analytic function");
         if (function.distinct)
             throw OracleError(3001, "unimplemented feature: DISTINCT in an analytic function");
+        if (def->id == Builtin::Listagg)
+            throw OracleError(3001, "unimplemented feature: LISTAGG as an analytic function");
         Context functionContext = context;
         functionContext.analytic = true;
         analyzeExpr(e.args[0], functionContext);

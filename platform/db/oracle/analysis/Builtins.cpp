@@ -21,6 +21,8 @@ const BuiltinDef Table[] = {
     { "COUNT", Builtin::Count, 1, 1, 1, ReturnRule::Number, "A", true, "count" },
     { "DECODE", Builtin::Decode, 3, Many, Many, ReturnRule::FirstResult, "A", false, "" },
     { "LENGTH", Builtin::Length, 1, 1, 1, ReturnRule::Number, "T", false, runtime::Length },
+    // The delimiter after the text, then the keys of WITHIN GROUP (ORDER BY ...).
+    { "LISTAGG", Builtin::Listagg, 1, 2, 2, ReturnRule::Varchar2, "TTA", true, runtime::Listagg },
     { "LOWER", Builtin::Lower, 1, 1, 1, ReturnRule::Varchar2, "T", false, runtime::Lower },
     { "MAX", Builtin::Max, 1, 1, 1, ReturnRule::FirstArgument, "A", true, "max" },
     { "MIN", Builtin::Min, 1, 1, 1, ReturnRule::FirstArgument, "A", true, "min" },

@@ -23,6 +23,7 @@ enum class Builtin {
     Min,
     Max,
     Avg,
+    Listagg,
 };
 
 // How a built-in's result type follows from its arguments.

@@ -559,7 +559,45 @@ void Printer::exprBody(const Expr &e)
     }
 }
 
-// The NULLs of each key are placed as Oracle places them, whatever the engine's default.
+// LISTAGG(text, delimiter) WITHIN GROUP (ORDER BY keys): ora_listagg on SQLite, which takes
+// the keys' order as letters; on the server STRING_AGG, its length checked as Oracle's.
+void Printer::listagg(const Expr &e)
+{
+    const std::size_t firstKey = e.args.size() - e.windowOrder.size();
+    if (m_dialect == Dialect::Sqlite) {
+        m_out += e.text + '(';
+        list(e.args, 0, firstKey);
+        std::string order;
+        for (const WindowOrder &key : e.windowOrder) {
+            order += key.descending ? 'D' : 'A';
+            order += key.nullsFirst ? 'F' : 'L';
+        }
+        m_out += ", ";
+        stringLiteral(order);
+        m_out += ", ";
+        list(e.args, firstKey, e.args.size());
+        m_out += ')';
+        return;
+    }
+    m_out += "talmo_ora.ora_listagg_result(STRING_AGG(";
+    list(e.args, 0, firstKey);
+    sortKeys(e, firstKey);
+    m_out += "))";
+}
+
+// ORDER BY the args from first on; the NULLs of each key are placed as Oracle places them,
+// whatever the engine's default.
+void Printer::sortKeys(const Expr &e, std::size_t first)
+{
+    for (std::size_t i = first; i < e.args.size(); ++i) {
+        m_out += i == first ? " ORDER BY " : ", ";
+        expr(*e.args[i]);
+        const WindowOrder &order = e.windowOrder[i - first];
+        m_out += order.descending ? " DESC" : "";
+        m_out += order.nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+    }
+}
+
 void Printer::window(const Expr &e)
 {
     expr(*e.args[0]);
@@ -569,13 +607,7 @@ void Printer::window(const Expr &e)
         m_out += "PARTITION BY ";
         list(e.args, 1, partitionEnd);
     }
-    for (std::size_t i = partitionEnd; i < e.args.size(); ++i) {
-        m_out += i == partitionEnd ? (e.partitionCount > 0 ? " ORDER BY " : "ORDER BY ") : ", ";
-        expr(*e.args[i]);
-        const WindowOrder &order = e.windowOrder[i - partitionEnd];
-        m_out += order.descending ? " DESC" : "";
-        m_out += order.nullsFirst ? " NULLS FIRST" : " NULLS LAST";
-    }
+    sortKeys(e, partitionEnd);
     if (!e.text.empty())
         m_out += ' ' + e.text;
     m_out += ')';
@@ -615,6 +647,10 @@ void Printer::column(const Expr &e)
 
 void Printer::function(const Expr &e)
 {
+    if (!e.windowOrder.empty()) {
+        listagg(e);
+        return;
+    }
     if (m_dialect == Dialect::Postgres) {
         if (const ServerFunction *form = ServerFunctions::find(e.text)) {
             m_out += form->prefix;

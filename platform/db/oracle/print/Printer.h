@@ -58,6 +58,8 @@ private:
     void column(const Expr &expr);
     void function(const Expr &expr);
     void window(const Expr &expr); // function OVER (...)
+    void listagg(const Expr &expr);
+    void sortKeys(const Expr &expr, std::size_t first);
     void regexpLike(const Expr &expr); // a runtime function, or the server's ~
     void bind(const std::string &name);
     void stringLiteral(const std::string &value);

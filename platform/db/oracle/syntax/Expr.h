@@ -21,7 +21,8 @@ enum class ExprKind {
     Bind, // text: upper-case name
     Column, // name: the written parts; source and column once resolved
     Pseudo, // text: SYSDATE, USER or ROWID (ROWID resolved to its source)
-    Function, // text: the name to print; builtin or routine once resolved
+    Function, // text: the name to print; builtin or routine once resolved; LISTAGG's last
+              // windowOrder.size() args are its WITHIN GROUP (ORDER BY ...) keys
     Case, // [operand] WHEN/THEN pairs [ELSE]
     Cast, // CAST(args[0] AS text)
     Negate, // -args[0]
@@ -92,7 +93,7 @@ struct Expr
     bool caseOperand = false; // Case: args[0] is the operand of a simple CASE
     bool caseElse = false; // Case: the last argument is the ELSE result
     int partitionCount = 0; // Over
-    std::vector<WindowOrder> windowOrder; // Over: one per ORDER BY key
+    std::vector<WindowOrder> windowOrder; // Over, LISTAGG: one per ORDER BY key
     int offset = 0; // where the node starts in the statement text
     int depth = 1; // height of the subtree (bounded by the parser)
 

@@ -97,6 +97,8 @@ private:
     ExprPtr parseName();
     ExprPtr parseFunctionCall(ExprPtr name);
     ExprPtr parseOver(ExprPtr function); // ParserWindows.cpp
+    void parseWithinGroup(Expr &listagg);
+    void parseSortKeys(Expr &node);
     std::string parseWindowFrame();
     std::string parseFrameBound();
     ExprPtr parseCase();

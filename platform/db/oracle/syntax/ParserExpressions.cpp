@@ -48,7 +48,7 @@ Operator comparisonOperator(TokenKind kind)
 bool hasSpecialSyntax(std::string_view name)
 {
     return name == "CAST" || name == "EXTRACT" || name == "TRIM" || name == "TREAT"
-        || name == "XMLAGG" || name == "XMLELEMENT" || name == "LISTAGG";
+        || name == "XMLAGG" || name == "XMLELEMENT";
 }
 
 bool isUnsupportedPseudoColumn(std::string_view name)
@@ -393,6 +393,8 @@ ExprPtr Parser::parseFunctionCall(ExprPtr node)
         } while (accept(TokenKind::Comma));
     }
     expect(TokenKind::RightParen, 907, "missing right parenthesis");
+    if (peek().isWord("WITHIN") && node->name.size() == 1 && node->name.front() == "LISTAGG")
+        parseWithinGroup(*node);
     if (peek().isWord("KEEP") || peek().isWord("WITHIN"))
         unsupported(peek().text + " clause of aggregate functions");
     node = finish(std::move(node));

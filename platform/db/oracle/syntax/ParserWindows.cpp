@@ -4,6 +4,33 @@ namespace platform::db::oracle {
 
 // function(...) OVER ([PARTITION BY e, ...] [ORDER BY e [ASC | DESC] [NULLS FIRST | LAST], ...
 // [ROWS | RANGE frame]]).
+// ORDER BY key [ASC | DESC] [NULLS FIRST | LAST], ...: each key is appended to node's args,
+// its direction and NULL placement (Oracle's default made explicit) to its windowOrder.
+void Parser::parseSortKeys(Expr &node)
+{
+    expectWord("BY", 924, "missing BY keyword");
+    do {
+        OrderItem item = parseOrderItem();
+        WindowOrder order;
+        order.descending = item.descending;
+        order.nullsFirst
+            = item.nullsWritten ? item.nulls == OrderItem::Nulls::First : item.descending;
+        node.args.push_back(std::move(item.expr));
+        node.windowOrder.push_back(order);
+    } while (accept(TokenKind::Comma));
+}
+
+// LISTAGG(...) WITHIN GROUP (ORDER BY ...).
+void Parser::parseWithinGroup(Expr &listagg)
+{
+    advance(); // WITHIN
+    expectWord("GROUP", 905, "missing keyword");
+    expect(TokenKind::LeftParen, 906, "missing left parenthesis");
+    expectWord("ORDER", 905, "missing keyword");
+    parseSortKeys(listagg);
+    expect(TokenKind::RightParen, 907, "missing right parenthesis");
+}
+
 ExprPtr Parser::parseOver(ExprPtr function)
 {
     auto node = Expr::make(ExprKind::Over, advance().offset); // OVER
@@ -21,16 +48,7 @@ ExprPtr Parser::parseOver(ExprPtr function)
     if (acceptWord("ORDER")) {
         if (peek().isWord("SIBLINGS"))
             unsupported("ORDER SIBLINGS BY");
-        expectWord("BY", 924, "missing BY keyword");
-        do {
-            OrderItem item = parseOrderItem();
-            WindowOrder order;
-            order.descending = item.descending;
-            order.nullsFirst = item.nullsWritten ? item.nulls == OrderItem::Nulls::First
-                                                 : item.descending;
-            node->args.push_back(std::move(item.expr));
-            node->windowOrder.push_back(order);
-        } while (accept(TokenKind::Comma));
+        parseSortKeys(*node);
         if (peek().isWord("ROWS") || peek().isWord("RANGE"))
             node->text = parseWindowFrame();
     }

@@ -156,9 +156,40 @@ INSTANTIATE_TEST_SUITE_P(AnsiJoins, QuerySyntax, testing::Values(
     SyntaxCase{"GroupFunctionInOn",
                "select 1 from talmo.pessoa p join talmo.conta c on count(*) = 1",
                "ORA-00934: group function is not allowed here"},
-    SyntaxCase{"UsingIsRefused",
-               "select 1 from talmo.pessoa p join talmo.conta c using (id)",
-               "ORA-03001: unimplemented feature: JOIN ... USING"},
+    SyntaxCase{"UsingJoinsOnTheNamedColumn",
+               "select id, p.nome, c.valor from talmo.pessoa p join talmo.conta c using (id) "
+               "order by id",
+               "1|Ana|100;2|alberto|50;3|Bruno|70"},
+    SyntaxCase{"StarListsAUsingColumnOnceAndFirst",
+               "select * from talmo.cadastro d join (select 'x' extra, 1 codigo from dual) x "
+               "using (codigo)",
+               "1|Primeiro|x"},
+    SyntaxCase{"StarOfAUsingJoin",
+               "select * from (select 1 k, 'a' v from dual) a "
+               "join (select 'b' w, 1 k from dual) b using (k)",
+               "1|a|b"},
+    SyntaxCase{"LeftJoinUsingKeepsTheLeftValue",
+               "select id, nome, v from talmo.pessoa left join "
+               "(select pessoa_id id, valor v from talmo.conta where valor > 60) using (id) "
+               "order by id",
+               "1|Ana|100;2|alberto|NULL;3|Bruno|70"},
+    SyntaxCase{"ColumnOnBothSidesOfAUsingJoin",
+               "select valor from talmo.pessoa join "
+               "(select pessoa_id id, valor from talmo.conta) using (id)",
+               "ORA-00918: column ambiguously defined"},
+    SyntaxCase{"RightJoinUsingKeepsTheRightValue",
+               "select codigo from talmo.cadastro right join "
+               "(select n codigo from talmo.numeros where n <= 2) using (codigo) "
+               "order by codigo",
+               "1;2"},
+    SyntaxCase{"FullJoinUsingMergesBothSides",
+               "select codigo, nome from talmo.cadastro full join "
+               "(select n codigo from talmo.numeros where n between 1 and 2) using (codigo) "
+               "order by codigo",
+               "1|Primeiro;2|NULL"},
+    SyntaxCase{"UsingColumnWithQualifier",
+               "select p.id from talmo.pessoa p join talmo.conta c using (id)",
+               "ORA-25154: column part of USING clause cannot have qualifier"},
     SyntaxCase{"NaturalJoinIsRefused",
                "select 1 from talmo.pessoa natural join talmo.conta",
                "ORA-03001: unimplemented feature: NATURAL JOIN"}),

@@ -12,17 +12,6 @@ namespace platform::db::oracle {
 
 namespace {
 
-ExprPtr columnReference(FromItem &item, int index)
-{
-    auto column = Expr::make(ExprKind::Column, item.offset);
-    column->name = { item.alias, item.columns[static_cast<std::size_t>(index)].name };
-    column->source = &item;
-    column->columnIndex = index;
-    column->type = item.columns[static_cast<std::size_t>(index)].type;
-    item.referenced = true;
-    return column;
-}
-
 // WITH name (a, b) AS (query): the query's result columns take the names listed.
 void renameResultColumns(Query &query, const std::vector<std::string> &names)
 {
@@ -96,6 +85,17 @@ void Analyzer::failPls(int offset, const std::string &message) const
 
 // ---------------------------------------------------------------------------------------------
 // FROM items
+
+ExprPtr Analyzer::columnReference(FromItem &item, int index)
+{
+    auto column = Expr::make(ExprKind::Column, item.offset);
+    column->name = { item.alias, item.columns[static_cast<std::size_t>(index)].name };
+    column->source = &item;
+    column->columnIndex = index;
+    column->type = item.columns[static_cast<std::size_t>(index)].type;
+    item.referenced = true;
+    return column;
+}
 
 void Analyzer::resolveFromItem(FromItem &item, const Scope *outer)
 {
@@ -233,6 +233,10 @@ void Analyzer::analyzeJoin(QueryBlock &block, std::size_t chainStart, std::size_
     if (item.join == FromItem::Join::Right || item.join == FromItem::Join::Full)
         for (std::size_t i = chainStart; i < index; ++i)
             block.from[i]->outerJoined = true;
+    if (!item.usingColumns.empty()) {
+        joinUsing(block, chainStart, index);
+        return;
+    }
     if (!item.on)
         return;
     Scope joined { scope.parent, {}, &block };
@@ -252,6 +256,25 @@ void Analyzer::expandStars(QueryBlock &block, const Scope &scope)
             items.push_back(std::move(item));
             continue;
         }
+        // The USING join's merged columns come first among the columns of the join.
+        std::vector<SelectItem> merged;
+        const FromItem *mergedBefore = nullptr; // the first item of the USING join's chain
+        if (item.starQualifier.empty() && !block.usingColumns.empty()) {
+            std::size_t joins = 0;
+            std::size_t usingJoin = 0;
+            for (std::size_t i = 0; i < block.from.size(); ++i)
+                if (!block.from[i]->usingColumns.empty()) {
+                    ++joins;
+                    usingJoin = i;
+                }
+            if (joins > 1)
+                throw OracleError(3001, "unimplemented feature: * over several USING joins");
+            merged = usingColumnItems(block, usingJoin);
+            std::size_t chainStart = usingJoin;
+            while (block.from[chainStart]->join != FromItem::Join::Comma)
+                --chainStart;
+            mergedBefore = block.from[chainStart].get();
+        }
         std::vector<FromItem *> sources;
         for (FromItem *from : scope.items)
             if (item.starQualifier.empty() || matchesQualifier(*from, item.starQualifier))
@@ -261,12 +284,23 @@ void Analyzer::expandStars(QueryBlock &block, const Scope &scope)
         if (!item.starQualifier.empty() && sources.size() > 1)
             throw OracleError(918, "column ambiguously defined");
         for (FromItem *from : sources) {
+            if (from == mergedBefore)
+                for (SelectItem &column : merged) {
+                    column.offset = item.offset;
+                    items.push_back(std::move(column));
+                }
             // A subquery whose columns share a name cannot be expanded unambiguously.
             for (std::size_t i = 0; i < from->columns.size(); ++i)
                 for (std::size_t j = 0; j < i; ++j)
                     if (from->columns[i].name == from->columns[j].name)
                         throw OracleError(918, "column ambiguously defined");
             for (std::size_t i = 0; i < from->columns.size(); ++i) {
+                if (isMerged(&block, *from, from->columns[i].name)) {
+                    if (!item.starQualifier.empty())
+                        throw OracleError(3001, "unimplemented feature: t.* of an item joined "
+                                                "with USING");
+                    continue;
+                }
                 SelectItem column;
                 column.offset = item.offset;
                 column.expr = columnReference(*from, static_cast<int>(i));

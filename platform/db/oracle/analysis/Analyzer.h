@@ -43,6 +43,7 @@ private:
         FromItem *item = nullptr;
         int index = -1;
         bool qualifierFound = false; // the qualifier names an item that lacks the column
+        const UsingColumn *usingColumn = nullptr; // or the column is one JOIN ... USING merges
     };
 
     // Statements and queries (Analyzer.cpp).
@@ -52,10 +53,15 @@ private:
     void analyzeBlock(Statement &statement);
     void analyzeQuery(Query &query, const Scope *outer);
     void analyzeQueryBlock(QueryBlock &block, Scope &scope);
+    static ExprPtr columnReference(FromItem &item, int index); // marks item referenced
     void resolveFromItem(FromItem &item, const Scope *outer);
     void resolveTarget(FromItem &target);
     void analyzeJoin(QueryBlock &block, std::size_t chainStart, std::size_t index,
                      const Scope &scope);
+    // JoinUsing.cpp
+    static void joinUsing(QueryBlock &block, std::size_t chainStart, std::size_t index);
+    static bool isMerged(const QueryBlock *block, const FromItem &item, const std::string &name);
+    static std::vector<SelectItem> usingColumnItems(QueryBlock &block, std::size_t index);
     void expandStars(QueryBlock &block, const Scope &scope);
     void analyzeOrderBy(Query &query, Scope *blockScope);
     void mergeResultColumns(Query &query);

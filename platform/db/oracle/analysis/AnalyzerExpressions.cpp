@@ -4,6 +4,8 @@
 #include "platform/db/oracle/analysis/Builtins.h"
 #include "platform/db/oracle/analysis/TypeRules.h"
 
+#include <algorithm>
+
 namespace platform::db::oracle {
 
 namespace {
@@ -84,12 +86,30 @@ Analyzer::ColumnMatch Analyzer::findColumn(const Scope &scope,
         for (std::size_t i = 0; i < item->columns.size(); ++i) {
             if (item->columns[i].name != column)
                 continue;
+            if (isMerged(scope.block, *item, column)) {
+                if (!qualifier.empty())
+                    throw OracleError(25154, "column part of USING clause cannot have qualifier");
+                continue;
+            }
             if (match.item)
                 throw OracleError(918, "column ambiguously defined");
             match.item = item;
             match.index = static_cast<int>(i);
         }
     }
+    if (qualifier.empty() && scope.block)
+        for (const UsingColumn &merged : scope.block->usingColumns) {
+            const bool visible
+                = std::all_of(merged.merged.begin(), merged.merged.end(), [&](FromItem *item) {
+                      return std::find(scope.items.begin(), scope.items.end(), item)
+                          != scope.items.end();
+                  });
+            if (merged.name != column || !visible)
+                continue;
+            if (match.item || match.usingColumn)
+                throw OracleError(918, "column ambiguously defined");
+            match.usingColumn = &merged;
+        }
     return match;
 }
 
@@ -98,6 +118,12 @@ void Analyzer::resolveColumn(ExprPtr &expr, const Context &context)
     Expr &e = *expr;
     for (const Scope *scope = context.scope; scope; scope = scope->parent) {
         const ColumnMatch match = findColumn(*scope, e.name);
+        if (match.usingColumn) {
+            if (e.outerJoin)
+                throw OracleError(25156, "old style outer join (+) cannot be used with ANSI joins");
+            expr = match.usingColumn->value->clone();
+            return;
+        }
         if (match.item) {
             if (e.outerJoin) {
                 if (context.clause == Clause::On)

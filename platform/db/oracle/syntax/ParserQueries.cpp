@@ -230,7 +230,7 @@ std::unique_ptr<FromItem> Parser::parseFromItem()
     return item;
 }
 
-// [INNER] JOIN, {LEFT | RIGHT | FULL} [OUTER] JOIN and CROSS JOIN, with ON.
+// [INNER] JOIN, {LEFT | RIGHT | FULL} [OUTER] JOIN with ON or USING, and CROSS JOIN.
 bool Parser::parseJoin(QueryBlock &block)
 {
     FromItem::Join join = FromItem::Join::Inner;
@@ -253,9 +253,15 @@ bool Parser::parseJoin(QueryBlock &block)
     expectWord("JOIN", 905, "missing keyword");
     std::unique_ptr<FromItem> item = parseFromItem();
     item->join = join;
-    if (join != FromItem::Join::Cross) {
-        if (peek().isWord("USING"))
-            unsupported("JOIN ... USING");
+    if (join != FromItem::Join::Cross && acceptWord("USING")) {
+        expect(TokenKind::LeftParen, 906, "missing left parenthesis");
+        do {
+            if (!atIdentifier())
+                fail(904, "invalid identifier");
+            item->usingColumns.push_back(identifier());
+        } while (accept(TokenKind::Comma));
+        expect(TokenKind::RightParen, 907, "missing right parenthesis");
+    } else if (join != FromItem::Join::Cross) {
         expectWord("ON", 905, "missing keyword");
         item->on = requireCondition(parseCondition());
     }

@@ -57,7 +57,8 @@ struct FromItem
 
     // Written as an ANSI join, or made by the outer-join transform.
     Join join = Join::Comma;
-    ExprPtr on;
+    ExprPtr on; // JOIN ... USING: made by analysis
+    std::vector<std::string> usingColumns; // JOIN ... USING (columns)
     // Filled in by analysis (ANSI joins) or the outer-join transform.
     bool outerJoined = false; // the optional side of an outer join: its columns may be NULL
 };
@@ -99,6 +100,15 @@ struct Query
     bool compound() const { return terms.size() > 1; }
 };
 
+// A column that JOIN ... USING merges: named without qualifier, it reads value; the joined
+// items' own columns of that name can no longer be named.
+struct UsingColumn
+{
+    std::string name;
+    ExprPtr value; // the left item's column; the right's for RIGHT JOIN; COALESCE of both, FULL
+    std::vector<FromItem *> merged; // the items whose column it merges
+};
+
 struct QueryBlock
 {
     bool distinct = false;
@@ -107,6 +117,7 @@ struct QueryBlock
     ExprPtr where;
     std::vector<ExprPtr> groupBy;
     ExprPtr having;
+    std::vector<UsingColumn> usingColumns; // analysis: in the order they are joined
 
     bool aggregate = false; // analysis: GROUP BY or a group function makes it one row per group
     bool readsRownum = false; // analysis: ROWNUM appears in its select list or WHERE

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,10 +33,11 @@ bool readsRownum(const Expr &expr)
 
 std::optional<long double> numberLiteral(const Expr &expr)
 {
+    // strtold gives HUGE_VAL past its range, where the limit keeps every row anyway.
     if (expr.kind == ExprKind::Number)
-        return std::stold(expr.text);
+        return std::strtold(expr.text.c_str(), nullptr);
     if (expr.kind == ExprKind::Negate && expr.args[0]->kind == ExprKind::Number)
-        return -std::stold(expr.args[0]->text);
+        return -std::strtold(expr.args[0]->text.c_str(), nullptr);
     return std::nullopt;
 }
 

@@ -74,7 +74,8 @@ int compareKeys(const Key &a, const Key &b, char direction, char nulls)
 
 Listagg **stateOf(sqlite3_context *context, bool create)
 {
-    return static_cast<Listagg **>(sqlite3_aggregate_context(context, create ? sizeof(Listagg *) : 0));
+    return static_cast<Listagg **>(
+        sqlite3_aggregate_context(context, create ? sizeof(Listagg *) : 0));
 }
 
 // ora_listagg(value, delimiter, order, key...): order holds two letters for each key.
@@ -109,16 +110,16 @@ void listaggFinal(sqlite3_context *context)
             return;
         }
         const std::string &order = listagg->order;
-        std::stable_sort(listagg->entries.begin(), listagg->entries.end(),
-                         [&](const Entry &a, const Entry &b) {
-                             for (std::size_t k = 0; k < a.keys.size(); ++k) {
-                                 const int c = compareKeys(a.keys[k], b.keys[k], order.at(2 * k),
-                                                           order.at(2 * k + 1));
-                                 if (c != 0)
-                                     return c < 0;
-                             }
-                             return false;
-                         });
+        std::stable_sort(
+            listagg->entries.begin(), listagg->entries.end(), [&](const Entry &a, const Entry &b) {
+                for (std::size_t k = 0; k < a.keys.size(); ++k) {
+                    const int c
+                        = compareKeys(a.keys[k], b.keys[k], order.at(2 * k), order.at(2 * k + 1));
+                    if (c != 0)
+                        return c < 0;
+                }
+                return false;
+            });
         std::string result;
         for (const Entry &entry : listagg->entries) {
             if (&entry != &listagg->entries.front())
@@ -136,9 +137,10 @@ void listaggFinal(sqlite3_context *context)
 
 void registerListaggFunction(sqlite3 *db, const EmbeddedSession &session)
 {
-    checkSqlite(db, sqlite3_create_function_v2(db, oracle::runtime::Listagg, -1, SQLITE_UTF8,
-                                               const_cast<EmbeddedSession *>(&session), nullptr,
-                                               listaggStep, listaggFinal, nullptr));
+    checkSqlite(db,
+                sqlite3_create_function_v2(db, oracle::runtime::Listagg, -1, SQLITE_UTF8,
+                                           const_cast<EmbeddedSession *>(&session), nullptr,
+                                           listaggStep, listaggFinal, nullptr));
 }
 
 } // namespace platform::db::engine

@@ -16,8 +16,9 @@ namespace {
 void renameResultColumns(Query &query, const std::vector<std::string> &names)
 {
     if (names.size() != query.columns.size())
-        throw OracleError(32038, "number of WITH clause column names does not match number of "
-                                 "elements in select list");
+        throw OracleError(32038,
+                          "number of WITH clause column names does not match number of "
+                          "elements in select list");
     for (std::size_t i = 0; i < names.size(); ++i)
         query.columns[i].name = names[i];
     const Query::Term &first = query.terms.front();
@@ -297,8 +298,9 @@ void Analyzer::expandStars(QueryBlock &block, const Scope &scope)
             for (std::size_t i = 0; i < from->columns.size(); ++i) {
                 if (isMerged(&block, *from, from->columns[i].name)) {
                     if (!item.starQualifier.empty())
-                        throw OracleError(3001, "unimplemented feature: t.* of an item joined "
-                                                "with USING");
+                        throw OracleError(3001,
+                                          "unimplemented feature: t.* of an item joined "
+                                          "with USING");
                     continue;
                 }
                 SelectItem column;

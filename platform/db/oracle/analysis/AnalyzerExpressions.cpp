@@ -35,8 +35,8 @@ void Analyzer::analyzeExpr(ExprPtr &expr, const Context &context)
             // Numbered as the block's rows are fetched: the transform reads it there.
             if (!context.scope->block
                 || (context.clause != Clause::Select && context.clause != Clause::Where))
-                throw OracleError(3001,
-                                  "unimplemented feature: ROWNUM outside the select list and WHERE");
+                throw OracleError(
+                    3001, "unimplemented feature: ROWNUM outside the select list and WHERE");
             context.scope->block->readsRownum = true;
         }
         break;
@@ -127,7 +127,8 @@ void Analyzer::resolveColumn(ExprPtr &expr, const Context &context)
         if (match.item) {
             if (e.outerJoin) {
                 if (context.clause == Clause::On)
-                    throw OracleError(25156, "old style outer join (+) cannot be used with ANSI joins");
+                    throw OracleError(25156,
+                                      "old style outer join (+) cannot be used with ANSI joins");
                 if (context.clause != Clause::Where || !context.scope->block)
                     throw OracleError(30563, "outer join operator (+) is not allowed here");
                 if (scope != context.scope)
@@ -211,8 +212,7 @@ bool Analyzer::resolveRoutineCall(Expr &e)
 void Analyzer::resolveFunction(Expr &e, const Context &context)
 {
     Context argumentContext = context;
-    const auto count
-        = static_cast<int>(e.args.size() - e.windowOrder.size()) + (e.star ? 1 : 0);
+    const auto count = static_cast<int>(e.args.size() - e.windowOrder.size()) + (e.star ? 1 : 0);
     if (e.name.size() == 1) {
         const std::string &name = e.name.front();
         const BuiltinDef *def = BuiltinDef::find(name);
@@ -301,8 +301,9 @@ void Analyzer::resolveAnalytic(Expr &e, const Context &context)
     } else {
         const BuiltinDef *def = name.empty() ? nullptr : BuiltinDef::find(name);
         if (!def || !def->aggregate)
-            throw OracleError(3001, "unimplemented feature: " + dottedName(function.name)
-                                        + " as an analytic function");
+            throw OracleError(3001,
+                              "unimplemented feature: " + dottedName(function.name)
+                                  + " as an analytic function");
         if (function.distinct)
             throw OracleError(3001, "unimplemented feature: DISTINCT in an analytic function");
         if (def->id == Builtin::Listagg)

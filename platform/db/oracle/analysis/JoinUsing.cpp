@@ -111,7 +111,8 @@ void Analyzer::joinUsing(QueryBlock &block, std::size_t chainStart, std::size_t 
             earlier->value = std::move(value);
             earlier->merged.push_back(&right);
         } else {
-            block.usingColumns.push_back(UsingColumn { name, std::move(value), { leftItem, &right } });
+            block.usingColumns.push_back(
+                UsingColumn { name, std::move(value), { leftItem, &right } });
         }
     }
     if (conditions.size() == 1) {

@@ -114,8 +114,7 @@ std::unique_ptr<QueryBlock> Parser::parseQueryBlock()
     expectWord("FROM", 923, "FROM keyword not found where expected");
     do {
         block->from.push_back(parseFromItem());
-        while (parseJoin(*block)) {
-        }
+        while (parseJoin(*block)) { }
     } while (accept(TokenKind::Comma));
 
     if (acceptWord("WHERE"))
@@ -206,9 +205,8 @@ std::unique_ptr<FromItem> Parser::parseFromItem()
             && peek(1).kind == TokenKind::LeftParen)
             unsupported(peek().text + " expressions in FROM");
         item->tableName = parseTableName();
-        const std::optional<std::size_t> named = item->tableName.size() == 1
-            ? findNamedQuery(item->tableName.front())
-            : std::nullopt;
+        const std::optional<std::size_t> named
+            = item->tableName.size() == 1 ? findNamedQuery(item->tableName.front()) : std::nullopt;
         if (named) {
             item->kind = FromItem::Kind::Derived;
             item->derivedColumnNames = m_namedQueries[*named].columns;

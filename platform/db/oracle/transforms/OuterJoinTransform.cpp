@@ -65,9 +65,10 @@ void joinBlock(QueryBlock &block)
 {
     if (!block.where || !hasMarks(*block.where))
         return;
-    if (std::any_of(block.from.begin(), block.from.end(), [](const std::unique_ptr<FromItem> &item) {
-            return item->join != FromItem::Join::Comma;
-        }))
+    if (std::any_of(block.from.begin(), block.from.end(),
+                    [](const std::unique_ptr<FromItem> &item) {
+                        return item->join != FromItem::Join::Comma;
+                    }))
         throw OracleError(25156, "old style outer join (+) cannot be used with ANSI joins");
     std::vector<Conjunct> conjuncts;
     for (ExprPtr &part : splitAnd(std::move(block.where)))

@@ -26,9 +26,9 @@ bool isRownum(const Expr &expr)
 // ROWNUM of this block, outside the subqueries (which number their own rows).
 bool readsRownum(const Expr &expr)
 {
-    return isRownum(expr) || std::any_of(expr.args.begin(), expr.args.end(), [](const ExprPtr &arg) {
-               return readsRownum(*arg);
-           });
+    return isRownum(expr)
+        || std::any_of(expr.args.begin(), expr.args.end(),
+                       [](const ExprPtr &arg) { return readsRownum(*arg); });
 }
 
 std::optional<long double> numberLiteral(const Expr &expr)
@@ -62,14 +62,12 @@ Operator mirrored(Operator op)
 // (ROWNUM > 1 rejects the first row, and so every row). Null: no number is rejected.
 std::optional<long long> rowsKept(const Expr &condition)
 {
-    const auto refuse = [] {
-        return OracleError(3001, "unimplemented feature: this condition on ROWNUM");
-    };
+    const auto refuse
+        = [] { return OracleError(3001, "unimplemented feature: this condition on ROWNUM"); };
     if (condition.kind != ExprKind::Compare || condition.op == Operator::Is)
         throw refuse();
     const bool rownumFirst = isRownum(*condition.args[0]);
-    const std::optional<long double> bound
-        = numberLiteral(*condition.args[rownumFirst ? 1 : 0]);
+    const std::optional<long double> bound = numberLiteral(*condition.args[rownumFirst ? 1 : 0]);
     if (!bound || !isRownum(*condition.args[rownumFirst ? 0 : 1]))
         throw refuse();
     const long double n = *bound;

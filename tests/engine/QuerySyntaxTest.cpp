@@ -190,9 +190,21 @@ INSTANTIATE_TEST_SUITE_P(AnsiJoins, QuerySyntax, testing::Values(
     SyntaxCase{"UsingColumnWithQualifier",
                "select p.id from talmo.pessoa p join talmo.conta c using (id)",
                "ORA-25154: column part of USING clause cannot have qualifier"},
-    SyntaxCase{"NaturalJoinIsRefused",
-               "select 1 from talmo.pessoa natural join talmo.conta",
-               "ORA-03001: unimplemented feature: NATURAL JOIN"}),
+    SyntaxCase{"NaturalJoinUsesTheCommonColumns",
+               "select * from talmo.cadastro natural join "
+               "(select 1 codigo, 'Primeiro' nome, 'x' extra from dual "
+               "union all select 1, 'Outro', 'y' from dual)",
+               "1|Primeiro|x"},
+    SyntaxCase{"NaturalLeftJoinKeepsRowsWithoutMatch",
+               "select id, nome, v from talmo.pessoa natural left join "
+               "(select pessoa_id id, valor v from talmo.conta where valor > 60) order by id",
+               "1|Ana|100;2|alberto|NULL;3|Bruno|70"},
+    SyntaxCase{"NaturalJoinColumnWithQualifier",
+               "select c.codigo from talmo.cadastro c natural join (select 1 codigo from dual)",
+               "ORA-25155: column used in NATURAL join cannot have qualifier"},
+    SyntaxCase{"NaturalJoinWithoutACommonColumnIsRefused",
+               "select 1 from talmo.cadastro natural join (select 1 x from dual)",
+               "ORA-03001: unimplemented feature: NATURAL JOIN without a common column"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(Case, QuerySyntax, testing::Values(

@@ -147,7 +147,7 @@ TEST(TranslatorErrors, RaiseOracleCodesForBadStatements)
         { "select instr('a', 'b') from dual", 3001 },
         { "select cast(1 as varchar2(10)) from dual", 3001 },
         { "select t.* from s.t t join s.u u using (n)", 3001 },
-        { "select 1 from s.t t natural join s.u u", 3001 },
+        { "select * from s.t t natural join s.u u, s.t x natural join s.u y", 3001 },
         { "with x as (select 1 from x) select * from x", 3001 },
         { "select 1 from dual for update", 3001 },
         { "select 1 from dual where 1 = any (select 1 from dual)", 3001 },

@@ -234,6 +234,8 @@ void Analyzer::analyzeJoin(QueryBlock &block, std::size_t chainStart, std::size_
     if (item.join == FromItem::Join::Right || item.join == FromItem::Join::Full)
         for (std::size_t i = chainStart; i < index; ++i)
             block.from[i]->outerJoined = true;
+    if (item.natural)
+        item.usingColumns = commonColumns(block, chainStart, index);
     if (!item.usingColumns.empty()) {
         joinUsing(block, chainStart, index);
         return;
@@ -296,7 +298,7 @@ void Analyzer::expandStars(QueryBlock &block, const Scope &scope)
                     if (from->columns[i].name == from->columns[j].name)
                         throw OracleError(918, "column ambiguously defined");
             for (std::size_t i = 0; i < from->columns.size(); ++i) {
-                if (isMerged(&block, *from, from->columns[i].name)) {
+                if (mergedBy(&block, *from, from->columns[i].name)) {
                     if (!item.starQualifier.empty())
                         throw OracleError(3001,
                                           "unimplemented feature: t.* of an item joined "

@@ -60,7 +60,11 @@ private:
                      const Scope &scope);
     // JoinUsing.cpp
     static void joinUsing(QueryBlock &block, std::size_t chainStart, std::size_t index);
-    static bool isMerged(const QueryBlock *block, const FromItem &item, const std::string &name);
+    static std::vector<std::string> commonColumns(const QueryBlock &block, std::size_t chainStart,
+                                                  std::size_t index);
+    // The USING column that merges item's column of that name, or null.
+    static const UsingColumn *mergedBy(const QueryBlock *block, const FromItem &item,
+                                       const std::string &name);
     static std::vector<SelectItem> usingColumnItems(QueryBlock &block, std::size_t index);
     void expandStars(QueryBlock &block, const Scope &scope);
     void analyzeOrderBy(Query &query, Scope *blockScope);

@@ -86,10 +86,12 @@ Analyzer::ColumnMatch Analyzer::findColumn(const Scope &scope,
         for (std::size_t i = 0; i < item->columns.size(); ++i) {
             if (item->columns[i].name != column)
                 continue;
-            if (isMerged(scope.block, *item, column)) {
-                if (!qualifier.empty())
-                    throw OracleError(25154, "column part of USING clause cannot have qualifier");
-                continue;
+            if (const UsingColumn *merged = mergedBy(scope.block, *item, column)) {
+                if (qualifier.empty())
+                    continue;
+                if (merged->natural)
+                    throw OracleError(25155, "column used in NATURAL join cannot have qualifier");
+                throw OracleError(25154, "column part of USING clause cannot have qualifier");
             }
             if (match.item)
                 throw OracleError(918, "column ambiguously defined");

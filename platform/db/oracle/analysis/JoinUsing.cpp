@@ -37,15 +37,16 @@ ExprPtr mergedValue(FromItem::Join join, ExprPtr left, ExprPtr right)
 
 } // namespace
 
-bool Analyzer::isMerged(const QueryBlock *block, const FromItem &item, const std::string &name)
+const UsingColumn *Analyzer::mergedBy(const QueryBlock *block, const FromItem &item,
+                                      const std::string &name)
 {
-    return block
-        && std::any_of(block->usingColumns.begin(), block->usingColumns.end(),
-                       [&](const UsingColumn &column) {
-                           return column.name == name
-                               && std::find(column.merged.begin(), column.merged.end(), &item)
-                               != column.merged.end();
-                       });
+    if (!block)
+        return nullptr;
+    for (const UsingColumn &column : block->usingColumns)
+        if (column.name == name
+            && std::find(column.merged.begin(), column.merged.end(), &item) != column.merged.end())
+            return &column;
+    return nullptr;
 }
 
 // a JOIN b USING (c): the join's condition is a.c = b.c, and c becomes one column of the
@@ -112,7 +113,7 @@ void Analyzer::joinUsing(QueryBlock &block, std::size_t chainStart, std::size_t 
             earlier->merged.push_back(&right);
         } else {
             block.usingColumns.push_back(
-                UsingColumn { name, std::move(value), { leftItem, &right } });
+                UsingColumn { name, std::move(value), { leftItem, &right }, right.natural });
         }
     }
     if (conditions.size() == 1) {
@@ -122,6 +123,23 @@ void Analyzer::joinUsing(QueryBlock &block, std::size_t chainStart, std::size_t 
     right.on = Expr::make(ExprKind::And, right.offset);
     right.on->args = std::move(conditions);
     right.on->setDepthFromArgs();
+}
+
+// NATURAL JOIN: the right item's columns that the items joined before it also have, in the
+// order those have them.
+std::vector<std::string> Analyzer::commonColumns(const QueryBlock &block, std::size_t chainStart,
+                                                 std::size_t index)
+{
+    const FromItem &right = *block.from[index];
+    std::vector<std::string> names;
+    for (std::size_t i = chainStart; i < index; ++i)
+        for (const ExposedColumn &column : block.from[i]->columns)
+            if (columnIndex(right, column.name) >= 0
+                && std::find(names.begin(), names.end(), column.name) == names.end())
+                names.push_back(column.name);
+    if (names.empty())
+        throw OracleError(3001, "unimplemented feature: NATURAL JOIN without a common column");
+    return names;
 }
 
 // SELECT * of a USING join: its merged columns, in the order USING lists them.

@@ -228,15 +228,15 @@ std::unique_ptr<FromItem> Parser::parseFromItem()
     return item;
 }
 
-// [INNER] JOIN, {LEFT | RIGHT | FULL} [OUTER] JOIN with ON or USING, and CROSS JOIN.
+// [NATURAL] [INNER] JOIN, [NATURAL] {LEFT | RIGHT | FULL} [OUTER] JOIN with ON or USING
+// unless NATURAL, and CROSS JOIN.
 bool Parser::parseJoin(QueryBlock &block)
 {
     FromItem::Join join = FromItem::Join::Inner;
-    if (peek().isWord("NATURAL"))
-        unsupported("NATURAL JOIN");
+    const bool natural = acceptWord("NATURAL");
     if (peek().isWord("OUTER") || (peek().isWord("CROSS") && peek(1).isWord("APPLY")))
         unsupported(peek().text + " APPLY");
-    if (acceptWord("CROSS")) {
+    if (!natural && acceptWord("CROSS")) {
         join = FromItem::Join::Cross;
     } else if (acceptWord("INNER")) {
     } else if (peek().isWord("LEFT") || peek().isWord("RIGHT") || peek().isWord("FULL")) {
@@ -245,13 +245,15 @@ bool Parser::parseJoin(QueryBlock &block)
             : side == "RIGHT" ? FromItem::Join::Right
                               : FromItem::Join::Full;
         acceptWord("OUTER");
-    } else if (!peek().isWord("JOIN")) {
+    } else if (!natural && !peek().isWord("JOIN")) {
         return false;
     }
     expectWord("JOIN", 905, "missing keyword");
     std::unique_ptr<FromItem> item = parseFromItem();
     item->join = join;
-    if (join != FromItem::Join::Cross && acceptWord("USING")) {
+    item->natural = natural;
+    if (natural) {
+    } else if (join != FromItem::Join::Cross && acceptWord("USING")) {
         expect(TokenKind::LeftParen, 906, "missing left parenthesis");
         do {
             if (!atIdentifier())

@@ -59,6 +59,7 @@ struct FromItem
     Join join = Join::Comma;
     ExprPtr on; // JOIN ... USING: made by analysis
     std::vector<std::string> usingColumns; // JOIN ... USING (columns)
+    bool natural = false; // NATURAL JOIN: USING the columns both sides name alike
     // Filled in by analysis (ANSI joins) or the outer-join transform.
     bool outerJoined = false; // the optional side of an outer join: its columns may be NULL
 };
@@ -107,6 +108,7 @@ struct UsingColumn
     std::string name;
     ExprPtr value; // the left item's column; the right's for RIGHT JOIN; COALESCE of both, FULL
     std::vector<FromItem *> merged; // the items whose column it merges
+    bool natural = false; // merged by NATURAL JOIN
 };
 
 struct QueryBlock

@@ -323,6 +323,10 @@ INSTANTIATE_TEST_SUITE_P(AnalyticFunctions, QuerySyntax, testing::Values(
                "select n, sum(n) over (order by n rows between 1 preceding and current row) "
                "from talmo.numeros where n <= 4 order by n",
                "1|1;2|3;3|5;4|7"},
+    SyntaxCase{"SlidingSumStaysExact",
+               "select n, sum(n / 10) over (order by n rows between 1 preceding and current row) "
+               "from talmo.numeros where n <= 4 order by n",
+               "1|.1;2|.3;3|.5;4|.7"},
     SyntaxCase{"CountMinMaxAvgOverPartitions",
                "select pessoa_id, count(*) over (partition by pessoa_id), "
                "min(valor) over (partition by pessoa_id), max(valor) over (partition by "

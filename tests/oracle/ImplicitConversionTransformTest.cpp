@@ -34,8 +34,8 @@ TEST(ImplicitConversionTransform, ConvertsWhereOracleConverts)
               "select w.v from s.w w)",
               "SELECT 1 FROM S.T T WHERE T.N NOT IN (SELECT ora_to_number(U.V) FROM S.U U "
               "UNION ALL SELECT ora_to_number(W.V) FROM S.W W)" },
-            { "select case t.n when '1' then 'a' end from s.t t",
-              "SELECT CASE T.N WHEN ora_to_number('1') THEN 'a' END FROM S.T T" },
+            { "select case t.n when :x then 'a' end from s.t t",
+              "SELECT CASE T.N WHEN ora_to_number(?1) THEN 'a' END FROM S.T T" },
             { "select case when t.n = 1 then :x else 5 end from s.t t",
               "SELECT CASE WHEN T.N = 1 THEN ora_to_number(?1) ELSE 5 END FROM S.T T" },
             // Numbers and dates used as text become text.

@@ -166,3 +166,11 @@ LANGUAGE sql STABLE AS $$
         ELSE t
     END
 $$;
+
+-- LISTAGG's result, which Oracle's VARCHAR2 holds up to 4000 bytes (ORA-01489 beyond).
+CREATE FUNCTION talmo_ora.ora_listagg_result(t text) RETURNS text
+LANGUAGE sql STABLE AS $$
+    SELECT CASE WHEN octet_length(t) > 4000
+        THEN talmo_ora.ora_raise(1489, 'result of string concatenation is too long')
+        ELSE t END
+$$;

@@ -16,9 +16,20 @@ constexpr int MaxDigits = 36;
 
 } // namespace
 
+void DecimalSum::remove(const Decimal &value)
+{
+    accumulate(value.negated());
+    --m_count;
+}
+
 void DecimalSum::add(const Decimal &value)
 {
-    m_any = true;
+    accumulate(value);
+    ++m_count;
+}
+
+void DecimalSum::accumulate(const Decimal &value)
+{
     if (value.isZero())
         return;
     if (!m_fast) {

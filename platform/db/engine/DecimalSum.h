@@ -12,7 +12,9 @@ class DecimalSum
 {
 public:
     void add(const Decimal &value);
-    bool isEmpty() const { return !m_any; }
+    // Takes back a value added before, as a sliding window leaves it behind.
+    void remove(const Decimal &value);
+    bool isEmpty() const { return m_count == 0; }
     Decimal result() const;
 
 private:
@@ -21,6 +23,7 @@ private:
     // NUMBER keeps at most 40 digits.
     static constexpr int WideDigits = 40;
 
+    void accumulate(const Decimal &value);
     void leaveFastPath();
     Decimal wideSum() const;
     void setWideSum(const Decimal &sum);
@@ -28,7 +31,7 @@ private:
     Int128 m_mantissa = 0; // the sum is m_mantissa / 10^m_scale while m_fast
     int m_scale = 0;
     bool m_fast = true;
-    bool m_any = false;
+    long long m_count = 0; // values added and not removed
     // Once off the fast path: the sum's digits, point and sign as in Decimal.
     char m_wideDigits[WideDigits] = {};
     int m_wideLength = 0;

@@ -6,6 +6,7 @@
 #include "platform/db/engine/ErrorFunctions.h"
 #include "platform/db/engine/DateFunctions.h"
 #include "platform/db/engine/GreatestLeastFunctions.h"
+#include "platform/db/engine/ListaggFunction.h"
 #include "platform/db/engine/NumberFunctions.h"
 #include "platform/db/engine/NumberMathSqlFunctions.h"
 #include "platform/db/engine/SchemaSql.h"
@@ -153,6 +154,7 @@ void EmbeddedSession::configure()
     registerNumberFunctions(m_db, *this);
     registerNumberMathFunctions(m_db, *this);
     registerGreatestLeastFunctions(m_db, *this);
+    registerListaggFunction(m_db, *this);
     registerDateFunctions(m_db, *this);
     registerTextFunctions(m_db, *this);
     registerErrorFunctions(m_db);

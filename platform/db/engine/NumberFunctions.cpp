@@ -189,7 +189,17 @@ void sumStep(sqlite3_context *context, int argc, sqlite3_value **argv)
     });
 }
 
-void sumFinal(sqlite3_context *context)
+void sumInverse(sqlite3_context *context, int argc, sqlite3_value **argv)
+{
+    guarded(context, [&] {
+        DecimalSum *sum = sumState(context, false);
+        if (sum && argc == 1 && sqlite3_value_type(argv[0]) != SQLITE_NULL)
+            sum->remove(numberOf(argv[0], sessionOf(context)));
+    });
+}
+
+// The sum so far: the aggregate's result, and the window's at each row.
+void sumValue(sqlite3_context *context)
 {
     guarded(context, [&] {
         const DecimalSum *sum = sumState(context, false);
@@ -218,9 +228,9 @@ void registerNumberFunctions(sqlite3 *db, const EmbeddedSession &session)
     createFunction(db, runtime::Compare, 2, session, compareFunction);
     createFunction(db, runtime::StoredNumber, 1, session, toStoredNumberFunction);
     checkSqlite(db,
-                sqlite3_create_function_v2(db, runtime::Sum, 1, SQLITE_UTF8,
-                                           const_cast<EmbeddedSession *>(&session), nullptr, sumStep,
-                                           sumFinal, nullptr));
+                sqlite3_create_window_function(db, runtime::Sum, 1, SQLITE_UTF8,
+                                               const_cast<EmbeddedSession *>(&session), sumStep,
+                                               sumValue, sumValue, sumInverse, nullptr));
 }
 
 } // namespace platform::db::engine

@@ -126,8 +126,14 @@ inline constexpr const char *Replace = "ora_replace";
 inline constexpr const char *Translate = "ora_translate";
 // ora_initcap(text): the first letter of each word upper case, the others lower case.
 inline constexpr const char *Initcap = "ora_initcap";
-// ora_sum(number): aggregate; the decimal-exact sum of its arguments (0.1 + 0.2 = 0.3).
+// ora_sum(number): aggregate, also over a window; the decimal-exact sum of its arguments
+// (0.1 + 0.2 = 0.3).
 inline constexpr const char *Sum = "ora_sum";
+// ora_listagg(text, delimiter, order, key...): aggregate; LISTAGG ... WITHIN GROUP (ORDER BY
+// key...): the non-NULL texts in the keys' order, joined by the delimiter (none when NULL);
+// NULL when there is none; ORA-01489 past 4000 bytes. order holds two letters a key: A or D,
+// then F when its NULLs come first, else L. The server writes STRING_AGG(... ORDER BY ...).
+inline constexpr const char *Listagg = "ora_listagg";
 // ora_regexp_like(text, pattern [, match_parameter]): REGEXP_LIKE, 1 when the pattern
 // matches somewhere in the text, else 0. On the server the printer writes the ~ operator with
 // the same options embedded in the pattern (RegexpOptions).

@@ -12,15 +12,22 @@ namespace platform::db::oracle {
 
 namespace {
 
-ExprPtr columnReference(FromItem &item, int index)
+// WITH name (a, b) AS (query): the query's result columns take the names listed.
+void renameResultColumns(Query &query, const std::vector<std::string> &names)
 {
-    auto column = Expr::make(ExprKind::Column, item.offset);
-    column->name = { item.alias, item.columns[static_cast<std::size_t>(index)].name };
-    column->source = &item;
-    column->columnIndex = index;
-    column->type = item.columns[static_cast<std::size_t>(index)].type;
-    item.referenced = true;
-    return column;
+    if (names.size() != query.columns.size())
+        throw OracleError(32038,
+                          "number of WITH clause column names does not match number of "
+                          "elements in select list");
+    for (std::size_t i = 0; i < names.size(); ++i)
+        query.columns[i].name = names[i];
+    const Query::Term &first = query.terms.front();
+    if (first.nested) {
+        renameResultColumns(*first.nested, names);
+        return;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i)
+        first.block->items[i].name = names[i];
 }
 
 } // namespace
@@ -80,10 +87,23 @@ void Analyzer::failPls(int offset, const std::string &message) const
 // ---------------------------------------------------------------------------------------------
 // FROM items
 
+ExprPtr Analyzer::columnReference(FromItem &item, int index)
+{
+    auto column = Expr::make(ExprKind::Column, item.offset);
+    column->name = { item.alias, item.columns[static_cast<std::size_t>(index)].name };
+    column->source = &item;
+    column->columnIndex = index;
+    column->type = item.columns[static_cast<std::size_t>(index)].type;
+    item.referenced = true;
+    return column;
+}
+
 void Analyzer::resolveFromItem(FromItem &item, const Scope *outer)
 {
     if (item.kind == FromItem::Kind::Derived) {
         analyzeQuery(*item.derived, outer);
+        if (!item.derivedColumnNames.empty())
+            renameResultColumns(*item.derived, item.derivedColumnNames);
         item.columns = item.derived->columns;
         if (!item.aliasWritten)
             item.alias = "_" + std::to_string(++m_derivedCount);
@@ -143,6 +163,8 @@ bool Analyzer::matchesQualifier(const FromItem &item, const std::vector<std::str
 
 void Analyzer::analyzeQuery(Query &query, const Scope *outer)
 {
+    for (const std::unique_ptr<Query> &named : query.namedQueries)
+        analyzeQuery(*named, outer);
     Scope single { outer, {}, nullptr };
     for (Query::Term &term : query.terms) {
         if (term.nested) {
@@ -166,9 +188,14 @@ void Analyzer::analyzeQuery(Query &query, const Scope *outer)
 
 void Analyzer::analyzeQueryBlock(QueryBlock &block, Scope &scope)
 {
-    for (const std::unique_ptr<FromItem> &item : block.from) {
-        resolveFromItem(*item, scope.parent);
-        scope.items.push_back(item.get());
+    std::size_t chainStart = 0;
+    for (std::size_t i = 0; i < block.from.size(); ++i) {
+        resolveFromItem(*block.from[i], scope.parent);
+        scope.items.push_back(block.from[i].get());
+        if (block.from[i]->join == FromItem::Join::Comma)
+            chainStart = i;
+        else
+            analyzeJoin(block, chainStart, i, scope);
     }
     expandStars(block, scope);
     for (SelectItem &item : block.items) {
@@ -196,6 +223,31 @@ void Analyzer::analyzeQueryBlock(QueryBlock &block, Scope &scope)
         analyzeExpr(block.having, Context { &scope, Clause::Having });
 }
 
+// An ANSI join: its ON sees the items joined since the last comma (and enclosing queries),
+// and an outer join makes its optional side's columns nullable.
+void Analyzer::analyzeJoin(QueryBlock &block, std::size_t chainStart, std::size_t index,
+                           const Scope &scope)
+{
+    FromItem &item = *block.from[index];
+    if (item.join == FromItem::Join::Left || item.join == FromItem::Join::Full)
+        item.outerJoined = true;
+    if (item.join == FromItem::Join::Right || item.join == FromItem::Join::Full)
+        for (std::size_t i = chainStart; i < index; ++i)
+            block.from[i]->outerJoined = true;
+    if (item.natural)
+        item.usingColumns = commonColumns(block, chainStart, index);
+    if (!item.usingColumns.empty()) {
+        joinUsing(block, chainStart, index);
+        return;
+    }
+    if (!item.on)
+        return;
+    Scope joined { scope.parent, {}, &block };
+    for (std::size_t i = chainStart; i <= index; ++i)
+        joined.items.push_back(block.from[i].get());
+    analyzeExpr(item.on, Context { &joined, Clause::On });
+}
+
 void Analyzer::expandStars(QueryBlock &block, const Scope &scope)
 {
     if (std::none_of(block.items.begin(), block.items.end(),
@@ -207,6 +259,25 @@ void Analyzer::expandStars(QueryBlock &block, const Scope &scope)
             items.push_back(std::move(item));
             continue;
         }
+        // The USING join's merged columns come first among the columns of the join.
+        std::vector<SelectItem> merged;
+        const FromItem *mergedBefore = nullptr; // the first item of the USING join's chain
+        if (item.starQualifier.empty() && !block.usingColumns.empty()) {
+            std::size_t joins = 0;
+            std::size_t usingJoin = 0;
+            for (std::size_t i = 0; i < block.from.size(); ++i)
+                if (!block.from[i]->usingColumns.empty()) {
+                    ++joins;
+                    usingJoin = i;
+                }
+            if (joins > 1)
+                throw OracleError(3001, "unimplemented feature: * over several USING joins");
+            merged = usingColumnItems(block, usingJoin);
+            std::size_t chainStart = usingJoin;
+            while (block.from[chainStart]->join != FromItem::Join::Comma)
+                --chainStart;
+            mergedBefore = block.from[chainStart].get();
+        }
         std::vector<FromItem *> sources;
         for (FromItem *from : scope.items)
             if (item.starQualifier.empty() || matchesQualifier(*from, item.starQualifier))
@@ -216,12 +287,24 @@ void Analyzer::expandStars(QueryBlock &block, const Scope &scope)
         if (!item.starQualifier.empty() && sources.size() > 1)
             throw OracleError(918, "column ambiguously defined");
         for (FromItem *from : sources) {
+            if (from == mergedBefore)
+                for (SelectItem &column : merged) {
+                    column.offset = item.offset;
+                    items.push_back(std::move(column));
+                }
             // A subquery whose columns share a name cannot be expanded unambiguously.
             for (std::size_t i = 0; i < from->columns.size(); ++i)
                 for (std::size_t j = 0; j < i; ++j)
                     if (from->columns[i].name == from->columns[j].name)
                         throw OracleError(918, "column ambiguously defined");
             for (std::size_t i = 0; i < from->columns.size(); ++i) {
+                if (mergedBy(&block, *from, from->columns[i].name)) {
+                    if (!item.starQualifier.empty())
+                        throw OracleError(3001,
+                                          "unimplemented feature: t.* of an item joined "
+                                          "with USING");
+                    continue;
+                }
                 SelectItem column;
                 column.offset = item.offset;
                 column.expr = columnReference(*from, static_cast<int>(i));
@@ -341,9 +424,16 @@ void Analyzer::checkGrouped(const Expr &expr, const QueryBlock &block)
         if (expr.builtin && expr.builtin->aggregate)
             return;
         break;
+    case ExprKind::Over:
+        // The window's function reads the block's groups: its arguments are grouped values.
+        for (const ExprPtr &arg : expr.args[0]->args)
+            checkGrouped(*arg, block);
+        for (std::size_t i = 1; i < expr.args.size(); ++i)
+            checkGrouped(*expr.args[i], block);
+        return;
     case ExprKind::Column:
     case ExprKind::Pseudo:
-        if (expr.source && block.owns(expr.source)) {
+        if ((expr.source && block.owns(expr.source)) || expr.text == "ROWNUM") {
             if (block.groupBy.empty())
                 throw OracleError(937, "not a single-group group function");
             throw OracleError(979, "not a GROUP BY expression");

@@ -30,18 +30,20 @@ private:
         std::vector<FromItem *> items;
         QueryBlock *block = nullptr; // null for UPDATE, DELETE, VALUES and call arguments
     };
-    enum class Clause { Select, Where, GroupBy, Having, OrderBy, Values, Set, Arguments };
+    enum class Clause { Select, On, Where, GroupBy, Having, OrderBy, Values, Set, Arguments };
     struct Context
     {
         const Scope *scope;
         Clause clause;
         bool inAggregate = false;
+        bool analytic = false; // a group function here is computed over a window
     };
     struct ColumnMatch
     {
         FromItem *item = nullptr;
         int index = -1;
         bool qualifierFound = false; // the qualifier names an item that lacks the column
+        const UsingColumn *usingColumn = nullptr; // or the column is one JOIN ... USING merges
     };
 
     // Statements and queries (Analyzer.cpp).
@@ -51,8 +53,19 @@ private:
     void analyzeBlock(Statement &statement);
     void analyzeQuery(Query &query, const Scope *outer);
     void analyzeQueryBlock(QueryBlock &block, Scope &scope);
+    static ExprPtr columnReference(FromItem &item, int index); // marks item referenced
     void resolveFromItem(FromItem &item, const Scope *outer);
     void resolveTarget(FromItem &target);
+    void analyzeJoin(QueryBlock &block, std::size_t chainStart, std::size_t index,
+                     const Scope &scope);
+    // JoinUsing.cpp
+    static void joinUsing(QueryBlock &block, std::size_t chainStart, std::size_t index);
+    static std::vector<std::string> commonColumns(const QueryBlock &block, std::size_t chainStart,
+                                                  std::size_t index);
+    // The USING column that merges item's column of that name, or null.
+    static const UsingColumn *mergedBy(const QueryBlock *block, const FromItem &item,
+                                       const std::string &name);
+    static std::vector<SelectItem> usingColumnItems(QueryBlock &block, std::size_t index);
     void expandStars(QueryBlock &block, const Scope &scope);
     void analyzeOrderBy(Query &query, Scope *blockScope);
     void mergeResultColumns(Query &query);
@@ -64,6 +77,8 @@ private:
     void resolveColumn(ExprPtr &expr, const Context &context);
     void resolveRowid(Expr &expr, const Context &context);
     void resolveFunction(Expr &expr, const Context &context);
+    void resolveAnalytic(Expr &expr, const Context &context);
+    static void prepareListagg(Expr &expr);
     bool resolveRoutineCall(Expr &expr); // a function routine named by expr's name
     ColumnMatch findColumn(const Scope &scope, const std::vector<std::string> &name) const;
     const RoutineDef *findRoutine(const std::vector<std::string> &name) const;

@@ -4,6 +4,8 @@
 #include "platform/db/oracle/analysis/Builtins.h"
 #include "platform/db/oracle/analysis/TypeRules.h"
 
+#include <algorithm>
+
 namespace platform::db::oracle {
 
 namespace {
@@ -29,9 +31,20 @@ void Analyzer::analyzeExpr(ExprPtr &expr, const Context &context)
     case ExprKind::Pseudo:
         if (e.text == "ROWID")
             resolveRowid(e, context);
+        if (e.text == "ROWNUM") {
+            // Numbered as the block's rows are fetched: the transform reads it there.
+            if (!context.scope->block
+                || (context.clause != Clause::Select && context.clause != Clause::Where))
+                throw OracleError(
+                    3001, "unimplemented feature: ROWNUM outside the select list and WHERE");
+            context.scope->block->readsRownum = true;
+        }
         break;
     case ExprKind::Function:
         resolveFunction(e, context);
+        break;
+    case ExprKind::Over:
+        resolveAnalytic(e, context);
         break;
     case ExprKind::Subquery:
     case ExprKind::Exists:
@@ -73,12 +86,32 @@ Analyzer::ColumnMatch Analyzer::findColumn(const Scope &scope,
         for (std::size_t i = 0; i < item->columns.size(); ++i) {
             if (item->columns[i].name != column)
                 continue;
+            if (const UsingColumn *merged = mergedBy(scope.block, *item, column)) {
+                if (qualifier.empty())
+                    continue;
+                if (merged->natural)
+                    throw OracleError(25155, "column used in NATURAL join cannot have qualifier");
+                throw OracleError(25154, "column part of USING clause cannot have qualifier");
+            }
             if (match.item)
                 throw OracleError(918, "column ambiguously defined");
             match.item = item;
             match.index = static_cast<int>(i);
         }
     }
+    if (qualifier.empty() && scope.block)
+        for (const UsingColumn &merged : scope.block->usingColumns) {
+            const bool visible
+                = std::all_of(merged.merged.begin(), merged.merged.end(), [&](FromItem *item) {
+                      return std::find(scope.items.begin(), scope.items.end(), item)
+                          != scope.items.end();
+                  });
+            if (merged.name != column || !visible)
+                continue;
+            if (match.item || match.usingColumn)
+                throw OracleError(918, "column ambiguously defined");
+            match.usingColumn = &merged;
+        }
     return match;
 }
 
@@ -87,8 +120,17 @@ void Analyzer::resolveColumn(ExprPtr &expr, const Context &context)
     Expr &e = *expr;
     for (const Scope *scope = context.scope; scope; scope = scope->parent) {
         const ColumnMatch match = findColumn(*scope, e.name);
+        if (match.usingColumn) {
+            if (e.outerJoin)
+                throw OracleError(25156, "old style outer join (+) cannot be used with ANSI joins");
+            expr = match.usingColumn->value->clone();
+            return;
+        }
         if (match.item) {
             if (e.outerJoin) {
+                if (context.clause == Clause::On)
+                    throw OracleError(25156,
+                                      "old style outer join (+) cannot be used with ANSI joins");
                 if (context.clause != Clause::Where || !context.scope->block)
                     throw OracleError(30563, "outer join operator (+) is not allowed here");
                 if (scope != context.scope)
@@ -172,7 +214,7 @@ bool Analyzer::resolveRoutineCall(Expr &e)
 void Analyzer::resolveFunction(Expr &e, const Context &context)
 {
     Context argumentContext = context;
-    const auto count = static_cast<int>(e.args.size()) + (e.star ? 1 : 0);
+    const auto count = static_cast<int>(e.args.size() - e.windowOrder.size()) + (e.star ? 1 : 0);
     if (e.name.size() == 1) {
         const std::string &name = e.name.front();
         const BuiltinDef *def = BuiltinDef::find(name);
@@ -191,7 +233,7 @@ void Analyzer::resolveFunction(Expr &e, const Context &context)
                                   + " arguments");
         if (e.distinct && !def->aggregate)
             throw OracleError(30482, "DISTINCT option not allowed for this function");
-        if (def->aggregate) {
+        if (def->aggregate && !context.analytic) {
             if (context.clause != Clause::Select && context.clause != Clause::Having
                 && context.clause != Clause::OrderBy)
                 throw OracleError(934, "group function is not allowed here");
@@ -200,6 +242,8 @@ void Analyzer::resolveFunction(Expr &e, const Context &context)
             context.scope->block->aggregate = true;
             argumentContext.inAggregate = true;
         }
+        if (def->id == Builtin::Listagg)
+            prepareListagg(e);
         e.builtin = def;
         e.text = name;
     } else {
@@ -212,8 +256,68 @@ void Analyzer::resolveFunction(Expr &e, const Context &context)
         e.routine = routine;
         e.text = dottedName(e.name);
     }
+    argumentContext.analytic = false;
     for (ExprPtr &arg : e.args)
         analyzeExpr(arg, argumentContext);
+    for (std::size_t i = e.args.size() - e.windowOrder.size(); i < e.args.size(); ++i)
+        TypeRules::requireComparable(e.args[i]->type);
+}
+
+// LISTAGG(text [, delimiter]) WITHIN GROUP (ORDER BY ...): the delimiter is a constant, NULL
+// when left out, so that the keys always start at the third argument.
+void Analyzer::prepareListagg(Expr &e)
+{
+    if (e.windowOrder.empty())
+        throw OracleError(3001, "unimplemented feature: LISTAGG without WITHIN GROUP");
+    if (e.distinct)
+        throw OracleError(3001, "unimplemented feature: LISTAGG (DISTINCT ...)");
+    if (e.args.size() - e.windowOrder.size() == 1) {
+        auto none = Expr::make(ExprKind::Null, e.offset);
+        none->type = DataType::Varchar2;
+        e.args.insert(e.args.begin() + 1, std::move(none));
+        return;
+    }
+    const ExprKind delimiter = e.args[1]->kind;
+    if (delimiter != ExprKind::String && delimiter != ExprKind::Null && delimiter != ExprKind::Bind)
+        throw OracleError(30496, "Argument should be a constant.");
+}
+
+// A ranking function, or a group function over a window. Windows are computed once the
+// block's rows (and groups) are known, so they appear only in the select list and ORDER BY.
+void Analyzer::resolveAnalytic(Expr &e, const Context &context)
+{
+    if ((context.clause != Clause::Select && context.clause != Clause::OrderBy)
+        || context.inAggregate)
+        throw OracleError(30483, "window  functions are not allowed here");
+    Expr &function = *e.args[0];
+    const std::string name = function.name.size() == 1 ? function.name.front() : "";
+    if (name == "ROW_NUMBER" || name == "RANK" || name == "DENSE_RANK") {
+        if (!function.args.empty() || function.star || function.distinct)
+            throw OracleError(909, "invalid number of arguments");
+        if (e.windowOrder.empty())
+            throw OracleError(30485, "missing ORDER BY expression in the window specification");
+        if (!e.text.empty())
+            throw OracleError(3001, "unimplemented feature: a window frame for " + name);
+        function.text = name;
+        function.type = DataType::Number;
+    } else {
+        const BuiltinDef *def = name.empty() ? nullptr : BuiltinDef::find(name);
+        if (!def || !def->aggregate)
+            throw OracleError(3001,
+                              "unimplemented feature: " + dottedName(function.name)
+                                  + " as an analytic function");
+        if (function.distinct)
+            throw OracleError(3001, "unimplemented feature: DISTINCT in an analytic function");
+        if (def->id == Builtin::Listagg)
+            throw OracleError(3001, "unimplemented feature: LISTAGG as an analytic function");
+        Context functionContext = context;
+        functionContext.analytic = true;
+        analyzeExpr(e.args[0], functionContext);
+    }
+    for (std::size_t i = 1; i < e.args.size(); ++i) {
+        analyzeExpr(e.args[i], context);
+        TypeRules::requireComparable(e.args[i]->type);
+    }
 }
 
 } // namespace platform::db::oracle

@@ -37,6 +37,8 @@ const BuiltinDef Table[] = {
     { "LEAST", Builtin::Least, 1, Many, Many, ReturnRule::FirstArgumentDecides, "S", false,
       runtime::Least },
     { "LENGTH", Builtin::Length, 1, 1, 1, ReturnRule::Number, "T", false, runtime::Length },
+    // The delimiter after the text, then the keys of WITHIN GROUP (ORDER BY ...).
+    { "LISTAGG", Builtin::Listagg, 1, 2, 2, ReturnRule::Varchar2, "TTA", true, runtime::Listagg },
     { "LOWER", Builtin::Lower, 1, 1, 1, ReturnRule::Varchar2, "T", false, runtime::Lower },
     { "LPAD", Builtin::Lpad, 2, 3, 3, ReturnRule::Varchar2, "TNT", false, runtime::Lpad },
     { "LTRIM", Builtin::Ltrim, 1, 2, 2, ReturnRule::Varchar2, "T", false, runtime::Ltrim },

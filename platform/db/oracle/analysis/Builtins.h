@@ -47,6 +47,7 @@ enum class Builtin {
     Concat,
     Initcap,
     Cast,
+    Listagg,
 };
 
 // How a built-in's result type follows from its arguments.

@@ -8,7 +8,8 @@ bool sameExpr(const Expr &a, const Expr &b)
         || a.distinct != b.distinct || a.star != b.star || a.caseOperand != b.caseOperand
         || a.caseElse != b.caseElse || a.source != b.source || a.columnIndex != b.columnIndex
         || a.routine != b.routine || a.builtin != b.builtin || a.args.size() != b.args.size()
-        || a.query || b.query)
+        || a.partitionCount != b.partitionCount || a.windowOrder != b.windowOrder || a.query
+        || b.query)
         return false;
     for (std::size_t i = 0; i < a.args.size(); ++i)
         if (!sameExpr(*a.args[i], *b.args[i]))

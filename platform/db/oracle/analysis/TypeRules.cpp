@@ -71,6 +71,12 @@ DataType caseType(const Expr &expr)
     DataType type = DataType::Unknown;
     const std::size_t first = expr.caseOperand ? 1 : 0;
     const std::size_t pairsEnd = expr.args.size() - (expr.caseElse ? 1 : 0);
+    // A simple CASE converts nothing: its operand and WHEN values share one type.
+    if (expr.caseOperand) {
+        DataType compared = expr.args[0]->type;
+        for (std::size_t i = 1; i < pairsEnd; i += 2)
+            agree(compared, *expr.args[i]);
+    }
     for (std::size_t i = first + 1; i < pairsEnd; i += 2)
         agree(type, *expr.args[i]);
     if (expr.caseElse)
@@ -130,7 +136,9 @@ DataType TypeRules::infer(const Expr &expr, const BindTypes &bindTypes)
     case ExprKind::Column:
         return expr.type;
     case ExprKind::Pseudo:
-        return expr.text == "SYSDATE" ? DataType::Date : DataType::Varchar2;
+        return expr.text == "SYSDATE" ? DataType::Date
+            : expr.text == "ROWNUM"   ? DataType::Number
+                                      : DataType::Varchar2;
     case ExprKind::Function:
         return functionType(expr);
     case ExprKind::Case:
@@ -142,6 +150,8 @@ DataType TypeRules::infer(const Expr &expr, const BindTypes &bindTypes)
         return arithmeticType(expr);
     case ExprKind::Concat:
         return DataType::Varchar2;
+    case ExprKind::Over:
+        return expr.args[0]->type;
     case ExprKind::Subquery:
         return expr.query->columns.empty() ? DataType::Unknown : expr.query->columns[0].type;
     case ExprKind::Compare:

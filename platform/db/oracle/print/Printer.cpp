@@ -58,6 +58,25 @@ const char *setOperatorText(SetOperator op)
     return " ";
 }
 
+const char *joinText(FromItem::Join join)
+{
+    switch (join) {
+    case FromItem::Join::Comma:
+        return "";
+    case FromItem::Join::Cross:
+        return " CROSS JOIN ";
+    case FromItem::Join::Inner:
+        return " JOIN ";
+    case FromItem::Join::Left:
+        return " LEFT JOIN ";
+    case FromItem::Join::Right:
+        return " RIGHT JOIN ";
+    case FromItem::Join::Full:
+        return " FULL JOIN ";
+    }
+    return " ";
+}
+
 // SQLite's operator precedence, loosest first; atoms bind tightest.
 enum Precedence {
     OrLevel = 1,
@@ -257,22 +276,7 @@ void Printer::block(const QueryBlock &block)
             Identifiers::appendQuoted(m_out, item.name);
         }
     }
-    for (std::size_t i = 0; i < block.from.size(); ++i) {
-        const FromItem &item = *block.from[i];
-        // On the server a LEFT JOIN's condition sees only the items joined before it, never
-        // those of an earlier comma: the plain items are cross joins there.
-        if (i == 0)
-            m_out += " FROM ";
-        else if (item.join == FromItem::Join::Left)
-            m_out += " LEFT JOIN ";
-        else
-            m_out += m_dialect == Dialect::Postgres ? " CROSS JOIN " : ", ";
-        fromItem(item);
-        if (item.join == FromItem::Join::Left) {
-            m_out += " ON ";
-            expr(*item.on);
-        }
-    }
+    fromClause(block.from);
     if (block.where) {
         m_out += " WHERE ";
         expr(*block.where);
@@ -284,6 +288,50 @@ void Printer::block(const QueryBlock &block)
     if (block.having) {
         m_out += " HAVING ";
         expr(*block.having);
+    }
+    if (block.rowLimit >= 0)
+        m_out += " LIMIT " + std::to_string(block.rowLimit);
+}
+
+void Printer::fromClause(const std::vector<std::unique_ptr<FromItem>> &from)
+{
+    for (std::size_t first = 0; first < from.size();) {
+        // The item after a comma with the ANSI joins that follow it.
+        std::size_t end = first + 1;
+        while (end < from.size() && from[end]->join != FromItem::Join::Comma)
+            ++end;
+        // On the server a join's condition sees only the items joined before it, never
+        // those of an earlier comma: the plain items are cross joins there.
+        if (first == 0)
+            m_out += " FROM ";
+        else
+            m_out += m_dialect == Dialect::Postgres ? " CROSS JOIN " : ", ";
+        // Joins associate to the left: a RIGHT or FULL join keeps the rows of its own left
+        // side only when joined before the items of the comma list meet them.
+        const bool parenthesize = first > 0
+            && std::any_of(from.begin() + static_cast<std::ptrdiff_t>(first) + 1,
+                           from.begin() + static_cast<std::ptrdiff_t>(end),
+                           [](const std::unique_ptr<FromItem> &item) {
+                               return item->join == FromItem::Join::Right
+                                   || item->join == FromItem::Join::Full;
+                           });
+        if (parenthesize)
+            m_out += '(';
+        for (std::size_t i = first; i < end; ++i)
+            joinedItem(*from[i]);
+        if (parenthesize)
+            m_out += ')';
+        first = end;
+    }
+}
+
+void Printer::joinedItem(const FromItem &item)
+{
+    m_out += joinText(item.join);
+    fromItem(item);
+    if (item.on) {
+        m_out += " ON ";
+        expr(*item.on);
     }
 }
 
@@ -505,7 +553,64 @@ void Printer::exprBody(const Expr &e)
     case ExprKind::Subquery:
         parenthesizedSubquery(*e.query);
         return;
+    case ExprKind::Over:
+        window(e);
+        return;
     }
+}
+
+// LISTAGG(text, delimiter) WITHIN GROUP (ORDER BY keys): ora_listagg on SQLite, which takes
+// the keys' order as letters; on the server STRING_AGG, its length checked as Oracle's.
+void Printer::listagg(const Expr &e)
+{
+    const std::size_t firstKey = e.args.size() - e.windowOrder.size();
+    if (m_dialect == Dialect::Sqlite) {
+        m_out += e.text + '(';
+        list(e.args, 0, firstKey);
+        std::string order;
+        for (const WindowOrder &key : e.windowOrder) {
+            order += key.descending ? 'D' : 'A';
+            order += key.nullsFirst ? 'F' : 'L';
+        }
+        m_out += ", ";
+        stringLiteral(order);
+        m_out += ", ";
+        list(e.args, firstKey, e.args.size());
+        m_out += ')';
+        return;
+    }
+    m_out += "talmo_ora.ora_listagg_result(STRING_AGG(";
+    list(e.args, 0, firstKey);
+    sortKeys(e, firstKey);
+    m_out += "))";
+}
+
+// ORDER BY the args from first on; the NULLs of each key are placed as Oracle places them,
+// whatever the engine's default.
+void Printer::sortKeys(const Expr &e, std::size_t first)
+{
+    for (std::size_t i = first; i < e.args.size(); ++i) {
+        m_out += i == first ? " ORDER BY " : ", ";
+        expr(*e.args[i]);
+        const WindowOrder &order = e.windowOrder[i - first];
+        m_out += order.descending ? " DESC" : "";
+        m_out += order.nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+    }
+}
+
+void Printer::window(const Expr &e)
+{
+    expr(*e.args[0]);
+    m_out += " OVER (";
+    const auto partitionEnd = static_cast<std::size_t>(1 + e.partitionCount);
+    if (e.partitionCount > 0) {
+        m_out += "PARTITION BY ";
+        list(e.args, 1, partitionEnd);
+    }
+    sortKeys(e, partitionEnd);
+    if (!e.text.empty())
+        m_out += ' ' + e.text;
+    m_out += ')';
 }
 
 void Printer::list(const std::vector<ExprPtr> &exprs, std::size_t first, std::size_t end)
@@ -542,6 +647,10 @@ void Printer::column(const Expr &e)
 
 void Printer::function(const Expr &e)
 {
+    if (!e.windowOrder.empty()) {
+        listagg(e);
+        return;
+    }
     if (m_dialect == Dialect::Postgres) {
         if (const ServerFunction *form = ServerFunctions::find(e.text)) {
             m_out += form->prefix;

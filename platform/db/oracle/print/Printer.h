@@ -48,6 +48,8 @@ private:
     void query(const Query &query);
     void queryTerm(const Query::Term &term);
     void block(const QueryBlock &block);
+    void fromClause(const std::vector<std::unique_ptr<FromItem>> &from);
+    void joinedItem(const FromItem &item); // the item with its join and ON
     void fromItem(const FromItem &item);
     void orderItem(const OrderItem &item);
     void expr(const Expr &expr, int minPrecedence = 0);
@@ -55,6 +57,9 @@ private:
     void list(const std::vector<ExprPtr> &exprs, std::size_t first, std::size_t end);
     void column(const Expr &expr);
     void function(const Expr &expr);
+    void window(const Expr &expr); // function OVER (...)
+    void listagg(const Expr &expr);
+    void sortKeys(const Expr &expr, std::size_t first);
     void regexpLike(const Expr &expr); // a runtime function, or the server's ~
     void bind(const std::string &name);
     void stringLiteral(const std::string &value);

@@ -21,7 +21,8 @@ enum class ExprKind {
     Bind, // text: upper-case name
     Column, // name: the written parts; source and column once resolved
     Pseudo, // text: SYSDATE, USER or ROWID (ROWID resolved to its source)
-    Function, // text: the name to print; builtin or routine once resolved
+    Function, // text: the name to print; builtin or routine once resolved; LISTAGG's last
+              // windowOrder.size() args are its WITHIN GROUP (ORDER BY ...) keys
     Case, // [operand] WHEN/THEN pairs [ELSE]
     Cast, // CAST(args[0] AS text)
     Negate, // -args[0]
@@ -39,6 +40,18 @@ enum class ExprKind {
     And, // args[0] AND args[1]
     Or, // args[0] OR args[1]
     Subquery, // (query) used as a value
+    // args[0] OVER (PARTITION BY args[1 .. 1 + partitionCount) ORDER BY the other args):
+    // an analytic function; text: the window frame, empty for the default one
+    Over,
+};
+
+// One ORDER BY key of an analytic function's window, its NULLs placed as Oracle places them.
+struct WindowOrder
+{
+    bool descending = false;
+    bool nullsFirst = false;
+
+    bool operator==(const WindowOrder &) const = default;
 };
 
 enum class Operator {
@@ -79,6 +92,8 @@ struct Expr
     bool star = false; // COUNT(*)
     bool caseOperand = false; // Case: args[0] is the operand of a simple CASE
     bool caseElse = false; // Case: the last argument is the ELSE result
+    int partitionCount = 0; // Over
+    std::vector<WindowOrder> windowOrder; // Over, LISTAGG: one per ORDER BY key
     int offset = 0; // where the node starts in the statement text
     int depth = 1; // height of the subtree (bounded by the parser)
 

@@ -32,14 +32,15 @@ constexpr std::string_view Reserved[] = {
 };
 
 constexpr std::string_view FromItemEnd[] = {
-    "CROSS",   "FETCH",  "FULL",  "INNER",     "JOIN",  "LATERAL",   "LEFT",  "LOG",    "MODEL",
-    "NATURAL", "OFFSET", "OUTER", "PARTITION", "PIVOT", "RETURNING", "RIGHT", "SAMPLE", "UNPIVOT",
+    "CROSS",     "FETCH", "FULL",    "INNER",   "JOIN",  "LATERAL",   "LEFT",
+    "LOG",       "MODEL", "NATURAL", "OFFSET",  "OUTER", "PARTITION", "PIVOT",
+    "RETURNING", "RIGHT", "SAMPLE",  "UNPIVOT", "USING",
 };
 
 constexpr std::string_view UnsupportedStatements[] = {
-    "ALTER",   "ANALYZE",   "AUDIT", "CALL",     "COMMENT", "CREATE",  "DECLARE", "DROP",
-    "EXPLAIN", "FLASHBACK", "GRANT", "LOCK",     "MERGE",   "NOAUDIT", "PURGE",   "RENAME",
-    "REVOKE",  "SAVEPOINT", "SET",   "TRUNCATE", "UPSERT",  "WITH",
+    "ALTER", "ANALYZE", "AUDIT",     "CALL",      "COMMENT", "CREATE",   "DECLARE",
+    "DROP",  "EXPLAIN", "FLASHBACK", "GRANT",     "LOCK",    "MERGE",    "NOAUDIT",
+    "PURGE", "RENAME",  "REVOKE",    "SAVEPOINT", "SET",     "TRUNCATE", "UPSERT",
 };
 
 constexpr std::string_view UnsupportedBlockStatements[] = {

@@ -171,7 +171,7 @@ Statement Parser::parseSqlStatement()
         return statement;
     }
     if (first.kind == TokenKind::Word && Keywords::isUnsupportedStatement(first.text))
-        unsupported(first.text == "WITH" ? std::string("WITH clause") : first.text);
+        unsupported(first.text);
     fail(900, "invalid SQL statement");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/oracle/syntax/Statement.h"
 #include "platform/db/oracle/syntax/Token.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,9 +72,16 @@ private:
     std::unique_ptr<QueryBlock> parseQueryBlock();
     SelectItem parseSelectItem();
     std::unique_ptr<FromItem> parseFromItem();
+    bool parseJoin(QueryBlock &block); // an ANSI join after a FROM item; false at none
     std::vector<std::string> parseTableName();
     OrderItem parseOrderItem();
-    bool atQueryStart() const; // SELECT, or ( opening a query
+    bool atQueryStart() const; // SELECT, WITH, or ( opening a query
+
+    // The WITH clause (ParserWith.cpp): each reference to a named query is parsed afresh from
+    // the query's text, so that it becomes a subquery in FROM of its own.
+    void parseWithClause(Query &query);
+    std::optional<std::size_t> findNamedQuery(const std::string &name) const;
+    std::unique_ptr<Query> expandNamedQuery(std::size_t index);
     int matchingParenthesis(int ahead) const; // the ) closing the ( at peek(ahead)
 
     // Expressions (ParserExpressions.cpp).
@@ -92,6 +100,11 @@ private:
     ExprPtr parseCast(ExprPtr name);
     void parseCastType(Expr &cast);
     int parseTypeSize();
+    ExprPtr parseOver(ExprPtr function); // ParserWindows.cpp
+    void parseWithinGroup(Expr &listagg);
+    void parseSortKeys(Expr &node);
+    std::string parseWindowFrame();
+    std::string parseFrameBound();
     ExprPtr parseCase();
     ExprPtr parseExtract(ExprPtr name);
     ExprPtr parseDateLiteral();
@@ -104,6 +117,16 @@ private:
     std::size_t m_pos = 0;
     std::vector<std::size_t> m_closing; // for each (, the index of its ) or of the End token
     int m_nesting = 0;
+
+    struct NamedQuery
+    {
+        std::string name;
+        std::vector<std::string> columns; // WITH name (columns) AS, empty if none
+        std::size_t body = 0; // the token ( opening the query
+    };
+    std::vector<NamedQuery> m_namedQueries; // in scope, outer ones first
+    std::vector<std::string> m_definingNames; // the WITH queries being parsed
+    std::size_t m_expandedTokens = 0; // tokens parsed again for references to named queries
     bool m_inBlock = false;
 };
 

@@ -48,7 +48,7 @@ Operator comparisonOperator(TokenKind kind)
 // Functions whose arguments are not a plain list, and pseudo-columns the engine lacks.
 bool hasSpecialSyntax(std::string_view name)
 {
-    return name == "TREAT" || name == "XMLAGG" || name == "XMLELEMENT" || name == "LISTAGG";
+    return name == "TREAT" || name == "XMLAGG" || name == "XMLELEMENT";
 }
 
 bool isUnsupportedPseudoColumn(std::string_view name)
@@ -328,7 +328,12 @@ ExprPtr Parser::parsePrimary()
         node->text = word;
         return node;
     }
-    if (word == "ROWNUM" || word == "LEVEL")
+    if (word == "ROWNUM") {
+        auto node = Expr::make(ExprKind::Pseudo, advance().offset);
+        node->text = word;
+        return node;
+    }
+    if (word == "LEVEL")
         unsupported(word);
     if (word == "UID" || isUnsupportedPseudoColumn(word))
         unsupported(word);
@@ -394,11 +399,14 @@ ExprPtr Parser::parseFunctionCall(ExprPtr node)
         } while (accept(TokenKind::Comma));
     }
     expect(TokenKind::RightParen, 907, "missing right parenthesis");
-    if (peek().isWord("OVER"))
-        unsupported("analytic functions");
+    if (peek().isWord("WITHIN") && node->name.size() == 1 && node->name.front() == "LISTAGG")
+        parseWithinGroup(*node);
     if (peek().isWord("KEEP") || peek().isWord("WITHIN"))
         unsupported(peek().text + " clause of aggregate functions");
-    return finish(std::move(node));
+    node = finish(std::move(node));
+    if (peek().isWord("OVER"))
+        return parseOver(std::move(node));
+    return node;
 }
 
 namespace {

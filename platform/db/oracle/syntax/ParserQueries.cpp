@@ -25,7 +25,7 @@ bool Parser::atQueryStart() const
     while (peek(ahead).kind == TokenKind::LeftParen)
         ++ahead;
     const Token &token = peek(ahead);
-    return token.isWord("SELECT") || (ahead > 0 && token.isWord("WITH"));
+    return token.isWord("SELECT") || token.isWord("WITH");
 }
 
 int Parser::matchingParenthesis(int ahead) const
@@ -38,6 +38,9 @@ std::unique_ptr<Query> Parser::parseQuery(bool allowOrderBy)
 {
     NestingGuard guard(*this);
     auto query = std::make_unique<Query>();
+    const std::size_t namesInScope = m_namedQueries.size();
+    if (peek().isWord("WITH"))
+        parseWithClause(*query);
     query->terms.push_back(parseQueryTerm());
     for (;;) {
         SetOperator op;
@@ -67,6 +70,8 @@ std::unique_ptr<Query> Parser::parseQuery(bool allowOrderBy)
         unsupported("FOR UPDATE");
     if (peek().isWord("FETCH") || peek().isWord("OFFSET"))
         unsupported("row limiting clause");
+    m_namedQueries.erase(m_namedQueries.begin() + static_cast<std::ptrdiff_t>(namesInScope),
+                         m_namedQueries.end());
     return query;
 }
 
@@ -79,8 +84,6 @@ Query::Term Parser::parseQueryTerm()
         expect(TokenKind::RightParen, 907, "missing right parenthesis");
         return term;
     }
-    if (peek().isWord("WITH"))
-        unsupported("WITH clause");
     if (!peek().isWord("SELECT"))
         fail(928, "missing SELECT keyword");
     term.block = parseQueryBlock();
@@ -111,6 +114,7 @@ std::unique_ptr<QueryBlock> Parser::parseQueryBlock()
     expectWord("FROM", 923, "FROM keyword not found where expected");
     do {
         block->from.push_back(parseFromItem());
+        while (parseJoin(*block)) { }
     } while (accept(TokenKind::Comma));
 
     if (acceptWord("WHERE"))
@@ -201,6 +205,15 @@ std::unique_ptr<FromItem> Parser::parseFromItem()
             && peek(1).kind == TokenKind::LeftParen)
             unsupported(peek().text + " expressions in FROM");
         item->tableName = parseTableName();
+        const std::optional<std::size_t> named
+            = item->tableName.size() == 1 ? findNamedQuery(item->tableName.front()) : std::nullopt;
+        if (named) {
+            item->kind = FromItem::Kind::Derived;
+            item->derivedColumnNames = m_namedQueries[*named].columns;
+            item->derived = expandNamedQuery(*named);
+            item->alias = item->tableName.front();
+            item->aliasWritten = true;
+        }
     }
     if (peek().kind == TokenKind::QuotedIdentifier
         || (atIdentifier() && !Keywords::endsFromItem(peek().text))) {
@@ -209,15 +222,51 @@ std::unique_ptr<FromItem> Parser::parseFromItem()
     }
     const Token &next = peek();
     if (next.kind == TokenKind::Word
-        && (next.text == "JOIN" || next.text == "LEFT" || next.text == "RIGHT"
-            || next.text == "INNER" || next.text == "FULL" || next.text == "CROSS"
-            || next.text == "NATURAL" || next.text == "OUTER"))
-        unsupported("ANSI JOIN syntax");
-    if (next.kind == TokenKind::Word
         && (next.text == "PARTITION" || next.text == "SAMPLE" || next.text == "PIVOT"
             || next.text == "UNPIVOT"))
         unsupported(next.text + " clause");
     return item;
+}
+
+// [NATURAL] [INNER] JOIN, [NATURAL] {LEFT | RIGHT | FULL} [OUTER] JOIN with ON or USING
+// unless NATURAL, and CROSS JOIN.
+bool Parser::parseJoin(QueryBlock &block)
+{
+    FromItem::Join join = FromItem::Join::Inner;
+    const bool natural = acceptWord("NATURAL");
+    if (peek().isWord("OUTER") || (peek().isWord("CROSS") && peek(1).isWord("APPLY")))
+        unsupported(peek().text + " APPLY");
+    if (!natural && acceptWord("CROSS")) {
+        join = FromItem::Join::Cross;
+    } else if (acceptWord("INNER")) {
+    } else if (peek().isWord("LEFT") || peek().isWord("RIGHT") || peek().isWord("FULL")) {
+        const std::string side = advance().text;
+        join = side == "LEFT" ? FromItem::Join::Left
+            : side == "RIGHT" ? FromItem::Join::Right
+                              : FromItem::Join::Full;
+        acceptWord("OUTER");
+    } else if (!natural && !peek().isWord("JOIN")) {
+        return false;
+    }
+    expectWord("JOIN", 905, "missing keyword");
+    std::unique_ptr<FromItem> item = parseFromItem();
+    item->join = join;
+    item->natural = natural;
+    if (natural) {
+    } else if (join != FromItem::Join::Cross && acceptWord("USING")) {
+        expect(TokenKind::LeftParen, 906, "missing left parenthesis");
+        do {
+            if (!atIdentifier())
+                fail(904, "invalid identifier");
+            item->usingColumns.push_back(identifier());
+        } while (accept(TokenKind::Comma));
+        expect(TokenKind::RightParen, 907, "missing right parenthesis");
+    } else if (join != FromItem::Join::Cross) {
+        expectWord("ON", 905, "missing keyword");
+        item->on = requireCondition(parseCondition());
+    }
+    block.from.push_back(std::move(item));
+    return true;
 }
 
 OrderItem Parser::parseOrderItem()

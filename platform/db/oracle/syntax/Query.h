@@ -35,11 +35,15 @@ struct ExposedColumn
 struct FromItem
 {
     enum class Kind { Table, Derived, Dual };
-    enum class Join { Comma, Left };
+    // How the item joins those before it: Comma after a comma (or first); the others are ANSI
+    // joins, which join the items since the last comma. The (+) transform makes Left joins too,
+    // whose ON may read any item before them.
+    enum class Join { Comma, Cross, Inner, Left, Right, Full };
 
     Kind kind = Kind::Table;
     std::vector<std::string> tableName; // Table: [schema,] name as written
     std::unique_ptr<Query> derived; // Derived: the subquery
+    std::vector<std::string> derivedColumnNames; // Derived: WITH name (columns) renames its columns
     std::string alias; // the name the block refers to the item by
     bool aliasWritten = false;
     int offset = 0;
@@ -51,9 +55,12 @@ struct FromItem
 
     std::string sqlName; // Table, Dual: the text printed for the table
 
-    // Filled in by the outer-join transform.
+    // Written as an ANSI join, or made by the outer-join transform.
     Join join = Join::Comma;
-    ExprPtr on;
+    ExprPtr on; // JOIN ... USING: made by analysis
+    std::vector<std::string> usingColumns; // JOIN ... USING (columns)
+    bool natural = false; // NATURAL JOIN: USING the columns both sides name alike
+    // Filled in by analysis (ANSI joins) or the outer-join transform.
     bool outerJoined = false; // the optional side of an outer join: its columns may be NULL
 };
 
@@ -85,10 +92,23 @@ struct Query
     std::vector<Term> terms;
     std::vector<SetOperator> operators; // operators[i] joins terms[i] and terms[i + 1]
     std::vector<OrderItem> orderBy;
+    // The WITH clause's queries as first parsed: analysed for their errors even when unused;
+    // each reference reads a copy of its own (FromItem::derived).
+    std::vector<std::unique_ptr<Query>> namedQueries;
 
     std::vector<ExposedColumn> columns; // analysis: the result columns
 
     bool compound() const { return terms.size() > 1; }
+};
+
+// A column that JOIN ... USING merges: named without qualifier, it reads value; the joined
+// items' own columns of that name can no longer be named.
+struct UsingColumn
+{
+    std::string name;
+    ExprPtr value; // the left item's column; the right's for RIGHT JOIN; COALESCE of both, FULL
+    std::vector<FromItem *> merged; // the items whose column it merges
+    bool natural = false; // merged by NATURAL JOIN
 };
 
 struct QueryBlock
@@ -99,8 +119,11 @@ struct QueryBlock
     ExprPtr where;
     std::vector<ExprPtr> groupBy;
     ExprPtr having;
+    std::vector<UsingColumn> usingColumns; // analysis: in the order they are joined
 
     bool aggregate = false; // analysis: GROUP BY or a group function makes it one row per group
+    bool readsRownum = false; // analysis: ROWNUM appears in its select list or WHERE
+    long long rowLimit = -1; // the ROWNUM transform: only the first rows, printed as LIMIT
 
     bool owns(const FromItem *item) const; // item is one of this block's FROM items
 };

@@ -69,6 +69,8 @@ ExprPtr Expr::clone() const
     copy->star = star;
     copy->caseOperand = caseOperand;
     copy->caseElse = caseElse;
+    copy->partitionCount = partitionCount;
+    copy->windowOrder = windowOrder;
     copy->depth = depth;
     copy->type = type;
     copy->source = source;

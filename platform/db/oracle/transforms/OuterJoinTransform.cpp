@@ -1,4 +1,5 @@
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/oracle/transforms/Conjuncts.h"
 #include "platform/db/oracle/transforms/Transforms.h"
 #include "platform/db/oracle/transforms/TreeWalk.h"
 
@@ -14,28 +15,6 @@ struct Conjunct
     FromItem *optional = nullptr; // the table its (+) marks name
     std::vector<FromItem *> needs; // the block's other tables it reads
 };
-
-void splitAnd(ExprPtr expr, std::vector<Conjunct> &conjuncts)
-{
-    if (expr->kind == ExprKind::And) {
-        for (ExprPtr &arg : expr->args)
-            splitAnd(std::move(arg), conjuncts);
-        return;
-    }
-    conjuncts.push_back(Conjunct { std::move(expr), nullptr, {} });
-}
-
-ExprPtr joinAnd(std::vector<ExprPtr> parts)
-{
-    if (parts.empty())
-        return nullptr;
-    if (parts.size() == 1)
-        return std::move(parts.front());
-    auto node = Expr::make(ExprKind::And, parts.front()->offset);
-    node->args = std::move(parts);
-    node->setDepthFromArgs();
-    return node;
-}
 
 // Finds the conjunct's (+) marks (clearing them) and the block's tables it reads. Subqueries
 // are their own blocks and are not entered.
@@ -86,8 +65,14 @@ void joinBlock(QueryBlock &block)
 {
     if (!block.where || !hasMarks(*block.where))
         return;
+    if (std::any_of(block.from.begin(), block.from.end(),
+                    [](const std::unique_ptr<FromItem> &item) {
+                        return item->join != FromItem::Join::Comma;
+                    }))
+        throw OracleError(25156, "old style outer join (+) cannot be used with ANSI joins");
     std::vector<Conjunct> conjuncts;
-    splitAnd(std::move(block.where), conjuncts);
+    for (ExprPtr &part : splitAnd(std::move(block.where)))
+        conjuncts.push_back(Conjunct { std::move(part), nullptr, {} });
     std::vector<FromItem *> optional; // in order of their first conjunct
     for (Conjunct &conjunct : conjuncts) {
         bool hasSubquery = false;

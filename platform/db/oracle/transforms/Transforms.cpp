@@ -5,6 +5,7 @@ namespace platform::db::oracle {
 void Transforms::apply(Statement &statement, Dialect dialect)
 {
     outerJoins(statement);
+    rownum(statement);
     blankPaddedComparisons(statement);
     literals(statement);
     decode(statement);

@@ -13,6 +13,7 @@ namespace platform::db::oracle {
 struct Transforms
 {
     static void outerJoins(Statement &statement); // (+) to LEFT JOIN
+    static void rownum(Statement &statement); // ROWNUM numbers the rows WHERE lets through
     static void blankPaddedComparisons(Statement &statement); // 'a' = 'a  '
     static void literals(Statement &statement); // '' and DATE literals
     static void decode(Statement &statement); // DECODE to CASE

@@ -7,6 +7,11 @@ void TreeWalk::expressions(Statement &statement, const ExprVisitor &visit)
     walk(statement, Visitors { &visit, nullptr, nullptr });
 }
 
+void TreeWalk::expressions(ExprPtr &expr, const ExprVisitor &visit)
+{
+    walk(expr, Visitors { &visit, nullptr, nullptr });
+}
+
 void TreeWalk::queries(Statement &statement, const QueryVisitor &visit)
 {
     walk(statement, Visitors { nullptr, &visit, nullptr });

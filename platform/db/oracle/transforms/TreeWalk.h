@@ -17,6 +17,8 @@ public:
     // Every expression slot, children before their parent and subqueries before the
     // expression that holds them, so that visit may replace the node it is given.
     static void expressions(Statement &statement, const ExprVisitor &visit);
+    // The same within one expression, its subqueries included.
+    static void expressions(ExprPtr &expr, const ExprVisitor &visit);
     // Every query (subqueries and derived tables included), inner ones first.
     static void queries(Statement &statement, const QueryVisitor &visit);
     // Every query block, inner ones first.

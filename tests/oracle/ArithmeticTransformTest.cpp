@@ -40,6 +40,9 @@ TEST(ExactNumberTransform, KeepsExactResultsFromSqlitesOwnUses)
               "SELECT T.N FROM S.T T WHERE "
               "ora_cmp(CASE WHEN T.N > 0 THEN ora_div(T.N, 3) END, 1) = 0" },
             { "select -(t.n / 3) from s.t t", "SELECT ora_sub(0, ora_div(T.N, 3)) FROM S.T T" },
+            { "select sum(t.n / 3) over (order by t.n) from s.t t order by 1",
+              "SELECT ora_num(ora_sum(ora_div(T.N, 3)) OVER ( ORDER BY T.N NULLS LAST)) FROM "
+              "S.T T ORDER BY 1" },
             { "select 0.10999917965115974635 from dual",
               "SELECT ora_number('0.10999917965115974635') FROM DUAL" },
             { "select t.n from s.t t where t.n = 1.0000000000000001",
@@ -47,5 +50,5 @@ TEST(ExactNumberTransform, KeepsExactResultsFromSqlitesOwnUses)
             { "select 123456789012345678, 1.5e300, 0.000000000000000000025 from dual",
               "SELECT 123456789012345678, 1.5e300, 0.000000000000000000025 FROM DUAL" },
         },
-        { Transforms::arithmetic, Transforms::exactNumbers });
+        { Transforms::arithmetic, Transforms::builtins, Transforms::exactNumbers });
 }

@@ -149,6 +149,13 @@ void visit(ExprPtr &expr)
         expr->setDepthFromArgs();
         return;
     }
+    if (expr->kind == ExprKind::Over && isStoredNumber(expr->args[0])) {
+        //   ora_num(ora_sum(x)) OVER (...)  ->  ora_num(ora_sum(x) OVER (...))
+        unwrap(expr->args[0]);
+        expr->setDepthFromArgs();
+        wrap(expr);
+        return;
+    }
     if (expr->kind == ExprKind::Negate && isStoredNumber(expr->args[0])) {
         //   -(a / 3)  ->  ora_sub(0, ora_div(a, 3))
         unwrap(expr->args[0]);

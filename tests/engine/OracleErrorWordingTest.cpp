@@ -1,6 +1,4 @@
-#include "OnSelectedEngine.h"
-
-#include "platform/db/oracle/OracleError.h"
+#include "OutcomeCase.h"
 
 #include <gtest/gtest.h>
 
@@ -9,33 +7,7 @@ namespace {
 
 // Statements Oracle refuses, beside their neighbours that it runs, on either engine: the
 // outcome is the rows (as rows() writes them) or the error as Oracle words it.
-struct OutcomeCase
-{
-    const char *name;
-    const char *sql;
-    const char *outcome;
-};
-
-void PrintTo(const OutcomeCase &c, std::ostream *out)
-{
-    *out << c.name;
-}
-
-std::string caseName(const testing::TestParamInfo<OutcomeCase> &info)
-{
-    return info.param.name;
-}
-
-std::string outcome(Session &session, const char *sql)
-{
-    try {
-        return rows(session, sql);
-    } catch (const oracle::OracleError &error) {
-        return error.what();
-    }
-}
-
-class OracleOutcome : public OnSelectedEngine<testing::TestWithParam<OutcomeCase>>
+class OracleOutcome : public OutcomeTest
 {
 };
 

@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ValidOracleSyntax, testing::Values(
                "select ((select 1 from dual) + 1) x from dual",
                "SELECT ora_add((SELECT ora_single_row(_SINGLE.\"1\") AS \"1\" FROM "
                "(SELECT 1 AS \"1\") _SINGLE), 1) AS \"X\"",
-               "SELECT talmo_ora.ora_precision((SELECT 1 AS \"1\") + 1) AS \"X\""},
+               "SELECT talmo_ora.ora_result((SELECT 1 AS \"1\") + 1) AS \"X\""},
     SyntaxCase{"a scalar subquery in two parentheses compared in a condition",
                "select 1 x from dual where ((select 1 from dual)) = 1",
                "SELECT 1 AS \"X\" WHERE (SELECT ora_single_row(_SINGLE.\"1\") AS \"1\" FROM "

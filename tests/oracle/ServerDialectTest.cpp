@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Semantics, ServerDialect, testing::Values(
                "1.000000000000000000000000000000000000000000000000000000000000 / (2)) AS \"5/2\""},
     ServerCase{"arithmetic is kept to NUMBER's digits",
                "select n * 2 + 1 from s.t",
-               "SELECT talmo_ora.ora_precision(talmo_ora.ora_precision(\"t\".\"n\" * 2) + 1) "
+               "SELECT talmo_ora.ora_result(talmo_ora.ora_result(\"t\".\"n\" * 2) + 1) "
                "AS \"N*2+1\" FROM s.t \"t\""},
     ServerCase{"|| reads NULL as empty and an empty result is NULL",
                "select v || 'x' from s.t",

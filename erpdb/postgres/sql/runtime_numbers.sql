@@ -27,6 +27,15 @@ BEGIN
 END
 $$;
 
+-- A sum, difference or product as a NUMBER holds it. Most already are one (at most 20 digits
+-- either side of the point) and pass as they are: a plain SQL function, which the planner
+-- writes into the statement, so that they cost no call.
+CREATE FUNCTION talmo_ora.ora_result(n numeric) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+    SELECT CASE WHEN scale(n) <= 20 AND n > -1e20 AND n < 1e20 THEN n
+                ELSE talmo_ora.ora_precision(n) END
+$$;
+
 -- ROUND half away from zero (numeric's own rule) and TRUNC toward zero.
 CREATE FUNCTION talmo_ora.ora_round(n numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT round(n) $$;

@@ -12,15 +12,15 @@ namespace {
 using namespace runtime;
 
 // numeric computes exactly, and a NUMBER keeps 38-40 digits of the result: the runtime's
-// ora_precision rounds it so. A quotient is worked out to 60 decimals first (the server keeps
+// ora_precision rounds it so (ora_result first lets the common short result pass). A quotient is worked out to 60 decimals first (the server keeps
 // about 20 digits of one unless the dividend carries more decimals), enough for the 41 digits
 // to round on of any quotient above 10^-19. The server raises division_by_zero (ORA-01476)
 // itself. concat() reads NULL as empty text as Oracle's || does, and Oracle's empty result is
 // NULL. numeric SUM is exact.
 constexpr ServerFunction Forms[] = {
-    { Add, "talmo_ora.ora_precision(", " + ", ")" },
-    { Subtract, "talmo_ora.ora_precision(", " - ", ")" },
-    { Multiply, "talmo_ora.ora_precision(", " * ", ")" },
+    { Add, "talmo_ora.ora_result(", " + ", ")" },
+    { Subtract, "talmo_ora.ora_result(", " - ", ")" },
+    { Multiply, "talmo_ora.ora_result(", " * ", ")" },
     { Divide,
       "talmo_ora.ora_precision(CAST(",
       " AS numeric) * 1.000000000000000000000000000000000000000000000000000000000000 / (",

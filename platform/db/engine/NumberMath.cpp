@@ -1,5 +1,6 @@
 #include "platform/db/engine/NumberMath.h"
 
+#include "platform/db/engine/DecimalArithmetic.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <algorithm>
@@ -61,44 +62,26 @@ Decimal awayFromZero(const Decimal &integer, bool negative)
     return Decimal::fromDigits(negative, digits, static_cast<int>(digits.size()));
 }
 
-// The exact product, by long multiplication of the digits.
-Decimal multiply(const Decimal &a, const Decimal &b)
+// The product when it has at most Oracle's digits (and so is exact).
+std::optional<Decimal> exactProduct(const Decimal &a, const Decimal &b)
 {
     if (a.isZero() || b.isZero())
-        return {};
-    const std::string &x = a.digits();
-    const std::string &y = b.digits();
-    std::string product(x.size() + y.size(), 0);
-    for (std::size_t i = x.size(); i-- > 0;) {
-        int carry = 0;
-        for (std::size_t j = y.size(); j-- > 0;) {
-            const int sum = product[i + j + 1] + (x[i] - '0') * (y[j] - '0') + carry;
-            product[i + j + 1] = static_cast<char>(sum % 10);
-            carry = sum / 10;
-        }
-        product[i] = static_cast<char>(product[i] + carry);
-    }
-    for (char &c : product)
-        c = static_cast<char>(c + '0');
-    return Decimal::fromDigits(a.isNegative() != b.isNegative(), product,
-                               a.pointPosition() + b.pointPosition());
+        return Decimal();
+    if (a.digits().size() + b.digits().size() - 1 > OracleDigits)
+        return std::nullopt;
+    return multiply(a, b);
 }
 
 // base^exponent by squaring, while every step keeps within Oracle's digits.
 std::optional<Decimal> exactPower(const Decimal &base, std::int64_t exponent)
 {
-    Decimal result = Decimal::fromInteger(1);
-    Decimal square = base;
+    std::optional<Decimal> result = Decimal::fromInteger(1);
+    std::optional<Decimal> square = base;
     for (; exponent > 0; exponent /= 2) {
-        if (exponent % 2 == 1)
-            result = multiply(result, square);
-        if (static_cast<int>(result.digits().size()) > OracleDigits)
+        if (exponent % 2 == 1 && !(result = exactProduct(*result, *square)))
             return std::nullopt;
-        if (exponent > 1) {
-            square = multiply(square, square);
-            if (static_cast<int>(square.digits().size()) > OracleDigits)
-                return std::nullopt;
-        }
+        if (exponent > 1 && !(square = exactProduct(*square, *square)))
+            return std::nullopt;
     }
     return result;
 }

@@ -3,7 +3,8 @@
 // The functions through which translated statements get Oracle's semantics. The translator
 // writes calls to them. The embedded engine registers them on every SQLite connection: there
 // dates are stored and passed as canonical text "YYYY-MM-DD HH:MM:SS" and numbers as SQLite
-// integers or reals. On the server the printer writes each one as PostgreSQL's own SQL or as
+// integers or reals (within an expression, also as the engine's blob of more digits: see
+// ora_add). On the server the printer writes each one as PostgreSQL's own SQL or as
 // the function of the same name in the ERP database's schema talmo_ora
 // (print/ServerFunctions.cpp), over numeric and timestamp(0). Conversions between text and
 // number or date follow the session's NLS settings. Every function returns NULL for a NULL

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform::db::oracle {
 
@@ -103,10 +104,10 @@ std::vector<ExprPtr *> passedValues(Expr &expr)
     return values;
 }
 
-ExprPtr numberLiteral(const char *text)
+ExprPtr numberLiteral(std::string text)
 {
     auto literal = Expr::make(ExprKind::Number);
-    literal->text = text;
+    literal->text = std::move(text);
     literal->type = DataType::Number;
     return literal;
 }

@@ -16,12 +16,7 @@ namespace {
 
 void toDateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const std::string text = textOf(argv[0], session);
         setTextResult(context,
                       argc == 1 ? toDate(text, session.nls(), today(session))
@@ -31,12 +26,7 @@ void toDateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void dateToCharFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const CivilDateTime date = civilDateOf(argv[0], session);
         setTextResult(context,
                       argc == 1 ? dateToChar(date, session.nls())
@@ -47,12 +37,7 @@ void dateToCharFunction(sqlite3_context *context, int argc, sqlite3_value **argv
 // TRUNC(date [, unit]) and ROUND(date [, unit]); the day without a unit.
 template<bool Round> void unitFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const CivilDateTime date = civilDateOf(argv[0], session);
         const std::string unit = argc == 2 ? textOf(argv[1], session) : "DD";
         setTextResult(context,
@@ -64,12 +49,7 @@ template<bool Round> void unitFunction(sqlite3_context *context, int argc, sqlit
 template<CivilDateTime (*Move)(const CivilDateTime &, const Decimal &), bool Backwards>
 void moveFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const Decimal count = numberOf(argv[1], session);
         setTextResult(
             context,
@@ -81,12 +61,7 @@ void moveFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 template<Decimal (*Measure)(const CivilDateTime &, const CivilDateTime &)>
 void measureFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setExactNumberResult(context,
                              Measure(civilDateOf(argv[0], session), civilDateOf(argv[1], session)));
     });
@@ -94,23 +69,14 @@ void measureFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void lastDayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        setTextResult(context, toCanonical(lastDay(civilDateOf(argv[0], sessionOf(context)))));
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+        setTextResult(context, toCanonical(lastDay(civilDateOf(argv[0], session))));
     });
 }
 
 void nextDayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setTextResult(
             context, toCanonical(nextDay(civilDateOf(argv[0], session), textOf(argv[1], session))));
     });
@@ -119,12 +85,7 @@ void nextDayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 // EXTRACT(YEAR|MONTH|DAY FROM date); the translator has checked the field.
 void extractFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const CivilDateTime date = civilDateOf(argv[0], session);
         const std::string field = textOf(argv[1], session);
         sqlite3_result_int(context,

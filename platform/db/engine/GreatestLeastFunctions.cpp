@@ -37,11 +37,7 @@ bool isLess(sqlite3_value *a, sqlite3_value *b)
 template<bool Greatest>
 void extremeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &) {
         sqlite3_value *best = argv[0];
         for (int i = 1; i < argc; ++i)
             if (Greatest ? isLess(best, argv[i]) : isLess(argv[i], best))

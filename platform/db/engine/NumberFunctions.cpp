@@ -63,12 +63,7 @@ void toNumberFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void numberToCharFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const Decimal number = numberOf(argv[0], session);
         setTextResult(context,
                       argc == 1 ? numberToChar(number, session.nls())
@@ -80,12 +75,7 @@ void numberToCharFunction(sqlite3_context *context, int argc, sqlite3_value **ar
 template<Decimal (*Operation)(const Decimal &, const Decimal &)>
 void arithmeticFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setExactNumberResult(context,
                              Operation(numberOf(argv[0], session), numberOf(argv[1], session)));
     });
@@ -103,12 +93,7 @@ void exactNumberFunction(sqlite3_context *context, int, sqlite3_value **argv)
 
 void compareFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         sqlite3_result_int(context,
                            compare(numberOf(argv[0], session), numberOf(argv[1], session)));
     });
@@ -127,12 +112,7 @@ void toStoredNumberFunction(sqlite3_context *context, int, sqlite3_value **argv)
 
 void roundFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setExactNumberResult(context, toOraclePrecision(numberOf(argv[0], session).rounded(
                                           placesArgument(argc, argv, session))));
     });
@@ -140,12 +120,7 @@ void roundFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void truncFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setExactNumberResult(context, toOraclePrecision(numberOf(argv[0], session).truncated(
                                           placesArgument(argc, argv, session))));
     });

@@ -25,24 +25,14 @@ void unaryFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void modFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setNumberResult(context, mod(numberOf(argv[0], session), numberOf(argv[1], session)));
     });
 }
 
 void powerFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setNumberResult(context,
                         power(numberOf(argv[0], session), numberOf(argv[1], session),
                               session.nls().decimalSeparator));
@@ -52,12 +42,7 @@ void powerFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 // ora_cast_number(number, precision, scale)
 void castNumberFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setNumberResult(context,
                         toPrecision(numberOf(argv[0], session), sqlite3_value_int(argv[1]),
                                     sqlite3_value_int(argv[2])));

@@ -39,6 +39,20 @@ template<typename Body> void guarded(sqlite3_context *context, Body &&body) noex
     }
 }
 
+// The body of a function that is NULL when any argument is, as most of Oracle's are: it runs,
+// guarded, with the session, only for arguments that are all non-NULL.
+template<typename Body>
+void withNonNullArguments(sqlite3_context *context, int argc, sqlite3_value **argv,
+                          Body &&body) noexcept
+{
+    guarded(context, [&] {
+        if (anyNull(argc, argv))
+            sqlite3_result_null(context);
+        else
+            body(sessionOf(context));
+    });
+}
+
 // Registers a scalar function for the session's connection; argumentCount -1 takes any.
 // Deterministic functions give the same result for the same arguments within a statement.
 void createFunction(sqlite3 *db, const char *name, int argumentCount, const EmbeddedSession &session,

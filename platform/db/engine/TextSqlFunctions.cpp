@@ -50,12 +50,7 @@ void concatFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void substrFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         std::optional<std::int64_t> length;
         if (argc == 3)
             length = positionArgument(argv[2], session);
@@ -104,12 +99,7 @@ void regexpLikeFunction(sqlite3_context *context, int argc, sqlite3_value **argv
 
 void instrFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const std::int64_t start = argc > 2 ? positionArgument(argv[2], session) : 1;
         const std::int64_t occurrence = argc > 3 ? positionArgument(argv[3], session) : 1;
         if (occurrence < 1)
@@ -125,12 +115,7 @@ constexpr std::int64_t LongestPadding = 4000;
 
 template<PadSide Side> void padFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const std::int64_t length = positionArgument(argv[1], session);
         if (length > LongestPadding)
             throw oracle::OracleError(3001,
@@ -150,12 +135,7 @@ template<PadSide Side> void padFunction(sqlite3_context *context, int argc, sqli
 template<TrimSides Sides>
 void trimFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setTextResult(
             context,
             trim(textOf(argv[0], session), argc > 1 ? textOf(argv[1], session) : " ", Sides));
@@ -165,12 +145,7 @@ void trimFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 // ora_trim(text, character, side): TRIM's one character, from the side named.
 void trimCharacterFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const std::string character = textOf(argv[1], session);
         if (characterLength(character) != 1)
             throw oracle::OracleError(30001, "trim set should have only one character");
@@ -205,12 +180,7 @@ void replaceFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void translateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         setTextResult(context,
                       translate(textOf(argv[0], session), textOf(argv[1], session),
                                 textOf(argv[2], session)));
@@ -221,12 +191,7 @@ void translateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 // 'CHAR'.
 void castVarchar2Function(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        if (anyNull(argc, argv)) {
-            sqlite3_result_null(context);
-            return;
-        }
-        const EmbeddedSession &session = sessionOf(context);
+    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
         const std::string text = textOf(argv[0], session);
         const bool characters = textOf(argv[2], session) == "CHAR";
         const std::int64_t length

@@ -320,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(AnalyticFunctions, QuerySyntax, testing::Values(
                 "ORA-30483: window  functions are not allowed here"},
     OutcomeCase{"RankingNeedsAnOrder",
                 "select rank() over (partition by id) from talmo.pessoa",
-                "ORA-30485: missing ORDER BY expression in the window specification"},
+                "ORA-30485: missing ORDER BY expression in the analytic clause"},
     OutcomeCase{"AnalyticArgumentOutsideTheGroups",
                 "select pessoa_id, sum(valor) over () from talmo.conta group by pessoa_id",
                 "ORA-00979: not a GROUP BY expression"},

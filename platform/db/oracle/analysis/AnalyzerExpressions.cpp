@@ -295,7 +295,7 @@ void Analyzer::resolveAnalytic(Expr &e, const Context &context)
         if (!function.args.empty() || function.star || function.distinct)
             throw OracleError(909, "invalid number of arguments");
         if (e.windowOrder.empty())
-            throw OracleError(30485, "missing ORDER BY expression in the window specification");
+            throw OracleError(30485, "missing ORDER BY expression in the analytic clause");
         if (!e.text.empty())
             throw OracleError(3001, "unimplemented feature: a window frame for " + name);
         function.text = name;

@@ -29,6 +29,7 @@ public:
     HostedModule &operator=(const HostedModule &) = delete;
 
     ModuleLibrary &library() { return m_library; }
+    platform::db::engine::Session &session() { return *m_session; }
 
 private:
     std::unique_ptr<platform::db::engine::Session> m_session;

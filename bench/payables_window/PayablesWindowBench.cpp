@@ -1,16 +1,19 @@
-// The filter screen over a demo database: time from the "&Visualiza" click to the first page
-// painted in the preview, for a whole year of titles. The database is made beforehand:
+// The filter screen over a demo database, a file or a server's: time from the "&Visualiza"
+// click to the first page painted in the preview, for a whole year of titles. The database is
+// made beforehand:
 //   talmo db init --db /tmp/demo-100k.db --demo --titles 100000
-//   TALMO_BENCH_DB=/tmp/demo-100k.db payables_window_bench
+//   TALMO_BENCH_DB=/tmp/demo-100k.db [TALMO_BENCH_YEAR=2026] payables_window_bench
+// (TALMO_BENCH_DB may be a postgresql:// URI; the session opens as the host's login does.)
 // Each iteration clicks "&Visualiza" and times the preview's first paint with page 1 produced;
-// counted_s is when page 1 shows again with the pages counted. The preview then closes (which
-// abandons the rest of the run).
+// counted_s is when page 1 shows again with the pages counted, statements and round_trips what
+// the session sent the database meanwhile. The preview then closes.
 #include "data/TDataModule_Library.h"
-#include "erpdb/ErpServer.h"
+#include "framework/NumEdit.h"
 #include "framework/preview/TF_Preview.h"
+#include "host/HostSession.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/db/Database.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engine/Session.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModuleApplication.h"
@@ -18,6 +21,8 @@
 #include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QTest>
@@ -26,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -86,16 +92,16 @@ private:
 
 struct Screen
 {
-    std::unique_ptr<platform::db::engine::EmbeddedSession> session;
+    std::unique_ptr<platform::db::engine::Session> session;
     platform::db::Database database { QStringLiteral("Data_Base") };
     platform::ui::ModuleApplication app;
     reports::TF_RTituloPagarObjetoCusto *window = nullptr;
 
-    explicit Screen(const std::string &path)
-        : session(platform::db::engine::EmbeddedSession::open(path, "TALMO", erpdb::server()))
+    Screen(const std::string &location, int year)
+        : session(host::HostSession::open(location, host::HostSession::DefaultUser, 1))
     {
-        session->execute("BEGIN TALMO.SET_NLS_PARAMETERS; END;");
         database.setHandle(session.get());
+        const platform::db::engine::Traffic before = session->traffic();
         app.createForm<data::TDataModule_Library>();
         auto *lookup = app.createForm<lookup::TF_PesquisaGlobal5>();
         window = app.createForm<reports::TF_RTituloPagarObjetoCusto>(*lookup);
@@ -103,33 +109,113 @@ struct Screen
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window))
             throw std::runtime_error("the filter screen never became active");
-        // The whole of 2025 by due date, open values and payments as on the last day.
-        window->AdrockDateTimeEdit1->setDate(QDate(2025, 1, 1));
-        window->AdrockDateTimeEdit2->setDate(QDate(2025, 12, 31));
-        window->AdrockDateTimeEdit3->setDate(QDate(2025, 12, 31));
+        opening = since(before);
+        // The whole year by due date, open values and payments as on the last day.
+        window->AdrockDateTimeEdit1->setDate(QDate(year, 1, 1));
+        window->AdrockDateTimeEdit2->setDate(QDate(year, 12, 31));
+        window->AdrockDateTimeEdit3->setDate(QDate(year, 12, 31));
     }
     ~Screen() { database.setHandle(nullptr); }
+
+    platform::db::engine::Traffic since(const platform::db::engine::Traffic &before) const
+    {
+        const platform::db::engine::Traffic now = session->traffic();
+        return { now.statements - before.statements, now.roundTrips - before.roundTrips,
+                 now.fetches - before.fetches };
+    }
+
+    platform::db::engine::Traffic opening; // what creating and showing the screen sent
 };
 
 std::unique_ptr<Screen> g_screen;
+
+// Runs the action once a modal window of the kind shows, from within its event loop.
+template<class Window> void whenShown(const std::function<void(Window *)> &action)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        action(window);
+    });
+    poll->start();
+}
+
+void printTraffic(const char *action, const platform::db::engine::Traffic &traffic)
+{
+    std::printf("| %s | %llu | %llu |\n", action, (unsigned long long)traffic.statements,
+                (unsigned long long)traffic.roundTrips);
+}
+
+// What each of a clerk's actions sends the database, as a table (TALMO_BENCH_ACTIONS=1).
+void printClerkActions()
+{
+    Screen &screen = *g_screen;
+    std::printf("| action | statements | round trips |\n|---|---|---|\n");
+    printTraffic("opening the filter screen", screen.opening);
+
+    framework::TNumEdit *costObject = screen.window->NumEdit2;
+    platform::db::engine::Traffic before = screen.session->traffic();
+    costObject->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(costObject, QStringLiteral("31"));
+    QTest::keyClick(costObject, Qt::Key_Tab);
+    printTraffic("leaving a code field (its check)", screen.since(before));
+
+    platform::db::engine::Traffic shown, searched;
+    before = screen.session->traffic();
+    whenShown<lookup::TF_PesquisaGlobal5>([&](lookup::TF_PesquisaGlobal5 *lookup) {
+        shown = screen.since(before);
+        const platform::db::engine::Traffic typed = screen.session->traffic();
+        lookup->Word_Search->setText(QStringLiteral("A"));
+        QTest::mouseClick(lookup->B_Localiza, Qt::LeftButton);
+        searched = screen.since(typed);
+        QTest::mouseClick(lookup->B_Cancela, Qt::LeftButton);
+    });
+    costObject->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(costObject, Qt::Key_F3);
+    printTraffic("F3 in a code field (its lookup shown)", shown);
+    printTraffic("a search in the lookup", searched);
+    costObject->clear();
+
+    platform::db::engine::Traffic printed;
+    before = screen.session->traffic();
+    whenShown<QDialog>([&](QDialog *dialog) { dialog->accept(); });
+    QTest::mouseClick(screen.window->B_Imprime, Qt::LeftButton);
+    printTraffic("\"&Imprime\" (the year, to the print dialog's PDF file)", screen.since(before));
+    std::fflush(stdout);
+}
 
 void BM_VisualizaToFirstPage(benchmark::State &state)
 {
     for (auto _ : state) {
         QElapsedTimer clock;
         FirstPaint watch(clock);
+        const platform::db::engine::Traffic before = g_screen->session->traffic();
         clock.start();
         QTest::mouseClick(g_screen->window->B_Visualiza, Qt::LeftButton);
         if (watch.seconds() < 0) {
             state.SkipWithError("the preview painted no page");
             return;
         }
+        const platform::db::engine::Traffic after = g_screen->session->traffic();
         state.SetIterationTime(watch.seconds());
         state.counters["pages"] = watch.pageCount();
         state.counters["counted_s"] = watch.countedSeconds();
+        state.counters["statements"] = double(after.statements - before.statements);
+        state.counters["round_trips"] = double(after.roundTrips - before.roundTrips);
     }
 }
-BENCHMARK(BM_VisualizaToFirstPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+// TALMO_BENCH_ITERATIONS runs (5 by default).
+BENCHMARK(BM_VisualizaToFirstPage)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(qEnvironmentVariableIntValue("TALMO_BENCH_ITERATIONS") > 0
+                     ? qEnvironmentVariableIntValue("TALMO_BENCH_ITERATIONS")
+                     : 5);
 
 } // namespace
 
@@ -137,15 +223,18 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QByteArray path = qgetenv("TALMO_BENCH_DB");
-    if (path.isEmpty()) {
+    const QByteArray location = qgetenv("TALMO_BENCH_DB");
+    const int year = qEnvironmentVariableIntValue("TALMO_BENCH_YEAR");
+    if (location.isEmpty()) {
         std::fprintf(stderr, "set TALMO_BENCH_DB to a demo database (talmo db init --demo)\n");
         return 2;
     }
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     QApplication qtApp(argc, argv);
     benchmark::Initialize(&argc, argv);
-    g_screen = std::make_unique<Screen>(path.toStdString());
+    g_screen = std::make_unique<Screen>(location.toStdString(), year > 0 ? year : 2026);
+    if (qEnvironmentVariableIsSet("TALMO_BENCH_ACTIONS"))
+        printClerkActions();
     benchmark::RunSpecifiedBenchmarks();
     g_screen.reset();
     benchmark::Shutdown();

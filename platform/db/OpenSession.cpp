@@ -1,8 +1,27 @@
 #include "platform/db/engine/EmbeddedSession.h"
 #include "platform/db/engine/Session.h"
+#include "platform/db/pg/PgLocation.h"
 #include "platform/db/pg/PgSession.h"
 
 namespace platform::db::engine {
+
+namespace {
+Session::WaitHandler &theWaitHandler()
+{
+    static Session::WaitHandler handler;
+    return handler;
+}
+} // namespace
+
+void Session::setWaitHandler(WaitHandler handler)
+{
+    theWaitHandler() = std::move(handler);
+}
+
+const Session::WaitHandler &Session::waitHandler()
+{
+    return theWaitHandler();
+}
 
 bool Session::isServerLocation(std::string_view location)
 {
@@ -11,19 +30,7 @@ bool Session::isServerLocation(std::string_view location)
 
 std::string Session::displayLocation(const std::string &location)
 {
-    if (!isServerLocation(location))
-        return location;
-    // postgresql://user:password@host/...: the password is what lies between the user's colon
-    // and the last @ before the host's path.
-    const std::size_t start = location.find("://") + 3;
-    const std::size_t path = location.find('/', start);
-    const std::size_t at = location.rfind('@', path);
-    if (at == std::string::npos || at < start)
-        return location;
-    const std::size_t colon = location.find(':', start);
-    if (colon == std::string::npos || colon > at)
-        return location;
-    return location.substr(0, colon) + location.substr(at);
+    return isServerLocation(location) ? pg::PgLocation::shown(location) : location;
 }
 
 std::unique_ptr<Session> Session::open(const std::string &location, const std::string &user,

@@ -14,7 +14,7 @@ std::string canonicalOf(const QDateTime &dateTime)
 {
     const QDate d = dateTime.date();
     const QTime t = dateTime.time();
-    return engine::toCanonical({d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()});
+    return engine::toCanonical({ d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() });
 }
 
 // What the engine receives for a parameter: its data type decides the Oracle type, also for
@@ -36,7 +36,7 @@ engine::Value engineValueOf(const Param &param)
     case FieldType::Blob: {
         const QByteArray bytes = value.toBytes();
         return value.isNull() ? engine::Value::null(oracle::DataType::Blob)
-                              : engine::Value::fromBlob({bytes.begin(), bytes.end()});
+                              : engine::Value::fromBlob({ bytes.begin(), bytes.end() });
     }
     case FieldType::String:
         return value.isNull() ? engine::Value::null(oracle::DataType::Varchar2)
@@ -52,7 +52,7 @@ engine::Binds bindsOf(const Params &params)
     engine::Binds binds;
     binds.reserve(std::size_t(params.count()));
     for (int i = 0; i < params.count(); ++i)
-        binds.push_back({params.at(i).name().toStdString(), engineValueOf(params.at(i))});
+        binds.push_back({ params.at(i).name().toStdString(), engineValueOf(params.at(i)) });
     return binds;
 }
 
@@ -110,7 +110,7 @@ void Query::open()
         m_fields.emplace_back(*this, index++, column.name, column.type);
         columnTypes.push_back(column.type);
     }
-    m_rows.reset(m_uniDirectional ? std::vector<FieldType>{} : columnTypes);
+    m_rows.reset(m_uniDirectional ? std::vector<FieldType> {} : columnTypes);
     m_fetched = 0;
     m_state = State::Browse;
     m_openOn = &db;
@@ -154,8 +154,13 @@ void Query::execSQL()
 {
     close();
     engine::Session &session = database().session();
-    auto cursor = session.execute(m_sql.text().toStdString(), bindsOf(m_params));
-    m_rowsAffected = cursor->rowsAffected();
+    m_execution.reset();
+    m_execution = session.execute(m_sql.text().toStdString(), bindsOf(m_params));
+}
+
+std::int64_t Query::rowsAffected() const
+{
+    return m_execution ? m_execution->rowsAffected() : 0;
 }
 
 void Query::setUniDirectional(bool on)
@@ -240,8 +245,7 @@ void Query::prior()
 
 void Query::last()
 {
-    while (fetchRow()) {
-    }
+    while (fetchRow()) { }
     m_eof = true;
     m_bof = m_fetched == 0;
     if (m_fetched > 0)
@@ -257,8 +261,7 @@ int Query::recordCount()
 {
     if (m_uniDirectional) // counting would read past the current row and drop it
         throw DatabaseError("Operation not allowed on a unidirectional dataset");
-    while (fetchRow()) {
-    }
+    while (fetchRow()) { }
     return m_fetched;
 }
 
@@ -347,8 +350,7 @@ void Query::setCurrentRow(int row)
     if (row < 0)
         return;
     refuseGoingBack(row);
-    while (row >= m_fetched && fetchRow()) {
-    }
+    while (row >= m_fetched && fetchRow()) { }
     if (row >= m_fetched || row == m_current)
         return;
     m_bof = row == 0;

@@ -16,6 +16,9 @@ namespace platform::db {
 
 class Database;
 class RowSource;
+namespace engine {
+class Cursor;
+}
 
 // A statement on a database alias, with its parameters, its result rows and a current row.
 // Rows are fetched lazily as the query moves forward and kept once fetched, so going back to
@@ -58,7 +61,8 @@ public:
     void execSQL();
     bool isActive() const { return m_state != State::Inactive; }
     State state() const { return m_state; }
-    std::int64_t rowsAffected() const { return m_rowsAffected; }
+    // The rows the last execSQL changed (the engine may still be running it: asking waits).
+    std::int64_t rowsAffected() const;
 
     // Navigation over the result.
     void first();
@@ -68,7 +72,7 @@ public:
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
     int recNo() const; // 1-based; 0 without a current row
-    int recordCount();  // reads the rest of the result
+    int recordCount(); // reads the rest of the result
     bool isEmpty();
 
     int fieldCount() const { return int(m_fields.size()); }
@@ -90,7 +94,7 @@ public:
     int fetchMore(int count); // returns how many rows came
     Variant rowValue(int row, int column) const;
     int currentRow() const { return m_current; } // 0-based; -1 without rows
-    void setCurrentRow(int row);                 // fetches up to it when needed
+    void setCurrentRow(int row); // fetches up to it when needed
 
     // The current row's value of a column (the edit buffer while editing).
     Variant currentValue(int column) const;
@@ -124,7 +128,7 @@ private:
     int m_current = -1;
     bool m_eof = true;
     bool m_bof = true;
-    std::int64_t m_rowsAffected = 0;
+    std::unique_ptr<engine::Cursor> m_execution; // of the last execSQL
     Database *m_openOn = nullptr;
     friend class Database;
 };

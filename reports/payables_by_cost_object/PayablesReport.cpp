@@ -45,15 +45,19 @@ void PayablesReport::ppReport2BeforePrint()
         throw platform::Error("The payables report has no request to print");
     m_heading = headingAtStart();
     m_layout->applyHeading(m_heading);
+    // The run that starts the report has just emptied the list of indexes.
+    m_indexesRecorded.clear();
 }
 
-// Records the index of every row the detail band passes, printed or hidden, in both passes;
-// the index-quote table only asks whether a code is present.
+// Records the index of every row the detail band passes, printed or hidden, in both passes.
+// The index-quote table only asks whether a code is present, so a code is written once: the
+// database sees one statement per index, not one per row.
 void PayablesReport::ppDetailBand1AfterPrint()
 {
     platform::db::Field &index = m_relatorio.fieldByName(QStringLiteral("Codigo_Indice"));
     const double code = index.isNull() ? 0 : index.asFloat();
-    data::InsereClausulaIn(1, platform::db::Variant::fromDouble(code));
+    if (m_indexesRecorded.insert(code).second)
+        data::InsereClausulaIn(1, platform::db::Variant::fromDouble(code));
 }
 
 // By now every row has passed the detail band, so clause-list key 1 holds all their indexes.

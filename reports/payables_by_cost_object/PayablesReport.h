@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 namespace platform::db {
 class Query;
@@ -11,7 +12,7 @@ class Query;
 namespace platform::report {
 class Component;
 class Report;
-}
+} // namespace platform::report
 
 namespace reports {
 
@@ -48,6 +49,7 @@ private:
     platform::db::Query &m_subRelatorio;
     std::unique_ptr<PayablesReportLayout> m_layout;
     ReportHeading m_heading; // of the running report
+    std::set<double> m_indexesRecorded; // under the clause list's key 1 since the run began
 };
 
 } // namespace reports

@@ -2,9 +2,9 @@
 
 #include "platform/db/engine/BindSet.h"
 #include "platform/db/engine/BlockStepError.h"
+#include "platform/db/engine/DateFunctions.h"
 #include "platform/db/engine/EmbeddedCursor.h"
 #include "platform/db/engine/ErrorFunctions.h"
-#include "platform/db/engine/DateFunctions.h"
 #include "platform/db/engine/GreatestLeastFunctions.h"
 #include "platform/db/engine/ListaggFunction.h"
 #include "platform/db/engine/NumberFunctions.h"
@@ -16,8 +16,8 @@
 #include "platform/db/engine/Statement.h"
 #include "platform/db/engine/StatementCache.h"
 #include "platform/db/engine/StoredRoutines.h"
-#include "platform/db/engine/TranslationCache.h"
 #include "platform/db/engine/TextSqlFunctions.h"
+#include "platform/db/engine/TranslationCache.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/Translator.h"
 
@@ -116,8 +116,9 @@ EmbeddedSession::~EmbeddedSession()
     sqlite3_close_v2(m_db);
 }
 
-std::unique_ptr<EmbeddedSession> EmbeddedSession::open(const std::string &path, const std::string &user,
-                                       const Server &server, OpenMode mode)
+std::unique_ptr<EmbeddedSession> EmbeddedSession::open(const std::string &path,
+                                                       const std::string &user,
+                                                       const Server &server, OpenMode mode)
 {
     sqlite3 *db = nullptr;
     const int flags
@@ -143,8 +144,7 @@ void EmbeddedSession::configure()
     // Oracle's LIKE is case sensitive. A sort or a materialised subquery larger than the page
     // cache goes to a temporary file, so a query's memory does not grow with its rows; the
     // per-session tables live in memory of their own.
-    exec(m_db,
-         "PRAGMA synchronous=NORMAL; PRAGMA temp_store=FILE; PRAGMA case_sensitive_like=ON");
+    exec(m_db, "PRAGMA synchronous=NORMAL; PRAGMA temp_store=FILE; PRAGMA case_sensitive_like=ON");
     exec(m_db, "ATTACH DATABASE ':memory:' AS " + std::string(oracle::EmbeddedSessionSchema));
 
     // As deep and as long as this SQLite was built to allow: the defaults are lower.
@@ -196,6 +196,7 @@ std::shared_ptr<const Translation> EmbeddedSession::translate(std::string_view o
 
 std::unique_ptr<Cursor> EmbeddedSession::execute(std::string_view oracleSql, const Binds &binds)
 {
+    ++m_traffic.statements;
     const BindSet bindSet(binds);
     const std::shared_ptr<const Translation> translation
         = m_translations->translate(oracleSql, bindSet);
@@ -211,6 +212,11 @@ std::unique_ptr<Cursor> EmbeddedSession::execute(std::string_view oracleSql, con
     default:
         return std::make_unique<EmbeddedCursor>(runStatement(*translation, bindSet));
     }
+}
+
+void EmbeddedSession::interrupt()
+{
+    sqlite3_interrupt(m_db);
 }
 
 void EmbeddedSession::checkRole(const std::string &role, const std::string &password)

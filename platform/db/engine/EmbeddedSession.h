@@ -48,6 +48,9 @@ public:
     void setPackageVariable(const std::string &name, Value value);
 
     std::unique_ptr<Cursor> execute(std::string_view oracleSql, const Binds &binds = {}) override;
+    // The statements executed; the file is read in place, with no round trips.
+    Traffic traffic() const override { return m_traffic; }
+    void interrupt() override;
 
     // The translation of a statement for these bind types (cached per text and types).
     std::shared_ptr<const oracle::Translation> translate(std::string_view oracleSql,
@@ -70,12 +73,13 @@ private:
     std::string m_user;
     const Server &m_server;
     NlsSettings m_nls;
-    std::chrono::seconds m_clockOffset{0};
+    std::chrono::seconds m_clockOffset { 0 };
     std::map<std::string, Value> m_packageVariables;
     std::unique_ptr<TranslationCache> m_translations;
     // Shared with the statements it lends, which learn from it that the session has closed.
     std::shared_ptr<StatementCache> m_statements;
     bool m_opened = false; // the server's onSessionOpen has run
+    Traffic m_traffic;
     friend class EmbeddedCursor;
 };
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,10 +35,23 @@ public:
     // row, ORA-01007 outside the select list, ORA-01012 once the session has closed.
     virtual Value value(int column) const = 0;
     virtual bool isNull(int column) const = 0;
-    std::int64_t rowsAffected() const { return m_rowsAffected; }
+    // The rows a statement other than a SELECT changed. An engine may send such a statement
+    // on with the next one that needs an answer; asking for its count then waits for it.
+    // Throws OracleError.
+    virtual std::int64_t rowsAffected() const { return m_rowsAffected; }
 
 protected:
     std::int64_t m_rowsAffected = 0;
+};
+
+// What a session has sent to its database so far: statements (every command the database
+// received, a batch of fetched rows included) and round trips (the times the session waited for
+// the database's answer, which cross the network on the server; a file has none).
+struct Traffic
+{
+    std::uint64_t statements = 0;
+    std::uint64_t roundTrips = 0;
+    std::uint64_t fetches = 0; // the statements that fetched a batch of rows
 };
 
 // One Oracle session, on whichever engine answers it: the embedded one over a database file
@@ -54,8 +68,7 @@ public:
     // PGPASSWORD, ~/.pgpass), and a file has none. Throws OracleError when the session cannot
     // be opened.
     static std::unique_ptr<Session> open(const std::string &location, const std::string &user,
-                                         const Server &server,
-                                         OpenMode mode = OpenMode::Existing,
+                                         const Server &server, OpenMode mode = OpenMode::Existing,
                                          const std::string &password = {});
     static bool isServerLocation(std::string_view location);
     // The location as it may be shown: a URI without the password it may hold.
@@ -75,6 +88,17 @@ public:
     // come back as a cursor with no columns. Throws OracleError.
     virtual std::unique_ptr<Cursor> execute(std::string_view oracleSql, const Binds &binds = {})
         = 0;
+
+    virtual Traffic traffic() const = 0;
+
+    // Called now and then, with the session and the time waited so far, while a statement
+    // waits for the database's answer: a window keeps painting through it, and may stop the
+    // statement with interrupt(). One for the process; none by default.
+    using WaitHandler = std::function<void(Session &, std::chrono::milliseconds waited)>;
+    static void setWaitHandler(WaitHandler handler);
+    static const WaitHandler &waitHandler();
+    // From the wait handler: stops the statement under way, which fails with ORA-01013.
+    virtual void interrupt() = 0;
 
 protected:
     Session() = default;

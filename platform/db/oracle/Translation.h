@@ -46,6 +46,9 @@ struct Translation
     std::vector<std::string> binds;
     // Result columns of a Select, in order, typed.
     std::vector<ResultColumn> columns;
+    // Insert, Update, Delete: the target is one of the session's own tables, which no other
+    // session sees.
+    bool writesSessionTable = false;
     // Steps of a Block, in order.
     std::vector<BlockStep> steps;
     // SetRole: never cached, logged or echoed.

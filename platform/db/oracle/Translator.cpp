@@ -48,6 +48,8 @@ Translation toTranslation(const Statement &statement, Dialect dialect)
     case Statement::Kind::Update:
     case Statement::Kind::Delete:
         translation.sql = Printer::print(statement, translation.binds, dialect);
+        translation.writesSessionTable
+            = statement.target && statement.target->table && statement.target->table->sessionScoped;
         break;
     case Statement::Kind::Block:
         for (const BlockItem &step : statement.steps) {

@@ -1,14 +1,46 @@
 #include "platform/db/pg/PgConnection.h"
 
-#include "platform/db/pg/PgCursor.h"
 #include "platform/db/pg/PgErrors.h"
+#include "platform/db/pg/PgLiveness.h"
+#include "platform/db/pg/PgLocation.h"
 #include "platform/db/pg/PgValues.h"
 
 #include <libpq-fe.h>
 
-#include <algorithm>
+#include <poll.h>
+
+#include <thread>
+#include <utility>
 
 namespace platform::db::pg {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr auto WaitSlice = 50ms; // how often a wait calls the wait hook
+constexpr auto QuietLimit = 30s; // silence after which the server is asked whether it answers
+constexpr auto ProbeLimit = 5s;
+constexpr auto CancelGrace = 3s;
+
+constexpr const char *Savepoint = "SAVEPOINT talmo_statement";
+constexpr const char *Release = "RELEASE SAVEPOINT talmo_statement";
+constexpr const char *RollbackToSavepoint = "ROLLBACK TO SAVEPOINT talmo_statement";
+
+bool succeeded(const pg_result *result)
+{
+    const ExecStatusType status = PQresultStatus(result);
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+std::int64_t rowsOf(const pg_result *result)
+{
+    const char *count = PQcmdTuples(const_cast<pg_result *>(result));
+    return count && *count ? std::stoll(count) : 0;
+}
+
+} // namespace
 
 void ResultDeleter::operator()(pg_result *result) const
 {
@@ -18,10 +50,29 @@ void ResultDeleter::operator()(pg_result *result) const
 PgConnection::PgConnection(const std::string &uri, const std::string &user,
                            const std::string &password)
 {
+    const PgLocation::Login named = PgLocation::loginOf(uri);
+    // The URI's password is its user's: never sent for another.
+    if (!named.password.empty() && !named.user.empty() && !user.empty() && named.user != user)
+        throw oracle::OracleError(
+            1017,
+            "invalid username/password; logon denied (the location names the user " + named.user
+                + " with a password, the session's user is " + user
+                + ": give that user's password apart, in PGPASSWORD or ~/.pgpass, or name "
+                  "one user)");
+    // A dead or frozen network is noticed: the connection attempt gives up after
+    // connect_timeout seconds; while a statement waits, unanswered keepalives
+    // (keepalives_idle, then keepalives_count probes keepalives_interval apart) or data the
+    // server never acknowledges (tcp_user_timeout, milliseconds) break the connection.
+    // Before the URI, so that its own parameters win.
+    std::vector<const char *> keys { "connect_timeout",  "keepalives",
+                                     "keepalives_idle",  "keepalives_interval",
+                                     "keepalives_count", "tcp_user_timeout",
+                                     "dbname",           "fallback_application_name",
+                                     "client_encoding" };
+    std::vector<const char *> values { "10",    "1",         "10",    "5",   "3",
+                                       "20000", uri.c_str(), "talmo", "UTF8" };
     // The URI is expanded in place of dbname; a user or password given apart comes after it
     // and wins.
-    std::vector<const char *> keys { "dbname", "fallback_application_name", "client_encoding" };
-    std::vector<const char *> values { uri.c_str(), "talmo", "UTF8" };
     if (!user.empty()) {
         keys.push_back("user");
         values.push_back(user.c_str());
@@ -34,7 +85,8 @@ PgConnection::PgConnection(const std::string &uri, const std::string &user,
     values.push_back(nullptr);
     m_connection = PQconnectdbParams(keys.data(), values.data(), 1);
     if (!m_connection || PQstatus(m_connection) != CONNECTION_OK) {
-        const oracle::OracleError error = PgErrors::fromLogin(m_connection);
+        const oracle::OracleError error
+            = PgErrors::fromLogin(m_connection, { named.password, password });
         PQfinish(m_connection);
         m_connection = nullptr;
         throw error;
@@ -54,7 +106,8 @@ void PgConnection::connectionLost()
 {
     m_connected = false;
     m_lossReported = true;
-    m_cursors.clear();
+    m_deferred.clear();
+    m_sentAhead = 0;
 }
 
 void PgConnection::fail(const pg_result *result)
@@ -74,87 +127,106 @@ void PgConnection::ensureConnected()
     }
 }
 
-PgResult PgConnection::exec(const std::string &sql, const std::vector<engine::Value> &params)
+void PgConnection::send(const std::vector<Command> &batch)
 {
     ensureConnected();
-    const ParamArrays arrays(params);
-    PgResult result(PQexecParams(m_connection, sql.c_str(), int(params.size()), arrays.types(),
-                                 arrays.values(), arrays.lengths(), arrays.formats(), 0));
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
-        fail(result.get());
-    return result;
-}
-
-void PgConnection::execPlain(const char *sql)
-{
-    exec(sql, {});
-}
-
-void PgConnection::runScript(const std::string &sql)
-{
-    PgResult result(PQexec(m_connection, sql.c_str()));
-    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
-        fail(result.get());
-}
-
-void PgConnection::beginStatement()
-{
-    execPlain(m_inTransaction ? "SAVEPOINT talmo_statement" : "BEGIN");
-}
-
-void PgConnection::endStatement(bool succeeded)
-{
-    if (!m_connected)
-        return;
-    if (!m_inTransaction) {
-        execPlain(succeeded ? "COMMIT" : "ROLLBACK");
-        return;
-    }
-    if (!succeeded)
-        execPlain("ROLLBACK TO SAVEPOINT talmo_statement");
-    execPlain("RELEASE SAVEPOINT talmo_statement");
-}
-
-PgResult PgConnection::run(const std::string &sql, const std::vector<engine::Value> &params)
-{
-    if (!m_inTransaction)
-        return exec(sql, params); // commits on its own
-    return runUnderSavepoint(sql, params);
-}
-
-// The savepoint, the statement and the savepoint's release go to the server together (libpq's
-// pipeline mode): one round trip where three would wait on each other, which a report that
-// writes a row per printed line repeats tens of thousands of times. When the statement fails
-// the server skips the release, and the savepoint is rolled back as atomically() does.
-PgResult PgConnection::runUnderSavepoint(const std::string &sql,
-                                         const std::vector<engine::Value> &params)
-{
-    ensureConnected();
-    if (PQenterPipelineMode(m_connection) != 1)
+    if (m_waiting)
+        throw oracle::OracleError(3127,
+                                  "no new operations allowed until the active operation ends");
+    if (PQpipelineStatus(m_connection) == PQ_PIPELINE_OFF && PQenterPipelineMode(m_connection) != 1)
         fail(nullptr);
-    const ParamArrays arrays(params);
-    const auto send = [this](const char *command, int count, const ParamArrays *values) {
-        return PQsendQueryParams(m_connection, command, count, values ? values->types() : nullptr,
-                                 values ? values->values() : nullptr,
-                                 values ? values->lengths() : nullptr,
-                                 values ? values->formats() : nullptr, 0)
-            == 1;
-    };
-    const bool sent = send("SAVEPOINT talmo_statement", 0, nullptr)
-        && send(sql.c_str(), int(params.size()), &arrays)
-        && send("RELEASE SAVEPOINT talmo_statement", 0, nullptr)
-        && PQpipelineSync(m_connection) == 1;
-    if (!sent) {
+    bool sent = true;
+    for (const Command &command : batch) {
+        const ParamArrays arrays(command.params);
+        sent = sent
+            && PQsendQueryParams(m_connection, command.sql.c_str(), int(command.params.size()),
+                                 arrays.types(), arrays.values(), arrays.lengths(),
+                                 arrays.formats(), 0)
+                == 1;
+        ++m_traffic.statements;
+        if (command.fetches)
+            ++m_traffic.fetches;
+    }
+    if (!sent || PQpipelineSync(m_connection) != 1) {
         // libpq refuses to send only on a connection it can no longer use.
         connectionLost();
         throw oracle::OracleError(3113, "end-of-file on communication channel");
     }
-    // Each command's results end with a null; the pipeline ends with its sync. Two nulls in a
-    // row: nothing more will come (the connection broke).
+}
+
+// Waits until libpq holds a whole result, calling the wait hook meanwhile.
+void PgConnection::awaitResult()
+{
+    m_waiting = true;
+    struct Done
+    {
+        PgConnection &connection;
+        ~Done()
+        {
+            connection.m_waiting = false;
+            connection.m_cancelRequested.reset();
+        }
+    } done { *this };
+    const Clock::time_point start = Clock::now();
+    Clock::time_point heard = start;
+    while (PQisBusy(m_connection)) {
+        pollfd socket { PQsocket(m_connection), POLLIN, 0 };
+        const int ready = ::poll(&socket, 1, int(std::chrono::milliseconds(WaitSlice).count()));
+        if (ready > 0) {
+            if (PQconsumeInput(m_connection) != 1)
+                return; // broken: PQgetResult says so
+            heard = Clock::now();
+            continue;
+        }
+        if (m_waitHook)
+            m_waitHook(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start));
+        const Clock::time_point now = Clock::now();
+        if (m_cancelRequested && now - *m_cancelRequested > CancelGrace)
+            abandon();
+        if (now - heard > QuietLimit) {
+            const char *host = PQhost(m_connection);
+            const char *port = PQport(m_connection);
+            if (!PgLiveness::serverAnswers(host ? host : "", port ? port : "5432", ProbeLimit))
+                abandon();
+            heard = Clock::now();
+        }
+    }
+}
+
+// A server that no longer answers: the connection is closed on this side.
+void PgConnection::abandon()
+{
+    PQfinish(m_connection);
+    m_connection = nullptr;
+    connectionLost();
+    throw oracle::OracleError(3113, "end-of-file on communication channel");
+}
+
+void PgConnection::requestCancel()
+{
+    if (!m_waiting || m_cancelRequested)
+        return;
+    m_cancelRequested = Clock::now();
+    PGcancel *cancel = PQgetCancel(m_connection);
+    if (!cancel)
+        return;
+    // The request travels on a connection of its own, which a frozen network would hold: the
+    // wait goes on meanwhile and gives up after CancelGrace.
+    std::thread([cancel] {
+        char error[256];
+        PQcancel(cancel, error, sizeof error);
+        PQfreeCancel(cancel);
+    }).detach();
+}
+
+// One result a command, up to the pipeline's sync. Each command's results end with a null;
+// two nulls in a row: nothing more will come (the connection broke).
+std::vector<PgResult> PgConnection::readUntilSync()
+{
     std::vector<PgResult> results;
     bool previousWasNull = false;
     while (PQstatus(m_connection) == CONNECTION_OK) {
+        awaitResult();
         PgResult result(PQgetResult(m_connection));
         if (!result) {
             if (previousWasNull)
@@ -164,76 +236,214 @@ PgResult PgConnection::runUnderSavepoint(const std::string &sql,
         }
         previousWasNull = false;
         if (PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC)
-            break;
+            return results;
         results.push_back(std::move(result));
     }
-    const bool ended = PQexitPipelineMode(m_connection) == 1;
-    const auto succeeded = [&results](std::size_t command) {
-        if (command >= results.size())
-            return false;
-        const ExecStatusType status = PQresultStatus(results[command].get());
-        return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
-    };
-    if (ended && results.size() == 3 && succeeded(0) && succeeded(1) && succeeded(2))
-        return std::move(results[1]);
-    // The first result that failed says why; without one, the connection does.
-    const pg_result *failure = nullptr;
-    for (std::size_t command = 0; command < results.size() && !failure; ++command)
-        if (!succeeded(command))
-            failure = results[command].get();
-    if (ended && PQstatus(m_connection) == CONNECTION_OK && succeeded(0))
-        endStatement(false);
-    fail(failure);
+    const pg_result *last = results.empty() ? nullptr : results.back().get();
+    connectionLost();
+    throw PgErrors::fromResult(last, m_connection);
 }
 
-std::string PgConnection::openCursor(PgCursor &cursor, const std::string &sql,
-                                     const std::vector<engine::Value> &params)
+// The answers to what was sent without waiting (a cursor's CLOSE, the COMMIT after it): read
+// before anything sent after them, since answers come in order. The first error among them.
+std::optional<oracle::OracleError> PgConnection::readSentAhead()
 {
-    if (!m_inTransaction) {
-        execPlain("BEGIN");
+    std::optional<oracle::OracleError> failure;
+    for (; m_sentAhead > 0; --m_sentAhead)
+        for (const PgResult &result : readUntilSync())
+            if (!succeeded(result.get()) && !failure)
+                failure = PgErrors::fromResult(result.get(), m_connection);
+    return failure;
+}
+
+std::vector<PgResult> PgConnection::roundTrip(const std::vector<Command> &batch)
+{
+    send(batch);
+    ++m_traffic.roundTrips;
+    const std::optional<oracle::OracleError> earlier = readSentAhead();
+    std::vector<PgResult> results = readUntilSync();
+    if (earlier)
+        throw *earlier;
+    return results;
+}
+
+void PgConnection::control(const char *sql)
+{
+    const std::vector<PgResult> results = roundTrip({ Command { sql, {}, {}, false } });
+    if (results.size() != 1 || !succeeded(results.front().get()))
+        fail(results.empty() ? nullptr : results.front().get());
+}
+
+// Sends one statement (one or more commands) in one round trip, with the writes that wait to
+// travel. Alone, a statement is a transaction of its own; with writes before it, all go in one
+// transaction, each under a savepoint. When one of them fails, what it did is undone, nothing
+// after it has run, what ran before it is kept, and its error is thrown.
+std::vector<PgResult> PgConnection::exchange(std::vector<Command> statement)
+{
+    ensureConnected();
+    std::vector<Command> waiting = std::exchange(m_deferred, {});
+    if (statement.empty() && waiting.empty())
+        return {};
+    const bool begins = !m_inTransaction && !waiting.empty();
+    const bool guarded = m_inTransaction || begins;
+    std::vector<Command> batch;
+    std::vector<std::size_t> statementAt; // where the statement's commands stand in the batch
+    if (begins)
+        batch.push_back({ "BEGIN", {}, {}, false });
+    const auto add = [&](std::vector<Command> commands, bool isStatement) {
+        if (guarded)
+            batch.push_back({ Savepoint, {}, {}, false });
+        for (Command &command : commands) {
+            if (isStatement)
+                statementAt.push_back(batch.size());
+            batch.push_back(std::move(command));
+        }
+        if (guarded)
+            batch.push_back({ Release, {}, {}, false });
+    };
+    for (Command &write : waiting)
+        add({ std::move(write) }, false);
+    if (!statement.empty())
+        add(std::move(statement), true);
+    if (begins)
+        batch.push_back({ "COMMIT", {}, {}, false });
+
+    std::vector<PgResult> results = roundTrip(batch);
+    std::size_t failed = 0;
+    while (failed < results.size() && succeeded(results[failed].get()))
+        ++failed;
+    for (std::size_t i = 0; i < batch.size() && i < failed; ++i)
+        if (batch[i].count)
+            *batch[i].count = rowsOf(results[i].get());
+    if (failed == batch.size() && results.size() == batch.size()) {
+        std::vector<PgResult> answers;
+        for (std::size_t at : statementAt)
+            answers.push_back(std::move(results[at]));
+        return answers;
+    }
+    const pg_result *failure = failed < results.size() ? results[failed].get() : nullptr;
+    oracle::OracleError error = PgErrors::fromResult(failure, m_connection);
+    if (PQstatus(m_connection) == CONNECTION_BAD) {
+        connectionLost();
+        throw error;
+    }
+    if (guarded) {
+        std::vector<Command> undo { { RollbackToSavepoint, {}, {}, false },
+                                    { Release, {}, {}, false } };
+        if (begins)
+            undo.push_back({ "COMMIT", {}, {}, false });
+        for (const PgResult &result : roundTrip(undo))
+            if (!succeeded(result.get()))
+                fail(result.get());
+    }
+    throw error;
+}
+
+PgResult PgConnection::run(const std::string &sql, const std::vector<engine::Value> &params)
+{
+    return std::move(exchange({ Command { sql, params, {}, false } }).front());
+}
+
+PendingCount PgConnection::runLater(const std::string &sql,
+                                    const std::vector<engine::Value> &params)
+{
+    ensureConnected();
+    PendingCount count = std::make_shared<std::optional<std::int64_t>>();
+    m_deferred.push_back({ sql, params, count, false });
+    return count;
+}
+
+void PgConnection::flush()
+{
+    exchange({});
+}
+
+void PgConnection::runScript(const std::string &sql)
+{
+    flush();
+    ensureConnected();
+    if (const std::optional<oracle::OracleError> earlier = readSentAhead())
+        throw *earlier;
+    if (PQpipelineStatus(m_connection) != PQ_PIPELINE_OFF && PQexitPipelineMode(m_connection) != 1)
+        fail(nullptr);
+    ++m_traffic.statements;
+    ++m_traffic.roundTrips;
+    PgResult result(PQexec(m_connection, sql.c_str()));
+    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        fail(result.get());
+}
+
+// A block that begins outside a transaction opens one and ends it; inside one, a savepoint
+// keeps it atomic. Writes that wait to travel go first: they are not the block's.
+void PgConnection::beginBlock()
+{
+    flush();
+    if (m_blocks++ == 0 && !m_inTransaction) {
+        control("BEGIN");
         m_inTransaction = true;
+        m_blockBegan = true;
+        return;
     }
+    control("SAVEPOINT talmo_block");
+}
+
+void PgConnection::endBlock(bool succeeded)
+{
+    --m_blocks;
+    if (!m_connected)
+        return;
+    if (m_blocks == 0 && m_blockBegan) {
+        m_blockBegan = false;
+        m_inTransaction = false;
+        control(succeeded ? "COMMIT" : "ROLLBACK");
+        return;
+    }
+    if (!succeeded)
+        control("ROLLBACK TO SAVEPOINT talmo_block");
+    control("RELEASE SAVEPOINT talmo_block");
+}
+
+PgConnection::Command PgConnection::fetchCommand(const std::string &name, int rows)
+{
+    return { "FETCH " + (rows > 0 ? std::to_string(rows) : std::string("ALL")) + " FROM " + name,
+             {},
+             {},
+             true };
+}
+
+// The cursor is held (WITH HOLD): it outlives the transaction that opens it, which ends with
+// the opening, so that the server holds no transaction, and no lock, while the rows are read
+// or the clerk reads them. The server keeps the rows left to read as of the opening.
+PgConnection::OpenedCursor PgConnection::openCursor(const std::string &sql,
+                                                    const std::vector<engine::Value> &params,
+                                                    int firstRows)
+{
     const std::string name = "talmo_cursor_" + std::to_string(++m_nextCursor);
-    try {
-        run("DECLARE " + name + " NO SCROLL CURSOR FOR " + sql, params);
-    } catch (...) {
-        commitIfIdle();
-        throw;
-    }
-    m_cursors.push_back(&cursor);
-    return name;
+    std::vector<PgResult> answers = exchange(
+        { Command {
+              "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + sql, params, {}, false },
+          fetchCommand(name, firstRows) });
+    return { name, std::move(answers.back()) };
 }
 
 PgResult PgConnection::fetch(const std::string &name, int rows)
 {
-    return run("FETCH " + (rows > 0 ? std::to_string(rows) : std::string("ALL")) + " FROM " + name);
+    return std::move(exchange({ fetchCommand(name, rows) }).front());
 }
 
-void PgConnection::closeCursor(PgCursor &cursor, const std::string &name)
+// Nothing waits for a CLOSE: it goes at once, and its answer is read with the next
+// statement's.
+void PgConnection::closeCursor(const std::string &name)
 {
-    const auto found = std::find(m_cursors.begin(), m_cursors.end(), &cursor);
-    if (found == m_cursors.end())
-        return;
-    m_cursors.erase(found);
-    // A cursor whose fetch failed is gone with its savepoint; closing it again would fail.
-    if (cursor.isOpenOnServer())
-        run("CLOSE " + name);
-    commitIfIdle();
+    send({ { "CLOSE " + name, {}, {}, false } });
+    ++m_sentAhead;
 }
 
-void PgConnection::commitIfIdle()
-{
-    if (m_inTransaction && m_cursors.empty() && m_connected) {
-        m_inTransaction = false;
-        execPlain("COMMIT");
-    }
-}
-
+// Each statement has already committed on its own, and held cursors outlive a transaction's
+// end: what waits to travel goes now.
 void PgConnection::endTransaction()
 {
-    while (!m_cursors.empty())
-        m_cursors.back()->readAll(); // closes it, which unregisters it
-    commitIfIdle();
+    flush();
 }
 
 } // namespace platform::db::pg

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/db/engine/Session.h"
 #include "platform/db/engine/Value.h"
+#include "platform/db/oracle/OracleError.h"
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,22 +16,30 @@ struct pg_result;
 
 namespace platform::db::pg {
 
-class PgCursor;
-
 struct ResultDeleter
 {
     void operator()(pg_result *result) const;
 };
 using PgResult = std::unique_ptr<pg_result, ResultDeleter>;
 
-// One connection to the server and the transaction that the session's statements run in.
+// The row count of a statement that waits to travel with a later one; empty until answered.
+using PendingCount = std::shared_ptr<std::optional<std::int64_t>>;
+
+// One connection to the server.
 //
-// Oracle never ends a transaction by itself, yet reads rows lazily through open cursors; the
-// server keeps a cursor only inside a transaction. So: each statement commits on its own (as
-// the embedded engine's do), except while cursors are open, when a transaction holds them
-// and everything else runs inside it; the transaction commits as soon as the last cursor
-// closes. Inside it every statement runs under a savepoint, so that a failing statement
-// undoes only itself, as in Oracle, and leaves the other cursors open.
+// Oracle never ends a transaction by itself, yet reads rows lazily through open cursors. Here
+// each statement commits on its own (as the embedded engine's do), and a query's cursor is
+// held: it outlives the transaction that opened it, so that no transaction stays open while
+// its rows are read. A block runs in a transaction of its own, all or nothing.
+//
+// Round trips: the connection stays in libpq's pipeline mode. A cursor's first rows come with
+// its opening; writes nobody waits for travel with the next statement that needs an answer, in
+// one transaction with it, each under a savepoint so that a failure undoes only itself; a
+// cursor's CLOSE is sent without waiting, and its answer read with the next statement's.
+//
+// Waiting: a frozen network is noticed in bounded time. Besides libpq's keepalives and TCP
+// timeout (set at login), a connection silent for QuietLimit asks the server apart whether it
+// still answers (PgLiveness); when it does not, the connection is given up (ORA-03113).
 class PgConnection
 {
 public:
@@ -38,57 +51,95 @@ public:
 
     const std::string &loginUser() const { return m_loginUser; }
     bool isConnected() const { return m_connected; }
+    const engine::Traffic &traffic() const { return m_traffic; }
 
     // A statement that returns no rows, or whose rows are read from the result at once.
     // Throws OracleError; ORA-03113 once when the connection is lost, ORA-03114 after that.
     PgResult run(const std::string &sql, const std::vector<engine::Value> &params = {});
+    // A statement whose answer nobody waits for: it goes to the server with the next one that
+    // does (or with flush()). When it fails, that next call throws its error, undoes it alone
+    // and runs nothing after it, as if it had failed at once.
+    PendingCount runLater(const std::string &sql, const std::vector<engine::Value> &params);
+    // Sends what waits to travel; throws the error of a statement among it that failed.
+    void flush();
     // Several statements without parameters in one round trip.
     void runScript(const std::string &sql);
 
     // Runs a set of statements as one: all or nothing.
     template<typename Steps> void atomically(Steps &&steps);
 
-    // Opens a server cursor for a query; the name is the connection's. Registers it until
-    // closeCursor, so that a COMMIT can read the rest of every open cursor first.
-    std::string openCursor(PgCursor &cursor, const std::string &sql,
-                           const std::vector<engine::Value> &params);
+    // Opens a server cursor for a query and reads its first rows in the same round trip; the
+    // name is the connection's.
+    struct OpenedCursor
+    {
+        std::string name;
+        PgResult firstRows;
+    };
+    OpenedCursor openCursor(const std::string &sql, const std::vector<engine::Value> &params,
+                            int firstRows);
     PgResult fetch(const std::string &name, int rows);
-    void closeCursor(PgCursor &cursor, const std::string &name);
+    void closeCursor(const std::string &name);
 
-    // COMMIT or ROLLBACK as the session says it: each statement has already committed on its
-    // own, so both read what open cursors still hold and end the transaction that keeps them.
+    // Called now and then, with the time waited so far, while the connection waits for the
+    // server's answer.
+    using WaitHook = std::function<void(std::chrono::milliseconds waited)>;
+    void setWaitHook(WaitHook hook) { m_waitHook = std::move(hook); }
+    // From the wait hook: asks the server to stop the statement under way (it then fails with
+    // ORA-01013). A server that does not answer within CancelGrace is given up for lost.
+    void requestCancel();
+
+    // COMMIT or ROLLBACK as the session says it.
     void endTransaction();
 
 private:
+    struct Command
+    {
+        std::string sql;
+        std::vector<engine::Value> params;
+        PendingCount count; // a write that travelled with a later statement
+        bool fetches = false;
+    };
+    static Command fetchCommand(const std::string &name, int rows);
+    std::vector<PgResult> exchange(std::vector<Command> statement);
+    std::vector<PgResult> roundTrip(const std::vector<Command> &batch);
+    void send(const std::vector<Command> &batch);
+    std::vector<PgResult> readUntilSync();
+    void awaitResult();
+    [[noreturn]] void abandon();
+    std::optional<oracle::OracleError> readSentAhead();
+    void control(const char *sql);
     void ensureConnected();
-    PgResult exec(const std::string &sql, const std::vector<engine::Value> &params);
-    PgResult runUnderSavepoint(const std::string &sql, const std::vector<engine::Value> &params);
-    void execPlain(const char *sql);
     void connectionLost();
     [[noreturn]] void fail(const pg_result *result);
-    void beginStatement();
-    void endStatement(bool succeeded);
-    void commitIfIdle();
+    void beginBlock();
+    void endBlock(bool succeeded);
 
     pg_conn *m_connection = nullptr;
     std::string m_loginUser;
     bool m_connected = true;
     bool m_lossReported = false;
-    bool m_inTransaction = false;
-    std::vector<PgCursor *> m_cursors;
+    bool m_inTransaction = false; // a block's
+    int m_blocks = 0; // atomically() calls under way
+    bool m_blockBegan = false; // the outermost block began the transaction
     unsigned m_nextCursor = 0;
+    std::vector<Command> m_deferred; // writes that travel with the next statement
+    int m_sentAhead = 0; // pipeline syncs whose answers are still to be read
+    engine::Traffic m_traffic;
+    WaitHook m_waitHook;
+    bool m_waiting = false; // an answer is awaited: no other statement may start
+    std::optional<std::chrono::steady_clock::time_point> m_cancelRequested;
 };
 
 template<typename Steps> void PgConnection::atomically(Steps &&steps)
 {
-    beginStatement();
+    beginBlock();
     try {
         steps();
     } catch (...) {
-        endStatement(false);
+        endBlock(false);
         throw;
     }
-    endStatement(true);
+    endBlock(true);
 }
 
 } // namespace platform::db::pg

@@ -22,7 +22,35 @@ PgCursor::PgCursor(std::shared_ptr<PgConnection> connection,
     : m_connection(std::move(connection))
     , m_translation(std::move(translation))
 {
-    m_name = m_connection->openCursor(*this, m_translation->sql, params);
+    PgConnection::OpenedCursor opened
+        = m_connection->openCursor(m_translation->sql, params, FirstBatch);
+    m_name = std::move(opened.name);
+    keep(std::move(opened.firstRows), FirstBatch);
+}
+
+PgCursor::PgCursor(std::shared_ptr<PgConnection> connection, PendingCount count)
+    : m_connection(std::move(connection))
+    , m_pendingCount(std::move(count))
+{
+}
+
+std::int64_t PgCursor::rowsAffected() const
+{
+    if (!m_pendingCount)
+        return m_rowsAffected;
+    if (!*m_pendingCount)
+        m_connection->flush();
+    return m_pendingCount->value_or(0);
+}
+
+// A batch with fewer rows than asked for ends the result: the server cursor closes at once.
+void PgCursor::keep(PgResult batch, int asked)
+{
+    const int rows = PQntuples(batch.get());
+    if (rows > 0)
+        m_batches.push_back(std::move(batch));
+    if (rows < asked)
+        close();
 }
 
 PgCursor::~PgCursor()
@@ -40,8 +68,9 @@ void PgCursor::close()
     if (m_name.empty())
         return;
     const std::string name = std::exchange(m_name, std::string());
-    if (m_connection->isConnected())
-        m_connection->closeCursor(*this, name);
+    // A cursor whose fetch failed is gone with it.
+    if (m_connection->isConnected() && !m_failed)
+        m_connection->closeCursor(name);
 }
 
 const std::vector<oracle::ResultColumn> &PgCursor::columns() const
@@ -72,30 +101,14 @@ bool PgCursor::next()
         throw PgErrors::notConnected();
     PgResult batch;
     try {
-        batch = m_connection->fetch(m_name, m_fetched == 0 ? FirstBatch : Batch);
+        batch = m_connection->fetch(m_name, Batch);
     } catch (...) {
         m_failed = true;
         close();
         throw;
     }
-    const int rows = PQntuples(batch.get());
-    m_fetched += rows;
-    if (rows == 0) {
-        close();
-        return false;
-    }
-    m_batches.push_back(std::move(batch));
-    return next();
-}
-
-void PgCursor::readAll()
-{
-    if (m_name.empty())
-        return;
-    PgResult rest = m_connection->fetch(m_name, 0);
-    if (PQntuples(rest.get()) > 0)
-        m_batches.push_back(std::move(rest));
-    close();
+    keep(std::move(batch), Batch);
+    return !m_batches.empty() && next();
 }
 
 const char *PgCursor::cell(int column, int &length) const

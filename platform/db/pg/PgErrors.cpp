@@ -1,5 +1,7 @@
 #include "platform/db/pg/PgErrors.h"
 
+#include "platform/db/pg/PgLocation.h"
+
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -40,8 +42,9 @@ constexpr Mapping Mappings[] = {
     { "57014", 1013, "user requested cancel of current operation" },
     { "28P01", 1017, "invalid username/password; logon denied" },
     { "28000", 1017, "invalid username/password; logon denied" },
-    { "3D000", 12514, "TNS:listener does not currently know of service requested in connect "
-                      "descriptor" },
+    { "3D000", 12514,
+      "TNS:listener does not currently know of service requested in connect "
+      "descriptor" },
     { "08", 3113, "end-of-file on communication channel" },
     { "54", 3001, "unimplemented feature" }, // a limit of the server, named by its message
     { "57P", 3113, "end-of-file on communication channel" },
@@ -49,8 +52,9 @@ constexpr Mapping Mappings[] = {
 
 const Mapping *mappingOf(std::string_view sqlState)
 {
-    const auto found = std::find_if(std::begin(Mappings), std::end(Mappings),
-                                    [&](const Mapping &m) { return sqlState.starts_with(m.sqlState); });
+    const auto found
+        = std::find_if(std::begin(Mappings), std::end(Mappings),
+                       [&](const Mapping &m) { return sqlState.starts_with(m.sqlState); });
     return found == std::end(Mappings) ? nullptr : found;
 }
 
@@ -85,8 +89,8 @@ std::string describe(const pg_conn *connection)
 {
     auto *c = const_cast<PGconn *>(connection);
     const auto part = [](const char *value) { return std::string(value && *value ? value : "?"); };
-    return "host " + part(PQhost(c)) + ", port " + part(PQport(c)) + ", database "
-        + part(PQdb(c)) + ", user " + part(PQuser(c));
+    return "host " + part(PQhost(c)) + ", port " + part(PQport(c)) + ", database " + part(PQdb(c))
+        + ", user " + part(PQuser(c));
 }
 
 } // namespace
@@ -103,6 +107,9 @@ OracleError PgErrors::fromResult(const pg_result *result, const pg_conn *connect
     if (carriesOracleCode(message, code, text))
         return OracleError(code, text);
     const std::string sqlState = field(result, PG_DIAG_SQLSTATE);
+    // The server's own time limit (statement_timeout) cancels as the user's request would.
+    if (sqlState == "57014" && message.find("statement timeout") != std::string::npos)
+        return OracleError(56735, "elapsed time limit exceeded - call aborted");
     if (const Mapping *mapping = mappingOf(sqlState)) {
         if (mapping->text.empty())
             return OracleError(mapping->code, firstLine(message));
@@ -123,7 +130,7 @@ OracleError PgErrors::fromResult(const pg_result *result, const pg_conn *connect
     return OracleError(604, "error occurred at recursive SQL level 1: " + firstLine(message));
 }
 
-OracleError PgErrors::fromLogin(const pg_conn *connection)
+OracleError PgErrors::fromLogin(const pg_conn *connection, const std::vector<std::string> &secrets)
 {
     const std::string reason
         = firstLine(connection ? PQerrorMessage(const_cast<PGconn *>(connection)) : "");
@@ -135,13 +142,23 @@ OracleError PgErrors::fromLogin(const pg_conn *connection)
         || reason.find("role") != std::string::npos) {
         code = 1017;
         text = "invalid username/password; logon denied";
+    } else if (reason.find("connection option") != std::string::npos
+               || reason.find("invalid URI") != std::string::npos) {
+        code = 12162;
+        text = "TNS:net service name is incorrectly specified";
+    } else if (reason.find("could not translate host name") != std::string::npos) {
+        code = 12545;
+        text = "Connect failed because target host or object does not exist";
     } else if (reason.find("database") != std::string::npos
                && reason.find("does not exist") != std::string::npos) {
         code = 12514;
         text = "TNS:listener does not currently know of service requested in connect "
                "descriptor";
     }
-    return OracleError(code, text + " (" + where + "): " + reason);
+    std::string line = text + " (" + where + "): " + reason;
+    for (const std::string &secret : secrets)
+        line = PgLocation::withoutSecret(std::move(line), secret);
+    return OracleError(code, line);
 }
 
 OracleError PgErrors::notConnected()

@@ -3,6 +3,7 @@
 #include "platform/db/oracle/OracleError.h"
 
 #include <string>
+#include <vector>
 
 struct pg_conn;
 struct pg_result;
@@ -16,10 +17,12 @@ struct PgErrors
 {
     // The error of a failed result; a connection found broken is ORA-03113.
     static oracle::OracleError fromResult(const pg_result *result, const pg_conn *connection);
-    // A login that failed: one line naming host, port, database and user (never the
-    // password), under ORA-12541 (no server there), ORA-01017 (refused login) or ORA-12514
-    // (no such database).
-    static oracle::OracleError fromLogin(const pg_conn *connection);
+    // A login that failed: one line naming host, port, database and user, under ORA-12541
+    // (no server there), ORA-01017 (refused login), ORA-12514 (no such database), ORA-12545
+    // (no such host) or ORA-12162 (a location libpq cannot use). The
+    // secrets never show, wherever libpq's reason may quote them.
+    static oracle::OracleError fromLogin(const pg_conn *connection,
+                                         const std::vector<std::string> &secrets);
     // Using a session whose connection was lost.
     static oracle::OracleError notConnected();
 };

@@ -56,25 +56,67 @@ std::vector<std::uint8_t> bytesOf(const PgResult &result, int column)
 
 } // namespace
 
-PgSession::PgSession(std::shared_ptr<PgConnection> connection, const engine::Server &server)
-    : m_connection(std::move(connection))
+PgSession::PgSession(Login login, const engine::Server &server)
+    : m_login(std::move(login))
     , m_server(server)
-    , m_user(upperCase(m_connection->loginUser()))
     , m_translations(std::make_unique<engine::TranslationCache>(
           oracle::Translator(server.catalog(), oracle::Dialect::Postgres)))
 {
+    connect();
+    m_user = upperCase(m_connection->loginUser());
 }
 
-PgSession::~PgSession() = default;
+void PgSession::connect()
+{
+    m_connection = std::make_shared<PgConnection>(m_login.uri, m_login.user, m_login.password);
+    m_connection->setWaitHook([this](std::chrono::milliseconds waited) {
+        if (const WaitHandler &handler = waitHandler())
+            handler(*this, waited);
+    });
+}
+
+void PgSession::interrupt()
+{
+    m_connection->requestCancel();
+}
+
+PgSession::~PgSession()
+{
+    m_connection->setWaitHook({}); // cursors may keep the connection a little longer
+}
 
 std::unique_ptr<PgSession> PgSession::open(const std::string &uri, const std::string &user,
                                            const std::string &password,
                                            const engine::Server &server)
 {
-    std::unique_ptr<PgSession> session(
-        new PgSession(std::make_shared<PgConnection>(uri, user, password), server));
+    std::unique_ptr<PgSession> session(new PgSession({ uri, user, password }, server));
     session->configure();
     return session;
+}
+
+void PgSession::reconnect()
+{
+    connect();
+    configure();
+    if (!m_role.empty())
+        takeRole(m_role, m_rolePassword);
+    for (std::size_t i = 0; i < m_state.size(); ++i)
+        if (!m_state[i].empty())
+            m_connection->runLater(
+                "SELECT set_config($1, $2, false)",
+                { Value::fromText(PgSessionSetup::StateNames[i]), Value::fromText(m_state[i]) });
+    m_connection->flush();
+}
+
+// Reads the package state and NLS settings a block may have changed, to restore them on a new
+// connection.
+void PgSession::keepState()
+{
+    const PgResult state = m_connection->run(PgSessionSetup::StateSql);
+    m_state.clear();
+    for (int column = 0; column < PQnfields(state.get()); ++column)
+        m_state.emplace_back(
+            PQgetisnull(state.get(), 0, column) ? "" : PQgetvalue(state.get(), 0, column));
 }
 
 void PgSession::configure()
@@ -82,14 +124,21 @@ void PgSession::configure()
     m_connection->runScript(PgSessionSetup::script(m_server.catalog()));
     const PgResult check = m_connection->run(PgSessionSetup::CheckSql);
     if (PQntuples(check.get()) != 1 || *PQgetvalue(check.get(), 0, 0) != 't')
-        throw OracleError(942, "table or view does not exist: the database holds no ERP "
-                               "schema (create it with talmo db init)");
+        throw OracleError(942,
+                          "table or view does not exist: the database holds no ERP "
+                          "schema (create it with talmo db init)");
+}
+
+engine::Traffic PgSession::traffic() const
+{
+    return m_connection->traffic();
 }
 
 void PgSession::setClockOffset(std::chrono::seconds offset)
 {
     m_connection->run("SELECT set_config('talmo.clock_offset', $1, false)",
                       { Value::fromText(std::to_string(offset.count())) });
+    keepState();
 }
 
 std::unique_ptr<engine::Cursor> PgSession::execute(std::string_view oracleSql,
@@ -98,6 +147,8 @@ std::unique_ptr<engine::Cursor> PgSession::execute(std::string_view oracleSql,
     const BindSet bindSet(binds);
     const std::shared_ptr<const Translation> translation
         = m_translations->translate(oracleSql, bindSet);
+    if (!m_connection->isConnected())
+        reconnect();
     switch (translation->kind) {
     case Translation::Kind::Select:
         return std::make_unique<PgCursor>(m_connection, translation,
@@ -105,6 +156,16 @@ std::unique_ptr<engine::Cursor> PgSession::execute(std::string_view oracleSql,
     case Translation::Kind::SetRole:
         setRole(*translation);
         return std::make_unique<PgCursor>();
+    case Translation::Kind::Insert:
+    case Translation::Kind::Update:
+    case Translation::Kind::Delete:
+        // Nobody else sees the session's own tables, so a write there can wait to travel with
+        // the statement that reads them (a report fills its lists, then opens its query).
+        if (translation->writesSessionTable)
+            return std::make_unique<PgCursor>(
+                m_connection,
+                m_connection->runLater(translation->sql, paramsOf(translation->binds, bindSet)));
+        return std::make_unique<PgCursor>(runStatement(*translation, bindSet));
     default:
         return std::make_unique<PgCursor>(runStatement(*translation, bindSet));
     }
@@ -143,6 +204,7 @@ std::int64_t PgSession::runBlock(const Translation &translation, const BindSet &
                 m_connection->run(step.argumentsSql, paramsOf(step.binds, binds));
         }
     });
+    keepState();
     return rows;
 }
 
@@ -152,8 +214,15 @@ std::int64_t PgSession::runBlock(const Translation &translation, const BindSet &
 void PgSession::setRole(const Translation &translation)
 {
     const std::string role = upperCase(translation.role);
-    const PgResult digest = m_connection->run(PgSessionSetup::RoleDigestSql,
-                                              { Value::fromText(role) });
+    takeRole(role, translation.password);
+    m_role = role;
+    m_rolePassword = translation.password;
+}
+
+void PgSession::takeRole(const std::string &role, const std::string &password)
+{
+    const PgResult digest
+        = m_connection->run(PgSessionSetup::RoleDigestSql, { Value::fromText(role) });
     engine::RoleDigest stored;
     if (PQntuples(digest.get()) == 1) {
         stored.salt = bytesOf(digest, 0);
@@ -161,7 +230,7 @@ void PgSession::setRole(const Translation &translation)
         stored.digest = bytesOf(digest, 2);
     }
     if (stored.digest.empty() || !m_server.matchesRoleDigest
-        || !m_server.matchesRoleDigest(stored, translation.password))
+        || !m_server.matchesRoleDigest(stored, password))
         throw OracleError(1979, "missing or invalid password for role '" + role + "'");
     try {
         std::string quoted = "\"";

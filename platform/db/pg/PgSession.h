@@ -4,12 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::db::engine {
 class BindSet;
 class Server;
 class TranslationCache;
-}
+} // namespace platform::db::engine
 
 namespace platform::db::pg {
 
@@ -19,6 +20,12 @@ class PgConnection;
 // server, with the session's per-session tables as temporary tables and its package state
 // and NLS settings in the connection's own settings (talmo.*). Statements are translated to
 // PostgreSQL by the same front end as the embedded engine's.
+//
+// A lost connection (the server restarted, the session was ended, the network broke) fails
+// the statement that meets it with ORA-03113; the next statement opens a new connection and
+// restores what the session held: the role, taken with its password, the package state and
+// NLS settings; the per-session tables are new and empty. Nothing that was under way is run
+// again.
 class PgSession : public engine::Session
 {
 public:
@@ -34,18 +41,35 @@ public:
     void setClockOffset(std::chrono::seconds offset) override;
     std::unique_ptr<engine::Cursor> execute(std::string_view oracleSql,
                                             const engine::Binds &binds = {}) override;
+    engine::Traffic traffic() const override;
+    void interrupt() override;
 
 private:
-    PgSession(std::shared_ptr<PgConnection> connection, const engine::Server &server);
+    // What a new connection needs to log in again.
+    struct Login
+    {
+        std::string uri;
+        std::string user;
+        std::string password;
+    };
 
+    PgSession(Login login, const engine::Server &server);
+
+    void connect();
     void configure();
-    std::int64_t runStatement(const oracle::Translation &translation,
-                              const engine::BindSet &binds);
+    void reconnect();
+    void keepState();
+    void takeRole(const std::string &role, const std::string &password);
+    std::int64_t runStatement(const oracle::Translation &translation, const engine::BindSet &binds);
     std::int64_t runBlock(const oracle::Translation &translation, const engine::BindSet &binds);
     void setRole(const oracle::Translation &translation);
 
+    Login m_login;
     std::shared_ptr<PgConnection> m_connection; // shared with the cursors it opens
     const engine::Server &m_server;
+    std::string m_role; // taken with SET ROLE, with its password: taken again on reconnecting
+    std::string m_rolePassword;
+    std::vector<std::string> m_state; // PgSessionSetup::StateNames' values ("" when unset)
     std::string m_user;
     std::unique_ptr<engine::TranslationCache> m_translations;
 };

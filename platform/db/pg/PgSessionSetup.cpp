@@ -63,7 +63,18 @@ std::string PgSessionSetup::script(const oracle::Catalog &catalog)
                       // (ALL_ROWS) does: the session reads its queries through cursors, which
                       // the server otherwise plans for their first tenth, and a report reads
                       // them to the end.
-                      "SET cursor_tuple_fraction = 1;\n";
+                      "SET cursor_tuple_fraction = 1;\n"
+                      // A client that vanished (killed, or its network frozen) leaves no
+                      // transaction holding locks for long: one left idle is ended after a
+                      // minute (the engine never leaves one open while the clerk reads), a
+                      // statement under way stops once its client is found gone, and an idle
+                      // session whose client stopped answering TCP is closed.
+                      "SET idle_in_transaction_session_timeout = '60s';\n"
+                      "SET client_connection_check_interval = '10s';\n"
+                      "SET tcp_keepalives_idle = 60;\n"
+                      "SET tcp_keepalives_interval = 10;\n"
+                      "SET tcp_keepalives_count = 6;\n"
+                      "SET tcp_user_timeout = 60000;\n";
     if (const std::string zone = localZoneName(); !zone.empty())
         sql += "SET timezone = " + literal(zone) + ";\n";
     for (const oracle::TableDef &table : catalog.tables())

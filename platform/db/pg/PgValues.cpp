@@ -7,10 +7,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <new>
 #include <optional>
 #include <string_view>
-#include <cstring>
 
 namespace platform::db::pg {
 
@@ -101,7 +101,8 @@ Value valueOfText(const char *text, int length, DataType type)
     }
     case DataType::Blob: {
         std::size_t size = 0;
-        unsigned char *bytes = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
+        unsigned char *bytes
+            = PQunescapeBytea(reinterpret_cast<const unsigned char *>(text), &size);
         if (!bytes)
             throw std::bad_alloc();
         Value value = Value::fromBlob(std::vector<std::uint8_t>(bytes, bytes + size));

@@ -82,6 +82,8 @@ const std::vector<std::pair<std::string, std::string>> &ErrorWording::standardMe
         { "ORA-03114", "Sem conexão com o banco de dados." },
         { "ORA-12154", "Não foi possível conectar ao banco de dados." },
         { "ORA-12899", "Texto maior que o permitido para o campo." },
+        { "ORA-56735", "O servidor interrompeu a operação: ela passou do tempo máximo que o "
+                       "servidor permite. Restrinja o filtro ou tente mais tarde." },
     };
     return messages;
 }

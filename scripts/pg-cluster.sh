@@ -2,6 +2,7 @@
 # A private PostgreSQL cluster for tests and measurements, never the system's own on 5432.
 #   scripts/pg-cluster.sh start DIR   creates DIR, starts a cluster in it and prints its admin
 #                                     URI: postgresql://postgres@127.0.0.1:PORT/postgres
+#   scripts/pg-cluster.sh restart DIR restarts it, as a server's overnight restart does
 #   scripts/pg-cluster.sh stop DIR    stops it and removes DIR
 # The cluster trusts connections from 127.0.0.1 only (initdb -A trust; it listens on no other
 # address), keeps its Unix socket in DIR and runs without fsync: a throw-away cluster for tests.
@@ -9,7 +10,7 @@
 # (DIR and its parent folders must then be open to that user).
 set -euo pipefail
 
-usage() { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+usage() { echo "usage: $0 start|restart|stop DIR" >&2; exit 2; }
 [ $# -eq 2 ] || usage
 command=$1
 dir=$2
@@ -40,6 +41,10 @@ start)
         -c maintenance_work_mem=256MB -c shared_buffers=256MB" \
     start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }
   echo "postgresql://postgres@127.0.0.1:$port/postgres"
+  ;;
+restart)
+  [ -d "$dir/data" ] || { echo "$dir holds no cluster" >&2; exit 1; }
+  "${as_owner[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -m fast -w restart >/dev/null
   ;;
 stop)
   [ -d "$dir/data" ] || { echo "$dir holds no cluster" >&2; exit 1; }

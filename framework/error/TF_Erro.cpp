@@ -1,6 +1,7 @@
 #include "framework/error/TF_Erro.h"
 
 #include "framework/FormLook.h"
+#include "framework/error/ConnectionLoss.h"
 #include "framework/error/ErrorPictures.h"
 #include "framework/inconsistency/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/core/Error.h"
@@ -187,6 +188,11 @@ void TF_Erro::Translate(QObject *, const platform::Error &E) noexcept
 void TF_Erro::showMessage(const QString &message, QStringList &failures)
 {
     sMensagemTecnica = message;
+    if (const std::optional<QString> lost = connectionLossMessage(message)) {
+        Memo1->setText(*lost);
+        exec();
+        return;
+    }
     const bool worded = attempt(failures, [&] {
         const auto query = std::make_unique<platform::db::Query>(this);
         query->setDatabaseName(QStringLiteral("Data_Base"));

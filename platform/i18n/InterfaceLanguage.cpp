@@ -78,4 +78,9 @@ QLocale interfaceLocale()
     return QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
+const QString &inInterfaceLanguage(const std::array<QString, languageCount> &texts)
+{
+    return texts[std::size_t(languageIndex(interfaceLanguage()))];
+}
+
 } // namespace platform::i18n

@@ -3,6 +3,9 @@
 #include "platform/i18n/Language.h"
 
 #include <QLocale>
+#include <QString>
+
+#include <array>
 
 namespace platform::i18n {
 
@@ -12,6 +15,9 @@ namespace platform::i18n {
 // Portuguese until the language dispatcher selects another.
 Language interfaceLanguage();
 void setInterfaceLanguage(Language language);
+
+// Of texts in Portuguese, Spanish and English, the one in the interface language.
+const QString &inInterfaceLanguage(const std::array<QString, languageCount> &texts);
 
 // The locale whose names a calendar shows in the language (Brazilian Portuguese, Spanish,
 // English); numbers and dates keep the workstation's format settings.

@@ -28,7 +28,7 @@ bool ReportDevice::wantsEarlyFirstPage() const
 
 void ReportDevice::earlyFirstPage(Page) {}
 
-void ReportDevice::runFailed() {}
+void ReportDevice::runFailed(const QString &) {}
 
 void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double pixelsPerMm,
                               int fromPage, int toPage, const QString &failure)

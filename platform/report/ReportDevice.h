@@ -32,8 +32,9 @@ public:
     // texts say the count is not known yet. The run's own first page follows in consume().
     virtual bool wantsEarlyFirstPage() const;
     virtual void earlyFirstPage(Page page);
-    // The run failed or was stopped before its pages were counted: a page had early is void.
-    virtual void runFailed();
+    // The run failed (for the reason given) or was stopped (no reason) before its pages were
+    // counted.
+    virtual void runFailed(const QString &reason);
     // Takes the run's pages in order, as the run produces them.
     virtual void consume(std::unique_ptr<ReportRun> run) = 0;
 

@@ -10,6 +10,24 @@
 
 namespace platform::report {
 
+namespace {
+
+// What a run that ended early tells its device: nothing for a stop the user asked for.
+QString failureReason(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const GenerationStopped &) {
+        return {};
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("Erro inesperado.");
+    }
+}
+
+} // namespace
+
 GenerationStopped::GenerationStopped() = default;
 GenerationStopped::~GenerationStopped() = default;
 
@@ -62,7 +80,7 @@ ReportRun::ReportRun(Report &report, ReportDevice *device)
     } catch (...) {
         abandon();
         if (device)
-            device->runFailed();
+            device->runFailed(failureReason(std::current_exception()));
         throw;
     }
     report.m_run = this;

@@ -97,10 +97,16 @@ void ReportViewer::earlyFirstPage(Page page)
     m_earlyPageShown = true;
 }
 
-void ReportViewer::runFailed()
+// A count that failed (a lost connection, say) leaves the page it showed, and says why instead
+// of the count; a stopped one leaves nothing.
+void ReportViewer::runFailed(const QString &reason)
 {
     if (!std::exchange(m_earlyPageShown, false))
         return;
+    if (!reason.isEmpty()) {
+        setStatus(reason);
+        return;
+    }
     m_pages.clear();
     m_current = 0;
     updateScrollBars();

@@ -78,7 +78,7 @@ public:
     bool countingPage(int pagesCounted) override;
     bool wantsEarlyFirstPage() const override;
     void earlyFirstPage(Page page) override;
-    void runFailed() override;
+    void runFailed(const QString &reason) override;
     void consume(std::unique_ptr<ReportRun> run) override;
 
 signals:

@@ -1,6 +1,7 @@
 #include "platform/ui/ModuleApplication.h"
 
 #include "platform/core/Error.h"
+#include "platform/ui/DatabaseWait.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageDialog.h"
 
@@ -30,12 +31,15 @@ ModuleApplication::ModuleApplication()
 {
     Q_ASSERT_X(!currentApplication, "ModuleApplication", "one module application at a time");
     currentApplication = this;
+    DatabaseWait::install();
 }
 
 ModuleApplication::~ModuleApplication()
 {
-    if (currentApplication == this)
+    if (currentApplication == this) {
         currentApplication = nullptr;
+        DatabaseWait::uninstall();
+    }
     const auto owned = std::exchange(m_owned, {});
     for (const QPointer<QObject> &object : owned)
         delete object.data();

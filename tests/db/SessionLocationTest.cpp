@@ -40,7 +40,15 @@ INSTANTIATE_TEST_SUITE_P(Locations, SessionLocation, testing::Values(
     LocationCase{"a password is left out", "postgresql://ana:s3gr@do@erp.local/erp?sslmode=require",
                  true, "postgresql://ana@erp.local/erp?sslmode=require"},
     LocationCase{"a password without a path", "postgresql://ana:segredo@erp.local", true,
-                 "postgresql://ana@erp.local"}
+                 "postgresql://ana@erp.local"},
+    LocationCase{"a password with a plain percent", "postgresql://TALMO:Contas%Pagar1@host/erp",
+                 true, "postgresql://TALMO@host/erp"},
+    LocationCase{"a password with a slash", "postgresql://ana:a/b@host/erp", true,
+                 "postgresql://ana@host/erp"},
+    LocationCase{"password parameters", "postgresql://host/erp?password=x&sslmode=require&sslpassword=y",
+                 true, "postgresql://host/erp?sslmode=require"},
+    LocationCase{"a password parameter alone", "postgresql://host/erp?PASSWORD=x", true,
+                 "postgresql://host/erp"}
 ));
 // clang-format on
 

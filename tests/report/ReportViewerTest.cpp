@@ -114,7 +114,9 @@ TEST_F(Viewer, StoppedWhileCountingLeavesNoPage)
     EXPECT_FALSE(rows.isOpen());
 }
 
-TEST_F(Viewer, AFailureWhileCountingLeavesNoEarlyPage)
+// Never a blank page under a count: the page shown stays, and the status says why the count
+// ended.
+TEST_F(Viewer, AFailureWhileCountingKeepsTheEarlyPageAndSaysWhy)
 {
     report.detail().afterPrint = [this] {
         if (!report.isSecondPass() && rows.fieldValue("N").toInt() == 150)
@@ -122,8 +124,9 @@ TEST_F(Viewer, AFailureWhileCountingLeavesNoEarlyPage)
     };
     report.printSettings().deviceType = QStringLiteral("Screen");
     EXPECT_THROW(report.print(), platform::Error);
-    EXPECT_EQ(viewer.generatedPageCount(), 0);
-    EXPECT_EQ(viewer.absolutePageNo(), 0);
+    EXPECT_EQ(viewer.generatedPageCount(), 1);
+    EXPECT_EQ(viewer.absolutePageNo(), 1);
+    EXPECT_EQ(viewer.status(), QStringLiteral("sem conexão"));
     EXPECT_FALSE(rows.isOpen());
 }
 

@@ -54,6 +54,9 @@ struct LoginCase
     const char *database; // the test cluster's, or this one
     const char *hostPort; // empty: the test cluster's
     int code;
+    const char *named; // what the line names
+    const char *uriUser = "TALMO";
+    const char *password = ":segredo123";
 };
 
 void PrintTo(const LoginCase &c, std::ostream *out)
@@ -67,24 +70,34 @@ class ServerLogins : public ServerSessionFixture, public testing::WithParamInter
 
 TEST_P(ServerLogins, FailInOneLineWithoutThePassword)
 {
-    std::string uri = uriOf(*adminUri(), *GetParam().database ? GetParam().database
-                                                              : m_database->name());
+    std::string uri
+        = uriOf(*adminUri(), *GetParam().database ? GetParam().database : m_database->name(),
+                GetParam().uriUser);
     if (*GetParam().hostPort) {
         const std::size_t at = uri.find('@');
         uri = uri.substr(0, at + 1) + GetParam().hostPort + uri.substr(uri.find('/', at));
     }
-    uri.insert(uri.find('@'), ":segredo123");
+    uri.insert(uri.find('@'), GetParam().password);
     const RaisedError error = errorOf([&] { Session::open(uri, "TALMO", erpdb::server()); });
     EXPECT_EQ(error.code, GetParam().code);
     EXPECT_EQ(error.message.find("segredo123"), std::string::npos) << error.message;
-    EXPECT_NE(error.message.find("user TALMO"), std::string::npos) << error.message;
+    EXPECT_EQ(error.message.find("Pagar1"), std::string::npos) << error.message;
+    EXPECT_NE(error.message.find(GetParam().named), std::string::npos) << error.message;
     EXPECT_EQ(error.message.find('\n'), std::string::npos) << error.message;
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Logins, ServerLogins, testing::Values(
-    LoginCase{"no server listens there", "", "127.0.0.1:1", 12541},
-    LoginCase{"the server has no such database", "talmo_no_such_database", "", 12514}
+    LoginCase{"no server listens there", "", "127.0.0.1:1", 12541, "user TALMO"},
+    LoginCase{"the server has no such database", "talmo_no_such_database", "", 12514,
+              "user TALMO"},
+    // A password is its user's: never sent for another.
+    LoginCase{"the URI names another user with a password", "", "", 1017, "user postgres",
+              "postgres"},
+    LoginCase{"a plain percent in the password", "", "", 12162, "not a valid postgresql:// URI",
+              "TALMO", ":Contas%Pagar1"},
+    LoginCase{"a malformed port", "", "127.0.0.1:porta", 12162, "port porta"},
+    LoginCase{"no such host", "", "no-such-host.invalid", 12545, "host no-such-host.invalid"}
 ));
 // clang-format on
 

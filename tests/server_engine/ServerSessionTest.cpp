@@ -15,7 +15,11 @@ class ServerSession : public ServerSessionFixture
 {
 };
 
-constexpr const char *Codes = "select codigo from talmo.mensagem_erro order by codigo";
+// More rows than a cursor's first batch (841), so that the cursor stays open on the server: a
+// shorter result is read whole with its opening, and its cursor closes at once. Each row is two
+// error codes, the first an existing one.
+constexpr const char *Codes = "select a.codigo || b.codigo from talmo.mensagem_erro a, "
+                              "talmo.mensagem_erro b order by 1";
 
 TEST_F(ServerSession, ACursorOutlivesAStatementThatFails)
 {
@@ -27,7 +31,8 @@ TEST_F(ServerSession, ACursorOutlivesAStatementThatFails)
     // A duplicate key fails on its own, as in Oracle, without the cursor's transaction.
     EXPECT_EQ(errorOf([&] {
                   session->execute("insert into talmo.mensagem_erro (codigo, mensagem) "
-                                   "values ('" + first + "', 'outra')");
+                                   "values ('"
+                                   + first.substr(0, 9) + "', 'outra')");
               }).code,
               1);
     ASSERT_TRUE(codes->next());
@@ -43,13 +48,13 @@ TEST_F(ServerSession, AFailedStatementUndoesOnlyItselfWhileACursorIsOpen)
         ASSERT_TRUE(codes->next());
         const std::string insert = "insert into talmo.mensagem_erro (codigo, mensagem) values ";
         session->execute(insert + "('ORA-99997', 'antes')");
-        EXPECT_EQ(errorOf([&] { session->execute(insert + "('ORA-99997', 'repetida')"); }).code,
-                  1);
+        EXPECT_EQ(errorOf([&] { session->execute(insert + "('ORA-99997', 'repetida')"); }).code, 1);
         session->execute(insert + "('ORA-99998', 'depois')");
         EXPECT_TRUE(codes->next());
     }
-    EXPECT_EQ(rows(*other, "select codigo || ' ' || mensagem from talmo.mensagem_erro "
-                           "where codigo in ('ORA-99997', 'ORA-99998') order by codigo"),
+    EXPECT_EQ(rows(*other,
+                   "select codigo || ' ' || mensagem from talmo.mensagem_erro "
+                   "where codigo in ('ORA-99997', 'ORA-99998') order by codigo"),
               "ORA-99997 antes;ORA-99998 depois");
 }
 
@@ -62,9 +67,12 @@ TEST_F(ServerSession, ChangesMadeWhileACursorIsOpenAreKeptWhenItCloses)
         ASSERT_TRUE(codes->next());
         session->execute("insert into talmo.mensagem_erro (codigo, mensagem) "
                          "values ('ORA-99999', 'nova')");
-        EXPECT_EQ(rows(*session, "select count(*) from talmo.mensagem_erro where codigo = 'ORA-99999'"), "1");
+        EXPECT_EQ(
+            rows(*session, "select count(*) from talmo.mensagem_erro where codigo = 'ORA-99999'"),
+            "1");
     }
-    EXPECT_EQ(rows(*other, "select count(*) from talmo.mensagem_erro where codigo = 'ORA-99999'"), "1");
+    EXPECT_EQ(rows(*other, "select count(*) from talmo.mensagem_erro where codigo = 'ORA-99999'"),
+              "1");
 }
 
 TEST_F(ServerSession, CommitWithACursorOpenKeepsItsRows)
@@ -86,15 +94,29 @@ TEST_F(ServerSession, CommitWithACursorOpenKeepsItsRows)
 TEST_F(ServerSession, ARowAnotherSessionHoldsIsWaitedForABoundedTime)
 {
     const auto session = open();
+    // Another program of the database holds the row in a transaction of its own.
+    erpdb::postgres::PgConnection other(m_database->uri());
+    other.execute("BEGIN");
+    other.execute("update talmo.config_talmo set aprovacao_pagamento = 0");
+    EXPECT_EQ(errorOf([&] {
+                  session->execute("update talmo.config_talmo set aprovacao_pagamento = 2");
+              }).code,
+              54);
+    other.execute("ROLLBACK");
+}
+
+// A cursor's rows are read outside any transaction: the server holds no lock for a reader,
+// however long the rows take to be read.
+TEST_F(ServerSession, AnOpenCursorHoldsNoLock)
+{
+    const auto session = open();
     const auto other = open();
-    // The open cursor's transaction holds the updated row until the cursor closes.
     const std::unique_ptr<Cursor> codes = session->execute(Codes);
     ASSERT_TRUE(codes->next());
     session->execute("update talmo.config_talmo set aprovacao_pagamento = 0");
-    EXPECT_EQ(errorOf([&] {
-                  other->execute("update talmo.config_talmo set aprovacao_pagamento = 2");
-              }).code,
-              54);
+    other->execute("update talmo.config_talmo set aprovacao_pagamento = 2");
+    EXPECT_EQ(rows(*session, "select aprovacao_pagamento from talmo.config_talmo"), "2");
+    ASSERT_TRUE(codes->next());
 }
 
 TEST_F(ServerSession, ABlockIsAllOrNothing)
@@ -134,8 +156,8 @@ TEST_F(ServerSession, TheUserGivenWinsOverTheUriUser)
 TEST_F(ServerSession, ARoleTakenWithAWrongPasswordIsRefusedWithoutShowingIt)
 {
     const auto session = Session::open(m_database->uri(), "TALMO", erpdb::server());
-    const RaisedError error = errorOf(
-        [&] { session->execute("SET ROLE TALMO_USER IDENTIFIED BY SENHAERRADA99"); });
+    const RaisedError error
+        = errorOf([&] { session->execute("SET ROLE TALMO_USER IDENTIFIED BY SENHAERRADA99"); });
     EXPECT_EQ(error.code, 1979);
     EXPECT_EQ(error.message.find("SENHAERRADA99"), std::string::npos) << error.message;
     // Without the role the login reads nothing of the ERP's.
@@ -143,9 +165,13 @@ TEST_F(ServerSession, ARoleTakenWithAWrongPasswordIsRefusedWithoutShowingIt)
               1031);
 }
 
-TEST_F(ServerSession, ALostConnectionSaysSoThenSaysNotConnected)
+// The statement that meets a lost connection says so; the next one opens a new connection
+// with what the session held: its role, company and formats; its own tables new and empty.
+TEST_F(ServerSession, ALostConnectionSaysSoAndTheNextStatementOpensANewOne)
 {
     const auto session = open();
+    session->execute("BEGIN TALMO.SET_NLS_PARAMETERS; TALMO.PKG_TALMO.SET_EMPRESA(12); END;");
+    session->execute("insert into talmo.clausula_in (chave, numero) values (1, 10)");
     const std::unique_ptr<Cursor> codes = session->execute(Codes);
     ASSERT_TRUE(codes->next());
     erpdb::postgres::PgConnection admin(*adminUri());
@@ -153,7 +179,15 @@ TEST_F(ServerSession, ALostConnectionSaysSoThenSaysNotConnected)
                   + admin.literal(m_database->name()));
 
     EXPECT_EQ(errorOf([&] { rows(*session, "select 1 from dual"); }).code, 3113);
-    EXPECT_EQ(errorOf([&] { rows(*session, "select 1 from dual"); }).code, 3114);
+    EXPECT_EQ(rows(*session, "select count(*) from talmo_fin.titulo_pagar"), "0") << "the role";
+    EXPECT_EQ(rows(*session, "select TALMO.PKG_TALMO.GET_EMPRESA from dual"), "12");
+    EXPECT_EQ(rows(*session, "select to_char(1.5) from dual"), "1,5") << "the formats";
+    EXPECT_EQ(rows(*session, "select count(*) from talmo.clausula_in"), "0");
+    // The cursor of the lost connection is gone with it.
+    EXPECT_EQ(errorOf([&] {
+                  while (codes->next()) { }
+              }).code,
+              3114);
 }
 
 } // namespace

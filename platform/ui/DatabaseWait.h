@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+
+namespace platform::db::engine {
+class Session;
+}
+
+namespace platform::ui {
+
+// What the windows do while a statement waits for the database server: they keep painting
+// (no input reaches them meanwhile), and after a moment a small window says that the server
+// is being waited for; its "Cancelar" button, or Esc, stops the statement. Installed as the
+// sessions' wait handler for as long as the module application lives.
+class DatabaseWait
+{
+public:
+    static void install();
+    static void uninstall();
+
+    // The wait handler itself (tests call it as the engine would).
+    static void onWait(platform::db::engine::Session &session, std::chrono::milliseconds waited);
+
+    // How long a wait goes before the windows paint, and before its window shows.
+    static constexpr std::chrono::milliseconds PaintAfter { 150 };
+    static constexpr std::chrono::milliseconds ShowAfter { 700 };
+};
+
+} // namespace platform::ui

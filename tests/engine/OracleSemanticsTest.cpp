@@ -355,5 +355,17 @@ TEST_F(OracleTypes, TextInsertedIntoNumberAndDateColumnsConvertsUnderTheSessions
               1722);
 }
 
+TEST_F(OracleTypes, TextBoundWhereANumberGoesIsReadAsALiteralIs)
+{
+    EXPECT_EQ(rows(*session, "select :x + 0 from dual", { { "x", Value::fromText("1e30") } }),
+              "1000000000000000000000000000000");
+    EXPECT_EQ(rows(*session, "select :x + 0 from dual", { { "x", Value::fromText("1e-131") } }),
+              "0");
+    EXPECT_EQ(errorCode([&] {
+                  rows(*session, "select :x + 0 from dual", { { "x", Value::fromText("1e999") } });
+              }),
+              1426);
+}
+
 } // namespace
 } // namespace platform::db::engine::test

@@ -34,8 +34,9 @@ inline constexpr const char *Add = "ora_add";
 inline constexpr const char *Subtract = "ora_sub";
 inline constexpr const char *Multiply = "ora_mul";
 inline constexpr const char *Divide = "ora_div";
-// ora_number(text): a number literal of more digits than a double holds ('.' for the point,
-// an exponent allowed), exact as the arithmetic's results. Embedded only.
+// ora_number(text): a number literal that a double or a 64-bit integer would not hold as
+// written ('.' for the point, an exponent allowed), exact as the arithmetic's results;
+// ORA-01426 from 10^126, zero below 10^-130.
 inline constexpr const char *ExactNumber = "ora_number";
 // ora_cmp(a, b): -1, 0 or 1 as a is below, equal to or above b, exactly. Embedded only.
 inline constexpr const char *Compare = "ora_cmp";

@@ -18,6 +18,7 @@ void Transforms::apply(Statement &statement, Dialect dialect)
     arithmetic(statement);
     builtins(statement);
     orderByNulls(statement);
+    numberLiterals(statement);
     if (dialect == Dialect::Sqlite)
         exactNumbers(statement);
     names(statement, dialect);

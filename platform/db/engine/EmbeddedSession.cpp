@@ -2,13 +2,14 @@
 
 #include "platform/db/engine/BindSet.h"
 #include "platform/db/engine/BlockStepError.h"
+#include "platform/db/engine/DateFunctions.h"
 #include "platform/db/engine/EmbeddedCursor.h"
 #include "platform/db/engine/ErrorFunctions.h"
-#include "platform/db/engine/DateFunctions.h"
 #include "platform/db/engine/GreatestLeastFunctions.h"
 #include "platform/db/engine/ListaggFunction.h"
 #include "platform/db/engine/NumberFunctions.h"
 #include "platform/db/engine/NumberMathSqlFunctions.h"
+#include "platform/db/engine/NvlFunction.h"
 #include "platform/db/engine/SchemaSql.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/SqlValues.h"
@@ -16,8 +17,8 @@
 #include "platform/db/engine/Statement.h"
 #include "platform/db/engine/StatementCache.h"
 #include "platform/db/engine/StoredRoutines.h"
-#include "platform/db/engine/TranslationCache.h"
 #include "platform/db/engine/TextSqlFunctions.h"
+#include "platform/db/engine/TranslationCache.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/Translator.h"
 
@@ -116,8 +117,9 @@ EmbeddedSession::~EmbeddedSession()
     sqlite3_close_v2(m_db);
 }
 
-std::unique_ptr<EmbeddedSession> EmbeddedSession::open(const std::string &path, const std::string &user,
-                                       const Server &server, OpenMode mode)
+std::unique_ptr<EmbeddedSession> EmbeddedSession::open(const std::string &path,
+                                                       const std::string &user,
+                                                       const Server &server, OpenMode mode)
 {
     sqlite3 *db = nullptr;
     const int flags
@@ -143,8 +145,7 @@ void EmbeddedSession::configure()
     // Oracle's LIKE is case sensitive. A sort or a materialised subquery larger than the page
     // cache goes to a temporary file, so a query's memory does not grow with its rows; the
     // per-session tables live in memory of their own.
-    exec(m_db,
-         "PRAGMA synchronous=NORMAL; PRAGMA temp_store=FILE; PRAGMA case_sensitive_like=ON");
+    exec(m_db, "PRAGMA synchronous=NORMAL; PRAGMA temp_store=FILE; PRAGMA case_sensitive_like=ON");
     exec(m_db, "ATTACH DATABASE ':memory:' AS " + std::string(oracle::EmbeddedSessionSchema));
 
     // As deep and as long as this SQLite was built to allow: the defaults are lower.
@@ -154,6 +155,7 @@ void EmbeddedSession::configure()
     registerNumberFunctions(m_db, *this);
     registerNumberMathFunctions(m_db, *this);
     registerGreatestLeastFunctions(m_db, *this);
+    registerNvlFunction(m_db, *this);
     registerListaggFunction(m_db, *this);
     registerDateFunctions(m_db, *this);
     registerTextFunctions(m_db, *this);

@@ -61,6 +61,10 @@ inline constexpr const char *Floor = "ora_floor";
 // text compares byte by byte.
 inline constexpr const char *Greatest = "ora_greatest";
 inline constexpr const char *Least = "ora_least";
+// ora_nvl(a, b): NVL, a unless it is NULL, then b; both arguments evaluated (an error in b is
+// raised whatever a is), b already converted to a's type by the translator. NULL only when
+// both are.
+inline constexpr const char *Nvl = "ora_nvl";
 // ora_cast_number(number, precision, scale): CAST to NUMBER(p, s), rounded to scale places;
 // ORA-01438 when more than p - s digits remain left of the point.
 inline constexpr const char *CastNumber = "ora_cast_number";

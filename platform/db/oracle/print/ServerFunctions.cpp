@@ -61,6 +61,7 @@ constexpr ServerFunction Forms[] = {
     { CastNumber, "talmo_ora.ora_cast_number(", ", ", ")" },
     { Greatest, "talmo_ora.ora_greatest(", ", ", ")" },
     { Least, "talmo_ora.ora_least(", ", ", ")" },
+    { Nvl, "talmo_ora.ora_nvl(", ", ", ")" },
     { Instr, "talmo_ora.ora_instr(", ", ", ")" },
     { Lpad, "talmo_ora.ora_lpad(", ", ", ")" },
     { Rpad, "talmo_ora.ora_rpad(", ", ", ")" },

@@ -60,7 +60,7 @@ void unwrapAll(Expr &expr)
     expr.setDepthFromArgs();
 }
 
-// The results of a CASE (its THEN and ELSE arguments) or of coalesce: they pass a value on
+// The results of a CASE (its THEN and ELSE arguments), of coalesce or of NVL: they pass a value on
 // unchanged, exact where the expression around them reads it so.
 std::vector<ExprPtr *> passedValues(Expr &expr)
 {
@@ -74,7 +74,8 @@ std::vector<ExprPtr *> passedValues(Expr &expr)
             values.push_back(&expr.args[i]);
         if (expr.caseElse)
             values.push_back(&expr.args.back());
-    } else if (expr.kind == ExprKind::Function && expr.text == "coalesce") {
+    } else if (expr.kind == ExprKind::Function
+               && (expr.text == "coalesce" || expr.text == runtime::Nvl)) {
         for (ExprPtr &arg : expr.args)
             values.push_back(&arg);
     }

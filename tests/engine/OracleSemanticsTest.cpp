@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace platform::db::engine::test {
@@ -365,6 +366,16 @@ TEST_F(OracleTypes, TextBoundWhereANumberGoesIsReadAsALiteralIs)
                   rows(*session, "select :x + 0 from dual", { { "x", Value::fromText("1e999") } });
               }),
               1426);
+}
+
+TEST_F(OracleTypes, ANumberBoundAsAnInfinityOverflows)
+{
+    for (double infinity : { HUGE_VAL, -HUGE_VAL })
+        EXPECT_EQ(
+            errorCode([&] {
+                rows(*session, "select :x + 0 from dual", { { "x", Value::fromNumber(infinity) } });
+            }),
+            1426);
 }
 
 } // namespace

@@ -64,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Nvl, ScalarFunction, testing::Values(
                 InvalidNumber},
     OutcomeCase{"TheSecondIsEvaluatedWhenTheFirstIsNotNull", "select nvl(1, 1/0) from dual",
                 "ORA-01476: divisor is equal to zero"},
+    OutcomeCase{"ASecondLiteralPastNumbersRange", "select nvl(1, 1e999) from dual",
+                "ORA-01426: numeric overflow"},
     OutcomeCase{"TheSecondReplacesNull", "select nvl(valor, 1/2) from talmo.pessoa order by id",
                 "10.5;.5;30"},
     OutcomeCase{"ANumberConvertsToText", "select nvl('a', 1), nvl(nome, 2) from talmo.pessoa "

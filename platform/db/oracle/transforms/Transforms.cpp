@@ -8,6 +8,7 @@ void Transforms::apply(Statement &statement, Dialect dialect)
     rownum(statement);
     blankPaddedComparisons(statement);
     literals(statement);
+    numberLiterals(statement);
     decode(statement);
     nvl(statement);
     implicitConversions(statement);
@@ -18,7 +19,6 @@ void Transforms::apply(Statement &statement, Dialect dialect)
     arithmetic(statement);
     builtins(statement);
     orderByNulls(statement);
-    numberLiterals(statement);
     if (dialect == Dialect::Sqlite)
         exactNumbers(statement);
     names(statement, dialect);

@@ -16,6 +16,7 @@ struct Transforms
     static void rownum(Statement &statement); // ROWNUM numbers the rows WHERE lets through
     static void blankPaddedComparisons(Statement &statement); // 'a' = 'a  '
     static void literals(Statement &statement); // '' and DATE literals
+    static void numberLiterals(Statement &statement); // 1e30, 1e999 read exactly as NUMBER
     static void decode(Statement &statement); // DECODE to CASE
     static void nvl(Statement &statement); // NVL, COALESCE
     static void implicitConversions(Statement &statement); // Oracle's conversions, explicit
@@ -26,7 +27,6 @@ struct Transforms
     static void arithmetic(Statement &statement); // + - * / to ora_add ... ora_div
     static void builtins(Statement &statement); // built-ins to runtime functions
     static void orderByNulls(Statement &statement); // Oracle's NULL placement
-    static void numberLiterals(Statement &statement); // 1e30, 1e999 read exactly as NUMBER
     static void exactNumbers(Statement &statement); // exact results kept from SQLite's own uses
     static void names(Statement &statement, Dialect dialect); // tables, DUAL, routines, ...
     static void singleRows(Statement &statement); // a scalar subquery's second row (SQLite)

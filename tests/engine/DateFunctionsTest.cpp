@@ -209,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(TruncAndRound, DateFunctions, testing::Values(
                 "ORA-03001: unimplemented feature: TRUNC of a date to 'YYYYMM'"},
     OutcomeCase{"RoundToSeconds", "select round(" AUGUST_17 ", 'SS') from dual",
                 "ORA-01899: bad precision specifier"},
+    OutcomeCase{"TruncToTheExactModifier", "select trunc(" AUGUST_17 ", 'FX') from dual",
+                "ORA-01899: bad precision specifier"},
     OutcomeCase{"TruncToANullUnit", "select trunc(" AUGUST_17 ", null) from dual", "NULL"},
     OutcomeCase{"TruncToTheTerritorysWeekIsRefused",
                 "select trunc(" AUGUST_17 ", 'DAY') from dual",

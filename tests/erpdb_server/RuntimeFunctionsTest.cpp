@@ -1,12 +1,12 @@
 // The runtime library on the server gives the embedded engine's answers: each case runs an
 // Oracle expression on an embedded ERP database and the matching talmo_ora call on a server
 // one, under the same NLS settings, and compares the values (or the ORA codes raised).
-#include "support/server/ServerTestDatabase.h"
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/postgres/CreateServerDatabase.h"
 #include "platform/core/Error.h"
 #include "platform/db/engine/Decimal.h"
 #include "platform/db/oracle/OracleError.h"
+#include "support/server/ServerTestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 namespace {
 
 using erpdb::postgres::PgConnection;
-using server_test::ServerTestDatabase;
 using erpdb_tests::ErpTestDatabase;
 using platform::db::engine::Decimal;
 using platform::db::engine::Session;
 using platform::db::engine::Value;
+using server_test::ServerTestDatabase;
 
 enum class Nls { American, Brazilian };
 enum class Kind { Number, Text, Date };

@@ -18,9 +18,9 @@ struct Value
 {
     DataType type = DataType::Unknown;
     bool isNull = true;
-    double number = 0;                // Number, as the nearest double
-    std::string text;                 // Varchar2 (UTF-8), Date (canonical), Number: see below
-    std::vector<std::uint8_t> bytes;  // Blob
+    double number = 0; // Number, as the nearest double
+    std::string text; // Varchar2 (UTF-8), Date (canonical), Number: see below
+    std::vector<std::uint8_t> bytes; // Blob
 
     static Value null(DataType type = DataType::Unknown);
     static Value fromNumber(double number);

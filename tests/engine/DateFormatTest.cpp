@@ -122,6 +122,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ToDate, testing::Values(
     ReadCase{"060/2024", "DDD/YYYY", "2024-02-29 00:00:00"},
     ReadCase{"32", "DDD", "2031-02-01 00:00:00"},
     ReadCase{"2460315 14:30", "J HH24:MI", "2024-01-05 14:30:00"},
+    // FX: the text as the model writes it; FM lets numbers go without their leading zeros
+    ReadCase{"15/01/2024 09:05", "FXDD/MM/YYYY HH24:MI", "2024-01-15 09:05:00"},
+    ReadCase{"5/1/2024", "FXFMDD/MM/YYYY", "2024-01-05 00:00:00"},
+    ReadCase{"15-JAN-24", "FXDD-MON-RR", "2024-01-15 00:00:00"},
     // a canonical date passes unchanged
     ReadCase{"2024-01-15 10:20:30", "DD/MM/YYYY", "2024-01-15 10:20:30"}));
 // clang-format on
@@ -183,7 +187,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ToDateError, testing::Values(
     ErrorCase{"FRIDAY 05/01/2024", "DAY DD/MM/YYYY", 3001},
     // D's first day of the week follows the territory, which the session does not name.
     ErrorCase{"6", "D", 3001},
-    ErrorCase{"15/01/2024", "DD/MM/YYYY\"", 1821}));
+    ErrorCase{"15/01/2024", "DD/MM/YYYY\"", 1821},
+    // FX: other punctuation, a short number, a missing or an extra part
+    ErrorCase{"15-01-2024", "FXDD/MM/YYYY", 1861},
+    ErrorCase{"5/01/2024", "FXDD/MM/YYYY", 1862},
+    ErrorCase{"15/01/24", "FXDD/MM/YYYY", 1862},
+    ErrorCase{"15/01", "FXDD/MM/YYYY", 1840},
+    ErrorCase{" 15/01/2024", "FXDD/MM/YYYY", 1858},
+    ErrorCase{"15/01/2024 ", "FXDD/MM/YYYY", 1830}));
 // clang-format on
 
 TEST(ToDate, UsesTheSessionsDateFormatWithoutMask)

@@ -209,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(TruncAndRound, DateFunctions, testing::Values(
                 "ORA-03001: unimplemented feature: TRUNC of a date to 'YYYYMM'"},
     OutcomeCase{"RoundToSeconds", "select round(" AUGUST_17 ", 'SS') from dual",
                 "ORA-01899: bad precision specifier"},
+    OutcomeCase{"TruncToTheExactModifier", "select trunc(" AUGUST_17 ", 'FX') from dual",
+                "ORA-01899: bad precision specifier"},
     OutcomeCase{"TruncToANullUnit", "select trunc(" AUGUST_17 ", null) from dual", "NULL"},
     OutcomeCase{"TruncToTheTerritorysWeekIsRefused",
                 "select trunc(" AUGUST_17 ", 'DAY') from dual",
@@ -259,6 +261,33 @@ INSTANTIATE_TEST_SUITE_P(FormatElements, DateFunctions, testing::Values(
     OutcomeCase{"ToDateOfAWeekdayIsRefused",
                 "select to_date('FRIDAY 05/01/2024', 'DAY DD/MM/YYYY') from dual",
                 "ORA-03001: unimplemented feature: TO_DATE with DAY, DY or IYYY"}),
+    caseName);
+
+// FX: TO_DATE's text must follow the model exactly; TO_CHAR writes as without it.
+INSTANTIATE_TEST_SUITE_P(ExactMatching, DateFunctions, testing::Values(
+    OutcomeCase{"TextThatMatches", "select to_date('2024-01-05 14:30', 'FXYYYY-MM-DD HH24:MI') "
+                "from dual", "2024-01-05 14:30:00"},
+    OutcomeCase{"OtherPunctuation", "select to_date('2024/01/05', 'FXYYYY-MM-DD') from dual",
+                "ORA-01861: literal does not match format string"},
+    OutcomeCase{"OtherPunctuationWithoutFx",
+                "select to_date('2024/01/05', 'YYYY-MM-DD') from dual", "2024-01-05 00:00:00"},
+    OutcomeCase{"ANumberShorterThanItsElement",
+                "select to_date('2024-1-05', 'FXYYYY-MM-DD') from dual",
+                "ORA-01862: the numeric value does not match the length of the format item"},
+    OutcomeCase{"ShortNumbersUnderFm", "select to_date('2024-1-5', 'FXFMYYYY-MM-DD') from dual",
+                "2024-01-05 00:00:00"},
+    OutcomeCase{"AnExtraBlank", "select to_date('2024-01- 05', 'fxYYYY-MM-DD') from dual",
+                "ORA-01858: a non-numeric character was found where a numeric was expected"},
+    OutcomeCase{"ExtraTextAtTheEnd", "select to_date('2024-01-05 ', 'FXYYYY-MM-DD') from dual",
+                "ORA-01830: date format picture ends before converting entire input string"},
+    OutcomeCase{"TextThatEndsEarly", "select to_date('2024-01', 'FXYYYY-MM-DD') from dual",
+                "ORA-01840: input value not long enough for date format"},
+    OutcomeCase{"ATwoDigitRoundYear", "select to_date('05/01/24', 'FXDD/MM/RR') from dual",
+                "2024-01-05 00:00:00"},
+    OutcomeCase{"FxIsToggled", "select to_date('2024-01/5', 'FXYYYY-MMFX-DD') from dual",
+                "2024-01-05 00:00:00"},
+    OutcomeCase{"ToCharWritesAsWithout",
+                "select to_char(date '2024-01-05', 'FXDD/MM/YYYY') from dual", "05/01/2024"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(SessionFormats, DateFunctionsInBrazil, testing::Values(

@@ -67,6 +67,52 @@ INSTANTIATE_TEST_SUITE_P(Decimal, ExactNumber, testing::Values(
     OutcomeCase{"ZeroDivisor", "select 1/0 from dual",
                 "ORA-01476: divisor is equal to zero"}),
     caseName);
+
+constexpr const char *Overflow = "ORA-01426: numeric overflow";
+
+// A literal in any notation is the NUMBER it writes, never a double's neighbour of it.
+INSTANTIATE_TEST_SUITE_P(Literals, ExactNumber, testing::Values(
+    OutcomeCase{"AnExponentIsExact", "select 1e30, 1E+30 - 1 from dual",
+                "1000000000000000000000000000000|999999999999999999999999999999"},
+    OutcomeCase{"AnExponentWithAFraction", "select 1.5e-3, 2.5E2, .5e1 from dual",
+                ".0015|250|5"},
+    OutcomeCase{"AnExponentComparesExactly",
+                "select case when 1e23 = 100000000000000000000000 then 'igual' end from dual",
+                "igual"},
+    OutcomeCase{"AtTheTopOfNumbersRange", "select 9.9e125, -9.9e125 from dual",
+                "9.9E+125|-9.9E+125"},
+    OutcomeCase{"PastNumbersRange", "select 1e999 from dual", Overflow},
+    OutcomeCase{"NegativePastNumbersRange", "select -1e126 from dual", Overflow},
+    OutcomeCase{"PastNumbersRangeInACondition",
+                "select count(*) from dual where 1e126 > 0", Overflow},
+    OutcomeCase{"TheSmallestValue", "select 1e-130 from dual", "1E-130"},
+    OutcomeCase{"BelowTheSmallestValueIsZero", "select 1e-131, -1e-200 from dual", "0|0"},
+    OutcomeCase{"MoreDigitsThanNumberHoldsAreRounded",
+                "select 1.234567890123456789012345678901234567890123456789 from dual",
+                "1.23456789012345678901234567890123456789"}),
+    caseName);
+
+// Text read as a NUMBER, explicitly or implicitly, answers as a literal does.
+INSTANTIATE_TEST_SUITE_P(TextToNumber, ExactNumber, testing::Values(
+    OutcomeCase{"AnExponentIsExact", "select to_number('1e30') from dual",
+                "1000000000000000000000000000000"},
+    OutcomeCase{"AnExponentPastNumbersRange", "select to_number('1e99999') from dual", Overflow},
+    OutcomeCase{"ALongRunOfNines",
+                "select to_number(rpad('9', 130, '9')) from dual", Overflow},
+    OutcomeCase{"NinesThatRoundUpPastTheRange",
+                "select to_number('9.' || rpad('9', 45, '9') || 'e125') from dual", Overflow},
+    OutcomeCase{"BelowTheSmallestValueIsZero",
+                "select to_number('1e-131'), to_number('-1e-99999') from dual", "0|0"},
+    OutcomeCase{"WithAMaskPastTheRange",
+                "select to_number(rpad('9', 130, '9'), rpad('9', 130, '9')) from dual",
+                Overflow},
+    OutcomeCase{"ImplicitlyInArithmetic", "select '1e200' + 0 from dual", Overflow},
+    OutcomeCase{"ImplicitlyInAComparison",
+                "select count(*) from dual where '1e999' > 1", Overflow},
+    OutcomeCase{"ByCast", "select cast('1e200' as number) from dual", Overflow},
+    OutcomeCase{"ByCastBelowTheSmallestValue", "select cast('1e-140' as number) from dual",
+                "0"}),
+    caseName);
 // clang-format on
 
 } // namespace

@@ -168,8 +168,37 @@ INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
     NumberTextCase{"1,234.5", 1234.5, american(), "9,999.9"},
     NumberTextCase{"-5", -5, american(), "99"},
     NumberTextCase{"5-", -5, american(), "99MI"},
-    NumberTextCase{" 05", 5, american(), "09"}));
+    NumberTextCase{" 05", 5, american(), "09"},
+    // below NUMBER's smallest value, 10^-130: zero
+    NumberTextCase{"1e-131", 0},
+    NumberTextCase{"-1e-99999", 0}));
 // clang-format on
+
+TEST(TextToNumber, RaisesNumericOverflowPastNumbersRange)
+{
+    const struct
+    {
+        const char *text;
+        const char *mask;
+    } cases[] = {
+        { "1e126", nullptr },
+        { "-1e99999", nullptr },
+        { "9.99999999999999999999999999999999999999999e125", nullptr }, // rounds up to 1e126
+        { "999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+          "999999999999999999999999999999999999999999",
+          "999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+          "999999999999999999999999999999999999999999" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(errorCode([&] {
+                      if (c.mask)
+                          toNumber(c.text, c.mask, american());
+                      else
+                          toNumber(c.text, american());
+                  }),
+                  1426)
+            << "'" << c.text << "'";
+}
 
 TEST(TextToNumber, RaisesInvalidNumberForOtherText)
 {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace platform::db::engine::test {
@@ -353,6 +354,28 @@ TEST_F(OracleTypes, TextInsertedIntoNumberAndDateColumnsConvertsUnderTheSessions
                                    "values (4, 'abc')");
               }),
               1722);
+}
+
+TEST_F(OracleTypes, TextBoundWhereANumberGoesIsReadAsALiteralIs)
+{
+    EXPECT_EQ(rows(*session, "select :x + 0 from dual", { { "x", Value::fromText("1e30") } }),
+              "1000000000000000000000000000000");
+    EXPECT_EQ(rows(*session, "select :x + 0 from dual", { { "x", Value::fromText("1e-131") } }),
+              "0");
+    EXPECT_EQ(errorCode([&] {
+                  rows(*session, "select :x + 0 from dual", { { "x", Value::fromText("1e999") } });
+              }),
+              1426);
+}
+
+TEST_F(OracleTypes, ANumberBoundAsAnInfinityOverflows)
+{
+    for (double infinity : { HUGE_VAL, -HUGE_VAL })
+        EXPECT_EQ(
+            errorCode([&] {
+                rows(*session, "select :x + 0 from dual", { { "x", Value::fromNumber(infinity) } });
+            }),
+            1426);
 }
 
 } // namespace

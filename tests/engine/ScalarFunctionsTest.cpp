@@ -56,6 +56,28 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ScalarFunction, testing::Values(
     caseName);
 // clang-format on
 
+// NVL evaluates both arguments and converts the second to the first one's type; COALESCE
+// stops at the first value that is not NULL.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Nvl, ScalarFunction, testing::Values(
+    OutcomeCase{"TheSecondConvertsToTheFirstsType", "select nvl(1, 'a') from dual",
+                InvalidNumber},
+    OutcomeCase{"TheSecondIsEvaluatedWhenTheFirstIsNotNull", "select nvl(1, 1/0) from dual",
+                "ORA-01476: divisor is equal to zero"},
+    OutcomeCase{"ASecondLiteralPastNumbersRange", "select nvl(1, 1e999) from dual",
+                "ORA-01426: numeric overflow"},
+    OutcomeCase{"TheSecondReplacesNull", "select nvl(valor, 1/2) from talmo.pessoa order by id",
+                "10.5;.5;30"},
+    OutcomeCase{"ANumberConvertsToText", "select nvl('a', 1), nvl(nome, 2) from talmo.pessoa "
+                "where id = 1", "a|Ana"},
+    OutcomeCase{"TextThatIsANumber", "select nvl(valor, '7') from talmo.pessoa order by id",
+                "10.5;7;30"},
+    OutcomeCase{"AnExactSecond", "select nvl(null, 10/3) from dual",
+                "3.33333333333333333333333333333333333333"},
+    OutcomeCase{"CoalesceStopsAtTheFirstValue", "select coalesce(1, 1/0) from dual", "1"}),
+    caseName);
+// clang-format on
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(GreatestAndLeast, ScalarFunction, testing::Values(
     OutcomeCase{"OfNumbers", "select greatest(1, 3, 2), least(1, 3, 2) from dual", "3|1"},

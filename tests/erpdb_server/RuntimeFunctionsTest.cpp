@@ -1,12 +1,12 @@
 // The runtime library on the server gives the embedded engine's answers: each case runs an
 // Oracle expression on an embedded ERP database and the matching talmo_ora call on a server
 // one, under the same NLS settings, and compares the values (or the ORA codes raised).
-#include "support/server/ServerTestDatabase.h"
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/postgres/CreateServerDatabase.h"
 #include "platform/core/Error.h"
 #include "platform/db/engine/Decimal.h"
 #include "platform/db/oracle/OracleError.h"
+#include "support/server/ServerTestDatabase.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +15,11 @@
 namespace {
 
 using erpdb::postgres::PgConnection;
-using server_test::ServerTestDatabase;
 using erpdb_tests::ErpTestDatabase;
 using platform::db::engine::Decimal;
 using platform::db::engine::Session;
 using platform::db::engine::Value;
+using server_test::ServerTestDatabase;
 
 enum class Nls { American, Brazilian };
 enum class Kind { Number, Text, Date };
@@ -64,6 +64,11 @@ const Case Cases[] = {
     {"MaskWithNlsCharacters",          Nls::Brazilian, Kind::Number, "TO_NUMBER('1.234,50', '9G999D99')", "talmo_ora.ora_to_number('1.234,50', '9G999D99')"},
     {"MaskWithTrailingMinus",          Nls::American,  Kind::Number, "TO_NUMBER('12-', '99MI')", "talmo_ora.ora_to_number('12-', '99MI')"},
     {"MoreDigitsThanTheMaskRaise",     Nls::American,  Kind::Number, "TO_NUMBER('123', '99')", "talmo_ora.ora_to_number('123', '99')"},
+    {"ExponentPastTheRangeRaises01426", Nls::American, Kind::Number, "TO_NUMBER('1e99999')", "talmo_ora.ora_to_number('1e99999')"},
+    {"ExponentBelowTheRangeIsZero",    Nls::Brazilian, Kind::Number, "TO_NUMBER('2,5e-131')", "talmo_ora.ora_to_number('2,5e-131')"},
+    {"ExponentExactly",                Nls::Brazilian, Kind::Number, "TO_NUMBER('1,5e30')", "talmo_ora.ora_to_number('1,5e30')"},
+    {"LiteralPastTheRangeRaises01426", Nls::American,  Kind::Number, "1e126", "talmo_ora.ora_number('1e126')"},
+    {"LiteralOfManyDigitsRounded",     Nls::American,  Kind::Number, "0.12345678901234567890123456789012345678901234", "talmo_ora.ora_number('0.12345678901234567890123456789012345678901234')"},
     // ROUND and TRUNC
     {"RoundHalfAwayFromZero",          Nls::American,  Kind::Number, "ROUND(2.675, 2)", "talmo_ora.ora_round(2.675, 2)"},
     {"RoundNegativeHalf",              Nls::American,  Kind::Number, "ROUND(-2.5)", "talmo_ora.ora_round(-2.5)"},
@@ -92,6 +97,10 @@ const Case Cases[] = {
     {"MonthThirteenRaises01843",       Nls::American,  Kind::Date, "TO_DATE('01/13/2025', 'DD/MM/YYYY')", "talmo_ora.ora_to_date('01/13/2025', 'DD/MM/YYYY')"},
     {"TextLeftOverRaises01830",        Nls::American,  Kind::Date, "TO_DATE('01/01/2025 x', 'DD/MM/YYYY')", "talmo_ora.ora_to_date('01/01/2025 x', 'DD/MM/YYYY')"},
     {"LiteralMismatchRaises01861",     Nls::American,  Kind::Date, "TO_DATE('01x2025', 'DD\"y\"YYYY')", "talmo_ora.ora_to_date('01x2025', 'DD\"y\"YYYY')"},
+    {"ExactPunctuationRaises01861",    Nls::American,  Kind::Date, "TO_DATE('07-03-2025', 'FXDD/MM/YYYY')", "talmo_ora.ora_to_date('07-03-2025', 'FXDD/MM/YYYY')"},
+    {"ExactWidthRaises01862",          Nls::American,  Kind::Date, "TO_DATE('7/03/2025', 'FXDD/MM/YYYY')", "talmo_ora.ora_to_date('7/03/2025', 'FXDD/MM/YYYY')"},
+    {"ExactWidthUnderFillMode",        Nls::American,  Kind::Date, "TO_DATE('7/3/2025', 'FXFMDD/MM/YYYY')", "talmo_ora.ora_to_date('7/3/2025', 'FXFMDD/MM/YYYY')"},
+    {"ExactTextEndingEarlyRaises01840", Nls::American, Kind::Date, "TO_DATE('07/03', 'FXDD/MM/YYYY')", "talmo_ora.ora_to_date('07/03', 'FXDD/MM/YYYY')"},
     // TRUNC and ROUND of dates
     {"TruncDateIsItsDay",              Nls::American,  Kind::Date, "TRUNC(TO_DATE('07/03/2025 14:05:09', 'DD/MM/YYYY HH24:MI:SS'))", "talmo_ora.ora_trunc_date(timestamp '2025-03-07 14:05:09')"},
     {"RoundDateBeforeNoon",            Nls::American,  Kind::Date, "ROUND(TO_DATE('07/03/2025 11:59:59', 'DD/MM/YYYY HH24:MI:SS'))", "talmo_ora.ora_round_date(timestamp '2025-03-07 11:59:59')"},

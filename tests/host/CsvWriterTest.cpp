@@ -8,6 +8,7 @@ namespace {
 
 using host::CsvWriter;
 using platform::db::engine::DataType;
+using platform::db::engine::Decimal;
 using platform::db::engine::Value;
 
 TEST(CsvWriter, PrintsValuesInTheCommandLinesFormat)
@@ -27,6 +28,8 @@ TEST(CsvWriter, PrintsValuesInTheCommandLinesFormat)
         { Value::fromNumber(0.1 + 0.2), "0.30000000000000004" },
         { Value::fromNumber(1e20), "100000000000000000000" },
         { Value::fromNumber(0.000001), "0.000001" },
+        { Value::fromDecimal(Decimal::fromDigits(false, "1", 31)),
+          "1000000000000000000000000000000" },
         { Value::fromDate("2026-06-30 00:00:00"), "2026-06-30" },
         { Value::fromDate("2026-06-30 10:30:05"), "2026-06-30 10:30:05" },
         { Value::fromText("ÁGUA & CIA"), "ÁGUA & CIA" },

@@ -54,6 +54,8 @@ TEST_F(SqlCommand, PrintsEachResultAsCsv)
           "select DATE '2026-06-30' d, "
           "to_date('30/06/2026 10:30:00', 'DD/MM/YYYY HH24:MI:SS') t from dual;",
           "D,T\n2026-06-30,2026-06-30 10:30:00\n" },
+        { "numbers in exponent notation, exactly", "select 1e30 x, 1.5e-3 y from dual;",
+          "X,Y\n1000000000000000000000000000000,0.0015\n" },
         { "a quoted alias keeps its case", "select 1 \"Data\" from dual;", "Data\n1\n" },
         { "no rows: the header alone", "select 1 x from dual where 1 = 0;", "X\n" },
         { "comments and blank lines", "-- first\n\nselect 1 x from dual;\n\n-- last\n", "X\n1\n" },

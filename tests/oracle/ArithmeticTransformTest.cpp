@@ -48,7 +48,9 @@ TEST(ExactNumberTransform, KeepsExactResultsFromSqlitesOwnUses)
             { "select t.n from s.t t where t.n = 1.0000000000000001",
               "SELECT T.N FROM S.T T WHERE ora_cmp(T.N, ora_number('1.0000000000000001')) = 0" },
             { "select 123456789012345678, 1.5e300, 0.000000000000000000025 from dual",
-              "SELECT 123456789012345678, 1.5e300, 0.000000000000000000025 FROM DUAL" },
+              "SELECT 123456789012345678, ora_number('1.5e300'), 0.000000000000000000025 FROM "
+              "DUAL" },
         },
-        { Transforms::arithmetic, Transforms::builtins, Transforms::exactNumbers });
+        { Transforms::arithmetic, Transforms::builtins, Transforms::numberLiterals,
+          Transforms::exactNumbers });
 }

@@ -19,3 +19,22 @@ TEST(LiteralTransform, MakesEmptyStringsNullAndDatesCanonical)
         },
         { Transforms::literals });
 }
+
+// A number literal that a double or a 64-bit integer would not hold as written, or past
+// NUMBER's range, is read from its text.
+TEST(LiteralTransform, ReadsNumbersNoDoubleHoldsFromTheirText)
+{
+    checkGolden(
+        {
+            { "select 1, 2.5, 123456789012345678, 0.000000000000000000025 from dual",
+              "SELECT 1, 2.5, 123456789012345678, 0.000000000000000000025 FROM DUAL" },
+            { "select 1e30, 1.5E-3 from dual",
+              "SELECT ora_number('1e30'), ora_number('1.5E-3') FROM DUAL" },
+            { "select 1234567890123456789, 0.1234567890123456 from dual",
+              "SELECT ora_number('1234567890123456789'), ora_number('0.1234567890123456') FROM "
+              "DUAL" },
+            { "select t.n from s.t t where t.n < 1e999",
+              "SELECT T.N FROM S.T T WHERE T.N < ora_number('1e999')" },
+        },
+        { Transforms::numberLiterals });
+}

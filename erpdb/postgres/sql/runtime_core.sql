@@ -84,3 +84,16 @@ LANGUAGE sql IMMUTABLE AS $$
     SELECT CASE WHEN array_position(v, NULL) IS NULL
         THEN (SELECT min(x COLLATE "C") FROM unnest(v) x) END
 $$;
+
+-- NVL(a, b): a unless it is NULL, then b. A function of PL/pgSQL, which the planner does not
+-- write into the statement, so that both arguments are evaluated as Oracle's NVL evaluates
+-- them (coalesce() stops at a; an error in b must be raised anyway). The translator gives b
+-- a's type, and writes coalesce() where b cannot fail.
+CREATE FUNCTION talmo_ora.ora_nvl(a numeric, b numeric) RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE AS $$ BEGIN RETURN coalesce(a, b); END $$;
+
+CREATE FUNCTION talmo_ora.ora_nvl(a timestamp(0), b timestamp(0)) RETURNS timestamp(0)
+LANGUAGE plpgsql IMMUTABLE AS $$ BEGIN RETURN coalesce(a, b); END $$;
+
+CREATE FUNCTION talmo_ora.ora_nvl(a text, b text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE AS $$ BEGIN RETURN coalesce(a, b); END $$;

@@ -158,7 +158,7 @@ BEGIN
     WHEN written IN ('D', 'DY', 'DAY', 'IYYY', 'IYY', 'IY', 'I') THEN
         PERFORM talmo_ora.ora_raise(3001,
             'unimplemented feature: ' || function_name || ' of a date to ' || written);
-    WHEN written IN ('SS', 'RR', 'RRRR', 'AM', 'PM', 'A.M.', 'P.M.', 'FM') THEN
+    WHEN written IN ('SS', 'RR', 'RRRR', 'AM', 'PM', 'A.M.', 'P.M.', 'FM', 'FX') THEN
         PERFORM talmo_ora.ora_raise(1899, 'bad precision specifier');
     ELSE
         PERFORM talmo_ora.ora_date_model(written);
@@ -232,7 +232,8 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT talmo_ora.ora_round_date(d, 'DD') $$;
 -- A date format model as a list of elements: DD, MM, MON, MONTH (American month names, in
 -- the letter case of the mask), YYYY, YY, RRRR, RR, HH and HH12, HH24, MI, SS, AM/PM
 -- (A.M./P.M.), FM (toggles fill mode: no leading zeros, no padding of month and day names),
--- punctuation / - : . , ; and blanks, and "quoted text"; and those TO_CHAR writes and
+-- FX (toggles exact matching, which only TO_DATE heeds), punctuation / - : . , ; and blanks,
+-- and "quoted text"; and those TO_CHAR writes and
 -- TO_DATE reads in part: DDD, DAY and DY (American day names), Q, WW, W, IW, IYYY and J
 -- (ora_date_read says which it reads). D is refused (ORA-03001): its
 -- first day of the week follows the territory, which the session does not name. Each
@@ -246,7 +247,7 @@ DECLARE
     -- Longest first, so that MONTH is not read as MON + TH, or HH24 as HH + 24.
     keywords constant text[] := ARRAY['MONTH', 'MON', 'MM', 'MI', 'YYYY', 'YY', 'RRRR', 'RR',
         'DDD', 'DD', 'DAY', 'DY', 'D', 'Q', 'WW', 'W', 'IW', 'IYYY', 'J',
-        'HH24', 'HH12', 'HH', 'SS', 'A.M.', 'P.M.', 'AM', 'PM', 'FM'];
+        'HH24', 'HH12', 'HH', 'SS', 'A.M.', 'P.M.', 'AM', 'PM', 'FM', 'FX'];
     lower_letters constant text := 'abcdefghijklmnopqrstuvwxyz';
     rest text := mask;
     keyword text;
@@ -415,8 +416,10 @@ $$;
 CREATE FUNCTION talmo_ora.ora_date_to_char(d timestamp) RETURNS text
 LANGUAGE sql STABLE AS $$ SELECT talmo_ora.ora_date_to_char(d, talmo_ora.ora_nls_date_format()) $$;
 
--- One to `width` digits of t from position start_at (1-based); ORA-01858 when there is none.
+-- One to `width` digits of t from position start_at (1-based), exactly `width` when
+-- full_width; ORA-01858 when there is none, ORA-01862 when fewer than the full width.
 CREATE FUNCTION talmo_ora.ora_read_digits(t text, start_at integer, width integer,
+                                          full_width boolean,
                                           OUT number_read integer, OUT next_at integer)
 LANGUAGE plpgsql STABLE STRICT AS $$
 DECLARE
@@ -425,6 +428,10 @@ BEGIN
     IF digits IS NULL THEN
         PERFORM talmo_ora.ora_raise(1858,
             'a non-numeric character was found where a numeric was expected');
+    END IF;
+    IF full_width AND length(digits) < width THEN
+        PERFORM talmo_ora.ora_raise(1862,
+            'the numeric value does not match the length of the format item');
     END IF;
     number_read := digits::integer;
     next_at := start_at + length(digits);
@@ -455,6 +462,9 @@ $$;
 --  4. Each field is checked as it is read (month 1 to 12, hours, minutes, seconds); missing
 --     parts take defaults (today's year and month, day 1, midnight); the day is checked
 --     against its month last: 2024-01-05 14:30:00.
+-- Under FX the text follows the model exactly: 2. and the defaults of 4. do not apply
+-- (ORA-01861 for other punctuation, ORA-01840 for a text that ends early, no blanks the model
+-- lacks), and 1. takes the full width unless FM is on too (ORA-01862).
 CREATE FUNCTION talmo_ora.ora_date_read(t text, mask text, today timestamp) RETURNS timestamp(0)
 LANGUAGE plpgsql STABLE STRICT AS $$
 DECLARE
@@ -472,6 +482,8 @@ DECLARE
     candidate text;
     m integer;
     i integer;
+    fill boolean := false;
+    exact boolean := false;
 BEGIN
     -- Weeks and quarters name no day, and Oracle refuses them here. Reading the weekday or
     -- the ISO year, and a Julian day or a day of the year beside the elements it would have
@@ -494,20 +506,37 @@ BEGIN
     -- Reading a date, each element sets one field once ('DD/MM/DD' is refused); writing one
     -- may repeat elements.
     IF EXISTS (SELECT FROM unnest(model.kinds) AS k
-               WHERE k NOT IN ('FM', 'punctuation', 'literal')
+               WHERE k NOT IN ('FM', 'FX', 'punctuation', 'literal')
                GROUP BY k HAVING count(*) > 1) THEN
         PERFORM talmo_ora.ora_raise(1810, 'format code appears twice');
     END IF;
     FOR i IN 1 .. coalesce(array_length(model.kinds, 1), 0) LOOP
         kind := model.kinds[i];
-        CONTINUE WHEN kind = 'FM';
+        IF kind = 'FM' THEN
+            fill := NOT fill;
+            CONTINUE;
+        END IF;
+        IF kind = 'FX' THEN
+            exact := NOT exact;
+            CONTINUE;
+        END IF;
+        IF exact AND pos > n THEN
+            PERFORM talmo_ora.ora_raise(1840, 'input value not long enough for date format');
+        END IF;
+        IF kind = 'punctuation' AND exact THEN
+            IF substr(t, pos, 1) <> model.texts[i] THEN
+                PERFORM talmo_ora.ora_raise(1861, 'literal does not match format string');
+            END IF;
+            pos := pos + 1;
+            CONTINUE;
+        END IF;
         IF kind = 'punctuation' THEN
             WHILE pos <= n AND substr(t, pos, 1) !~ '^[A-Za-z0-9]$' LOOP
                 pos := pos + 1;
             END LOOP;
             CONTINUE;
         END IF;
-        WHILE pos <= n AND substr(t, pos, 1) = ' ' LOOP
+        WHILE NOT exact AND pos <= n AND substr(t, pos, 1) = ' ' LOOP
             pos := pos + 1;
         END LOOP;
         EXIT WHEN pos > n; -- the text ended: what follows keeps its default
@@ -548,8 +577,10 @@ BEGIN
             END IF;
         ELSE
             got := talmo_ora.ora_read_digits(t, pos,
-                CASE WHEN kind IN ('YYYY', 'RRRR', 'RR') THEN 4 WHEN kind = 'DDD' THEN 3
-                     WHEN kind = 'J' THEN 7 ELSE 2 END);
+                CASE WHEN kind = 'RR' AND exact THEN 2
+                     WHEN kind IN ('YYYY', 'RRRR', 'RR') THEN 4 WHEN kind = 'DDD' THEN 3
+                     WHEN kind = 'J' THEN 7 ELSE 2 END,
+                exact AND NOT fill);
             CASE kind
             WHEN 'DD' THEN
                 dd := got.number_read;
@@ -593,7 +624,7 @@ BEGIN
             pos := got.next_at;
         END IF;
     END LOOP;
-    WHILE pos <= n AND substr(t, pos, 1) = ' ' LOOP
+    WHILE NOT exact AND pos <= n AND substr(t, pos, 1) = ' ' LOOP
         pos := pos + 1;
     END LOOP;
     IF pos <= n THEN

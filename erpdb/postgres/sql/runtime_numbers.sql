@@ -9,6 +9,7 @@ LANGUAGE plpgsql IMMUTABLE STRICT AS $$
 DECLARE
     magnitude numeric := abs(n);
     point integer; -- digits before the point: n = 0.ddd x 10^point
+    rounded numeric;
 BEGIN
     IF magnitude >= 1e126 THEN
         PERFORM talmo_ora.ora_raise(1426, 'numeric overflow');
@@ -23,7 +24,12 @@ BEGIN
     ELSIF magnitude < power(10::numeric, point - 1) THEN
         point := point - 1;
     END IF;
-    RETURN round(n, CASE WHEN point % 2 = 0 THEN 40 ELSE 39 END - point);
+    rounded := round(n, CASE WHEN point % 2 = 0 THEN 40 ELSE 39 END - point);
+    -- Forty nines and more below 10^126 round up to it.
+    IF abs(rounded) >= 1e126 THEN
+        PERFORM talmo_ora.ora_raise(1426, 'numeric overflow');
+    END IF;
+    RETURN rounded;
 END
 $$;
 
@@ -49,6 +55,43 @@ LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(n) $$;
 CREATE FUNCTION talmo_ora.ora_trunc(n numeric, places integer) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$ SELECT trunc(n, places) $$;
 
+-- A number written with '.' for the point and an optional exponent, as a NUMBER holds it:
+-- ORA-01722 for other text, ORA-01426 from 10^126, zero below 10^-130. The exponent is
+-- applied apart from numeric's input, which refuses a large one as bad syntax, by powers of
+-- ten read from text (power() of a negative exponent keeps only 16 decimals), at most 1000
+-- places a step.
+CREATE FUNCTION talmo_ora.ora_number(t text) RETURNS numeric
+LANGUAGE plpgsql IMMUTABLE STRICT AS $$
+DECLARE
+    parts text[] := regexp_match(t, '^[ \t\n\r]*([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))'
+                                    '([eE]([+-]?[0-9]+))?[ \t\n\r]*$');
+    mantissa numeric;
+    exponent numeric;
+    point numeric; -- digits before the point: the value is 0.ddd x 10^point
+BEGIN
+    IF parts IS NULL THEN
+        PERFORM talmo_ora.ora_raise(1722, 'invalid number');
+    END IF;
+    mantissa := parts[1]::numeric;
+    exponent := coalesce(parts[4]::numeric, 0);
+    IF mantissa = 0 THEN
+        RETURN 0;
+    END IF;
+    point := talmo_ora.ora_decimal_exponent(mantissa) + 1 + exponent;
+    IF point > 126 THEN
+        PERFORM talmo_ora.ora_raise(1426, 'numeric overflow');
+    END IF;
+    IF point < -129 THEN
+        RETURN 0;
+    END IF;
+    WHILE abs(exponent) > 1000 LOOP
+        mantissa := mantissa * ('1e' || sign(exponent) * 1000)::numeric;
+        exponent := exponent - sign(exponent) * 1000;
+    END LOOP;
+    RETURN talmo_ora.ora_precision(mantissa * ('1e' || exponent)::numeric);
+END
+$$;
+
 -- TO_NUMBER(text) without a mask: blanks, a sign, digits with at most one decimal character
 -- of the session and an exponent; no group separators. Anything else is ORA-01722.
 CREATE FUNCTION talmo_ora.ora_to_number(t text) RETURNS numeric
@@ -57,7 +100,7 @@ LANGUAGE sql STABLE AS $$
         WHEN t IS NULL THEN NULL
         WHEN t ~ ('^[ \t\n\r]*[+-]?([0-9]+(\' || talmo_ora.ora_nls_decimal() || '[0-9]*)?|\'
                   || talmo_ora.ora_nls_decimal() || '[0-9]+)([eE][+-]?[0-9]+)?[ \t\n\r]*$')
-            THEN replace(btrim(t, E' \t\n\r'), talmo_ora.ora_nls_decimal(), '.')::numeric
+            THEN talmo_ora.ora_number(replace(t, talmo_ora.ora_nls_decimal(), '.'))
         ELSE talmo_ora.ora_raise(1722, 'invalid number')::numeric
     END
 $$;
@@ -479,7 +522,8 @@ $$;
 
 CREATE FUNCTION talmo_ora.ora_to_number(t text, mask text) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-    SELECT talmo_ora.ora_number_read(t, mask, talmo_ora.ora_nls_decimal(), talmo_ora.ora_nls_group())
+    SELECT talmo_ora.ora_precision(
+        talmo_ora.ora_number_read(t, mask, talmo_ora.ora_nls_decimal(), talmo_ora.ora_nls_group()))
 $$;
 
 CREATE FUNCTION talmo_ora.ora_to_number(n numeric, mask text) RETURNS numeric

@@ -1,22 +1,28 @@
 #include "platform/db/engine/Conversions.h"
 
 #include "platform/db/engine/DateFormatModel.h"
+#include "platform/db/engine/DecimalArithmetic.h"
 #include "platform/db/engine/NumberFormatModel.h"
 #include "platform/db/oracle/OracleError.h"
 
 namespace platform::db::engine {
 
-Decimal toNumber(std::string_view text, const NlsSettings &nls)
+Decimal toNumber(std::string_view text, char decimalSeparator)
 {
-    const std::optional<Decimal> number = Decimal::parse(text, nls.decimalSeparator);
+    const std::optional<Decimal> number = Decimal::parse(text, decimalSeparator);
     if (!number)
         throw oracle::OracleError(1722, "invalid number");
-    return *number;
+    return toOraclePrecision(*number);
+}
+
+Decimal toNumber(std::string_view text, const NlsSettings &nls)
+{
+    return toNumber(text, nls.decimalSeparator);
 }
 
 Decimal toNumber(std::string_view text, std::string_view mask, const NlsSettings &nls)
 {
-    return NumberFormatModel::parse(mask).read(text, nls);
+    return toOraclePrecision(NumberFormatModel::parse(mask).read(text, nls));
 }
 
 std::string numberToChar(const Decimal &number, const NlsSettings &nls)

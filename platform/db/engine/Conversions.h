@@ -13,7 +13,10 @@ namespace platform::db::engine {
 // TO_CHAR, TO_DATE) and implicit, under the session's NLS settings. Dates are canonical
 // text "YYYY-MM-DD HH:MM:SS" on the engine's side. Errors are OracleErrors.
 
-// ORA-01722 when the text is not a number written with the session's decimal character.
+// The number as a NUMBER holds it (DecimalArithmetic's toOraclePrecision: ORA-01426 from
+// 10^126, zero below 10^-130); ORA-01722 when the text is not a number written with the
+// decimal character (the session's, or '.' for a literal of the statement).
+Decimal toNumber(std::string_view text, char decimalSeparator);
 Decimal toNumber(std::string_view text, const NlsSettings &nls);
 Decimal toNumber(std::string_view text, std::string_view mask, const NlsSettings &nls);
 

@@ -102,6 +102,7 @@ DateFormatModel DateFormatModel::parse(std::string_view mask)
         { "AM", Kind::Meridian },
         { "PM", Kind::Meridian },
         { "FM", Kind::FillMode },
+        { "FX", Kind::ExactMode },
     };
     DateFormatModel model;
     while (!mask.empty()) {
@@ -231,6 +232,8 @@ std::string DateFormatModel::format(const CivilDateTime &dt) const
         case Kind::FillMode:
             fillMode = !fillMode;
             break;
+        case Kind::ExactMode:
+            break;
         case Kind::Punctuation:
         case Kind::Literal:
             out += e.text;
@@ -246,6 +249,7 @@ std::string DateFormatModel::format(const CivilDateTime &dt) const
 //  3. RR puts a two-digit year in the century nearest to today: 24 -> 2024.
 //  4. Each field is checked as it is read (month 1 to 12, hours, minutes, seconds); missing
 //     parts take defaults; the day is checked against its month last: 2024-01-05 14:30:00.
+// Under FX, 2. and the defaults of 4. do not apply, and 1. takes exactly the width.
 CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &today) const
 {
     checkReadable();
@@ -254,12 +258,15 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
     std::optional<int> year, month, day, dayOfYear, julianDay, hour, minute, second;
     bool twelveHour = false;
     std::optional<bool> afternoon;
+    bool fillMode = false;
+    bool exact = false;
 
     auto skipBlanks = [&] {
-        while (at < text.size() && text[at] == ' ')
+        while (!exact && at < text.size() && text[at] == ' ')
             ++at;
     };
-    // Reads one to `width` digits (the caller has made sure the text goes on).
+    // Reads one to `width` digits (the caller has made sure the text goes on); all of them
+    // under FX without FM.
     auto readNumber = [&](std::size_t width) {
         int value = 0;
         std::size_t count = 0;
@@ -268,6 +275,8 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
              ++count, ++at)
             value = value * 10 + (text[at] - '0');
         check(count > 0, 1858, "a non-numeric character was found where a numeric was expected");
+        check(!exact || fillMode || count == width, 1862,
+              "the numeric value does not match the length of the format item");
         return value;
     };
     auto readYear = [&](std::size_t width, bool roundYear) {
@@ -286,8 +295,21 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
     };
 
     for (const Element &e : m_elements) {
-        if (e.kind == Kind::FillMode)
+        if (e.kind == Kind::FillMode) {
+            fillMode = !fillMode;
             continue;
+        }
+        if (e.kind == Kind::ExactMode) {
+            exact = !exact;
+            continue;
+        }
+        check(!exact || at < text.size(), 1840, "input value not long enough for date format");
+        if (e.kind == Kind::Punctuation && exact) {
+            check(text.substr(at).starts_with(e.text), 1861,
+                  "literal does not match format string");
+            ++at;
+            continue;
+        }
         if (e.kind == Kind::Punctuation) {
             while (at < text.size() && !isAlphanumeric(text[at]))
                 ++at;
@@ -344,7 +366,7 @@ CivilDateTime DateFormatModel::read(std::string_view text, const CivilDateTime &
             year = readYear(2, false);
             break;
         case Kind::RoundYear2:
-            year = readYear(4, true);
+            year = readYear(exact ? 2 : 4, true);
             break;
         case Kind::Hour12:
             hour = readNumber(2);
@@ -451,7 +473,8 @@ void DateFormatModel::checkEachElementOnce() const
 {
     for (std::size_t i = 0; i < m_elements.size(); ++i) {
         const Kind kind = m_elements[i].kind;
-        if (kind == Kind::FillMode || kind == Kind::Punctuation || kind == Kind::Literal)
+        if (kind == Kind::FillMode || kind == Kind::ExactMode || kind == Kind::Punctuation
+            || kind == Kind::Literal)
             continue;
         for (std::size_t j = 0; j < i; ++j)
             check(m_elements[j].kind != kind, 1810, "format code appears twice");

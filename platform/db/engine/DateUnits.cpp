@@ -39,7 +39,7 @@ Unit unitOf(std::string_view text, const char *function)
         = { "D", "DY", "DAY", "IYYY", "IYY", "IY", "I" };
     // Elements of the format model that are no unit.
     static constexpr std::string_view noUnit[]
-        = { "SS", "RR", "RRRR", "AM", "PM", "A.M.", "P.M.", "FM" };
+        = { "SS", "RR", "RRRR", "AM", "PM", "A.M.", "P.M.", "FM", "FX" };
     std::string upper;
     for (char c : text)
         upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

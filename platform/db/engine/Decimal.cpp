@@ -1,5 +1,7 @@
 #include "platform/db/engine/Decimal.h"
 
+#include "platform/db/oracle/OracleError.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -50,7 +52,9 @@ Decimal fromScientific(std::string_view text)
 
 Decimal Decimal::fromDouble(double value)
 {
-    if (!std::isfinite(value) || value == 0)
+    if (!std::isfinite(value))
+        throw oracle::OracleError(1426, "numeric overflow");
+    if (value == 0)
         return {};
     char buffer[64];
     auto result

@@ -19,7 +19,8 @@ public:
     Decimal() = default; // zero
 
     // The double's shortest decimal text, cut to 15 significant digits when the rest is binary
-    // noise in the fraction (0.1 + 0.2 = 0.30000000000000004 becomes 0.3). Not finite: zero.
+    // noise in the fraction (0.1 + 0.2 = 0.30000000000000004 becomes 0.3). Not finite: ORA-01426
+    // (numeric overflow), as the server answers for such a bound number; never zero.
     static Decimal fromDouble(double value);
     static Decimal fromInteger(std::int64_t value);
     // Plain number text: optional blanks, sign, digits with at most one decimalSeparator,

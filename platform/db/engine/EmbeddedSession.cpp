@@ -9,6 +9,7 @@
 #include "platform/db/engine/ListaggFunction.h"
 #include "platform/db/engine/NumberFunctions.h"
 #include "platform/db/engine/NumberMathSqlFunctions.h"
+#include "platform/db/engine/NvlFunction.h"
 #include "platform/db/engine/SchemaSql.h"
 #include "platform/db/engine/Server.h"
 #include "platform/db/engine/SqlValues.h"
@@ -154,6 +155,7 @@ void EmbeddedSession::configure()
     registerNumberFunctions(m_db, *this);
     registerNumberMathFunctions(m_db, *this);
     registerGreatestLeastFunctions(m_db, *this);
+    registerNvlFunction(m_db, *this);
     registerListaggFunction(m_db, *this);
     registerDateFunctions(m_db, *this);
     registerTextFunctions(m_db, *this);

@@ -7,14 +7,12 @@
 #include "platform/db/engine/SqlFunction.h"
 #include "platform/db/engine/SqlValues.h"
 #include "platform/db/engine/SqliteErrors.h"
-#include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
-#include <optional>
 #include <type_traits>
 
 namespace platform::db::engine {
@@ -83,12 +81,7 @@ void arithmeticFunction(sqlite3_context *context, int argc, sqlite3_value **argv
 
 void exactNumberFunction(sqlite3_context *context, int, sqlite3_value **argv)
 {
-    guarded(context, [&] {
-        const std::optional<Decimal> number = Decimal::parse(textArgument(argv[0]), '.');
-        if (!number)
-            throw oracle::OracleError(1722, "invalid number");
-        setExactNumberResult(context, toOraclePrecision(*number));
-    });
+    guarded(context, [&] { setExactNumberResult(context, toNumber(textArgument(argv[0]), '.')); });
 }
 
 void compareFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
@@ -113,16 +106,20 @@ void toStoredNumberFunction(sqlite3_context *context, int, sqlite3_value **argv)
 void roundFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
-        setExactNumberResult(context, toOraclePrecision(numberOf(argv[0], session).rounded(
-                                          placesArgument(argc, argv, session))));
+        setExactNumberResult(
+            context,
+            toOraclePrecision(
+                numberOf(argv[0], session).rounded(placesArgument(argc, argv, session))));
     });
 }
 
 void truncFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
     withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
-        setExactNumberResult(context, toOraclePrecision(numberOf(argv[0], session).truncated(
-                                          placesArgument(argc, argv, session))));
+        setExactNumberResult(
+            context,
+            toOraclePrecision(
+                numberOf(argv[0], session).truncated(placesArgument(argc, argv, session))));
     });
 }
 

@@ -22,10 +22,12 @@ Value Value::fromNumber(double number)
 
 Value Value::fromDecimal(const Decimal &number)
 {
-    // Fifteen digits or fewer come back from the double as they went in.
-    constexpr std::size_t DoubleDigits = 15;
+    // Fifteen digits or fewer come back from the double as they went in; but a double past
+    // fifteen integer digits, written out, shows its binary value's digits (1e30 as
+    // 1000000000000000019884624838656).
+    constexpr int DoubleDigits = 15;
     Value v = fromNumber(number.toDouble());
-    if (number.digits().size() > DoubleDigits)
+    if (number.digits().size() > std::size_t(DoubleDigits) || number.pointPosition() > DoubleDigits)
         v.text = number.toExactText();
     return v;
 }
@@ -69,15 +71,15 @@ Value Value::fromBlob(std::vector<std::uint8_t> bytes)
 std::string toCanonical(const CivilDateTime &dt)
 {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", dt.year, dt.month,
-                  dt.day, dt.hour, dt.minute, dt.second);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", dt.year, dt.month, dt.day,
+                  dt.hour, dt.minute, dt.second);
     return buffer;
 }
 
 bool fromCanonical(const std::string &text, CivilDateTime &dt)
 {
-    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' '
-        || text[13] != ':' || text[16] != ':')
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':'
+        || text[16] != ':')
         return false;
     auto digits = [&](std::size_t at, std::size_t count, int &out) {
         out = 0;

@@ -18,14 +18,15 @@ struct Value
 {
     DataType type = DataType::Unknown;
     bool isNull = true;
-    double number = 0;                // Number, as the nearest double
-    std::string text;                 // Varchar2 (UTF-8), Date (canonical), Number: see below
-    std::vector<std::uint8_t> bytes;  // Blob
+    double number = 0; // Number, as the nearest double
+    std::string text; // Varchar2 (UTF-8), Date (canonical), Number: see below
+    std::vector<std::uint8_t> bytes; // Blob
 
     static Value null(DataType type = DataType::Unknown);
     static Value fromNumber(double number);
-    // A NUMBER whose digits a double cannot hold (3.333... to 39 digits, 2^53 + 1) keeps them
-    // in text (Decimal::toExactText) beside the nearest double.
+    // A NUMBER whose digits a double cannot hold (3.333... to 39 digits, 2^53 + 1), or with
+    // more than fifteen digits left of the point (1e30), keeps them in text
+    // (Decimal::toExactText) beside the nearest double.
     static Value fromDecimal(const Decimal &number);
     static Value fromText(std::string text); // an empty text is NULL, as in Oracle
     static Value fromDate(std::string canonical);

@@ -34,8 +34,9 @@ inline constexpr const char *Add = "ora_add";
 inline constexpr const char *Subtract = "ora_sub";
 inline constexpr const char *Multiply = "ora_mul";
 inline constexpr const char *Divide = "ora_div";
-// ora_number(text): a number literal of more digits than a double holds ('.' for the point,
-// an exponent allowed), exact as the arithmetic's results. Embedded only.
+// ora_number(text): a number literal that a double or a 64-bit integer would not hold as
+// written ('.' for the point, an exponent allowed), exact as the arithmetic's results;
+// ORA-01426 from 10^126, zero below 10^-130.
 inline constexpr const char *ExactNumber = "ora_number";
 // ora_cmp(a, b): -1, 0 or 1 as a is below, equal to or above b, exactly. Embedded only.
 inline constexpr const char *Compare = "ora_cmp";
@@ -60,6 +61,10 @@ inline constexpr const char *Floor = "ora_floor";
 // text compares byte by byte.
 inline constexpr const char *Greatest = "ora_greatest";
 inline constexpr const char *Least = "ora_least";
+// ora_nvl(a, b): NVL, a unless it is NULL, then b; both arguments evaluated (an error in b is
+// raised whatever a is), b already converted to a's type by the translator. NULL only when
+// both are.
+inline constexpr const char *Nvl = "ora_nvl";
 // ora_cast_number(number, precision, scale): CAST to NUMBER(p, s), rounded to scale places;
 // ORA-01438 when more than p - s digits remain left of the point.
 inline constexpr const char *CastNumber = "ora_cast_number";

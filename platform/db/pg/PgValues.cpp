@@ -1,7 +1,6 @@
 #include "platform/db/pg/PgValues.h"
 
-#include "platform/db/engine/DecimalArithmetic.h"
-#include "platform/db/oracle/OracleError.h"
+#include "platform/db/engine/Conversions.h"
 
 #include <libpq-fe.h>
 
@@ -9,7 +8,6 @@
 #include <charconv>
 #include <cstring>
 #include <new>
-#include <optional>
 #include <string_view>
 
 namespace platform::db::pg {
@@ -85,11 +83,8 @@ Value valueOfText(const char *text, int length, DataType type)
     case DataType::Number: {
         // numeric carries every digit of the server's exact arithmetic; a NUMBER keeps 38-40
         // of them and overflows past 10^126 (ORA-01426).
-        const std::optional<engine::Decimal> number
-            = engine::Decimal::parse(std::string_view(text, std::size_t(length)), '.');
-        if (!number)
-            throw oracle::OracleError(1722, "invalid number");
-        return Value::fromDecimal(engine::toOraclePrecision(*number));
+        return Value::fromDecimal(
+            engine::toNumber(std::string_view(text, std::size_t(length)), '.'));
     }
     case DataType::Date: {
         // timestamp(0) reads "YYYY-MM-DD HH:MM:SS"; a date without its time reads midnight,

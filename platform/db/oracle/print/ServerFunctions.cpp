@@ -12,19 +12,17 @@ namespace {
 using namespace runtime;
 
 // numeric computes exactly, and a NUMBER keeps 38-40 digits of the result: the runtime's
-// ora_precision rounds it so (ora_result first lets the common short result pass). A quotient is worked out to 60 decimals first (the server keeps
-// about 20 digits of one unless the dividend carries more decimals), enough for the 41 digits
-// to round on of any quotient above 10^-19. The server raises division_by_zero (ORA-01476)
-// itself. concat() reads NULL as empty text as Oracle's || does, and Oracle's empty result is
-// NULL. numeric SUM is exact.
+// ora_precision rounds it so (ora_result first lets the common short result pass). A quotient is
+// worked out to 60 decimals first (the server keeps about 20 digits of one unless the dividend
+// carries more decimals), enough for the 41 digits to round on of any quotient above 10^-19. The
+// server raises division_by_zero (ORA-01476) itself. concat() reads NULL as empty text as Oracle's
+// || does, and Oracle's empty result is NULL. numeric SUM is exact.
 constexpr ServerFunction Forms[] = {
     { Add, "talmo_ora.ora_result(", " + ", ")" },
     { Subtract, "talmo_ora.ora_result(", " - ", ")" },
     { Multiply, "talmo_ora.ora_result(", " * ", ")" },
-    { Divide,
-      "talmo_ora.ora_precision(CAST(",
-      " AS numeric) * 1.000000000000000000000000000000000000000000000000000000000000 / (",
-      "))" },
+    { Divide, "talmo_ora.ora_precision(CAST(",
+      " AS numeric) * 1.000000000000000000000000000000000000000000000000000000000000 / (", "))" },
     { Concat, "NULLIF(CONCAT(", ", ", "), '')" },
     { Sum, "SUM(", ", ", ")" },
     { Length, "LENGTH(", ", ", ")" },
@@ -34,6 +32,7 @@ constexpr ServerFunction Forms[] = {
     { Translate, "NULLIF(TRANSLATE(", ", ", "), '')" },
     // The runtime schema's functions, of the same names.
     { ToNumber, "talmo_ora.ora_to_number(", ", ", ")" },
+    { ExactNumber, "talmo_ora.ora_number(", ", ", ")" },
     { ToDate, "talmo_ora.ora_to_date(", ", ", ")" },
     { NumberToChar, "talmo_ora.ora_number_to_char(", ", ", ")" },
     { DateToChar, "talmo_ora.ora_date_to_char(", ", ", ")" },
@@ -62,6 +61,7 @@ constexpr ServerFunction Forms[] = {
     { CastNumber, "talmo_ora.ora_cast_number(", ", ", ")" },
     { Greatest, "talmo_ora.ora_greatest(", ", ", ")" },
     { Least, "talmo_ora.ora_least(", ", ", ")" },
+    { Nvl, "talmo_ora.ora_nvl(", ", ", ")" },
     { Instr, "talmo_ora.ora_instr(", ", ", ")" },
     { Lpad, "talmo_ora.ora_lpad(", ", ", ")" },
     { Rpad, "talmo_ora.ora_rpad(", ", ", ")" },

@@ -23,29 +23,6 @@ bool isExactResult(const Expr &expr)
         && std::find(std::begin(Functions), std::end(Functions), expr.text) != std::end(Functions);
 }
 
-// A literal SQLite would read into a double that cannot hold it: more than 15 significant
-// digits, unless an integer of up to 18 digits (SQLite's 64-bit integer holds it).
-bool needsExactLiteral(const Expr &expr)
-{
-    if (expr.kind != ExprKind::Number)
-        return false;
-    const std::string_view text = expr.text;
-    const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
-    std::string digits;
-    for (char c : mantissa)
-        if (c >= '0' && c <= '9')
-            digits += c;
-    const std::size_t first = digits.find_first_not_of('0');
-    if (first == std::string::npos)
-        return false;
-    const std::size_t last = digits.find_last_not_of('0');
-    const bool integer = mantissa.size() == text.size() && mantissa.find('.') == mantissa.npos;
-    if (integer && digits.size() - first <= 18)
-        return false;
-    constexpr std::size_t DoubleDigits = 15;
-    return last - first + 1 > DoubleDigits;
-}
-
 // The functions that read such a result in all its digits, besides those above.
 bool readsExactNumbers(const Expr &expr)
 {
@@ -83,7 +60,7 @@ void unwrapAll(Expr &expr)
     expr.setDepthFromArgs();
 }
 
-// The results of a CASE (its THEN and ELSE arguments) or of coalesce: they pass a value on
+// The results of a CASE (its THEN and ELSE arguments), of coalesce or of NVL: they pass a value on
 // unchanged, exact where the expression around them reads it so.
 std::vector<ExprPtr *> passedValues(Expr &expr)
 {
@@ -97,7 +74,8 @@ std::vector<ExprPtr *> passedValues(Expr &expr)
             values.push_back(&expr.args[i]);
         if (expr.caseElse)
             values.push_back(&expr.args.back());
-    } else if (expr.kind == ExprKind::Function && expr.text == "coalesce") {
+    } else if (expr.kind == ExprKind::Function
+               && (expr.text == "coalesce" || expr.text == runtime::Nvl)) {
         for (ExprPtr &arg : expr.args)
             values.push_back(&arg);
     }
@@ -116,19 +94,6 @@ ExprPtr numberLiteral(std::string text)
 // reads exact numbers takes the wrapper off again.
 void visit(ExprPtr &expr)
 {
-    if (needsExactLiteral(*expr)) {
-        //   0.1099991796511597463551  ->  ora_number('0.1099991796511597463551')
-        auto text = Expr::make(ExprKind::String, expr->offset);
-        text->text = expr->text;
-        text->type = DataType::Varchar2;
-        std::vector<ExprPtr> args;
-        args.push_back(std::move(text));
-        const int offset = expr->offset;
-        expr = Expr::call(runtime::ExactNumber, std::move(args), DataType::Number);
-        expr->offset = offset;
-        wrap(expr);
-        return;
-    }
     if (isExactResult(*expr)) {
         unwrapAll(*expr);
         wrap(expr);

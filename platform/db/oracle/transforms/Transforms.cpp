@@ -8,6 +8,7 @@ void Transforms::apply(Statement &statement, Dialect dialect)
     rownum(statement);
     blankPaddedComparisons(statement);
     literals(statement);
+    numberLiterals(statement);
     decode(statement);
     nvl(statement);
     implicitConversions(statement);

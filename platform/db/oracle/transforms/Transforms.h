@@ -16,6 +16,7 @@ struct Transforms
     static void rownum(Statement &statement); // ROWNUM numbers the rows WHERE lets through
     static void blankPaddedComparisons(Statement &statement); // 'a' = 'a  '
     static void literals(Statement &statement); // '' and DATE literals
+    static void numberLiterals(Statement &statement); // 1e30, 1e999 read exactly as NUMBER
     static void decode(Statement &statement); // DECODE to CASE
     static void nvl(Statement &statement); // NVL, COALESCE
     static void implicitConversions(Statement &statement); // Oracle's conversions, explicit

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <sqlite3.h>
+
+namespace platform::db::engine {
+
+class EmbeddedSession;
+
+// NVL as the runtime function ora_nvl: SQLite evaluates both arguments before the call, as
+// Oracle's NVL does (COALESCE stops at the first value that is not NULL).
+void registerNvlFunction(sqlite3 *db, const EmbeddedSession &session);
+
+} // namespace platform::db::engine

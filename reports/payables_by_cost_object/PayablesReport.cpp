@@ -45,6 +45,7 @@ void PayablesReport::ppReport2BeforePrint()
         throw platform::Error("The payables report has no request to print");
     m_heading = headingAtStart();
     m_layout->applyHeading(m_heading);
+    m_anyTitle = false;
 }
 
 // Records the index of every row the detail band passes, printed or hidden, in both passes;
@@ -54,6 +55,7 @@ void PayablesReport::ppDetailBand1AfterPrint()
     platform::db::Field &index = m_relatorio.fieldByName(QStringLiteral("Codigo_Indice"));
     const double code = index.isNull() ? 0 : index.asFloat();
     data::InsereClausulaIn(1, platform::db::Variant::fromDouble(code));
+    m_anyTitle = true;
 }
 
 // By now every row has passed the detail band, so clause-list key 1 holds all their indexes.
@@ -67,6 +69,7 @@ void PayablesReport::ppSummaryBand1BeforePrint()
     m_subRelatorio.open();
     m_subRelatorio.first();
     m_layout->ppSubReport1->setVisible(!m_subRelatorio.isEmpty());
+    m_layout->showNoTitleMatched(!m_anyTitle);
 }
 
 } // namespace reports

@@ -48,6 +48,7 @@ private:
     platform::db::Query &m_subRelatorio;
     std::unique_ptr<PayablesReportLayout> m_layout;
     ReportHeading m_heading; // of the running report
+    bool m_anyTitle = false; // whether a row has passed the detail band in this run
 };
 
 } // namespace reports

@@ -89,6 +89,8 @@ ReportHeading headingFromFilter(const ReportFilter &filter)
     heading.periodBasis = filter.periodBasis;
     heading.showTitles = filter.exibirTitulos;
     heading.showCostObjects = filter.exibirObjetosCusto;
+    heading.periodStart = filter.dataInicial;
+    heading.periodEnd = filter.dataFinal;
     heading.referenceDate = filter.dataBase;
     return heading;
 }

@@ -493,6 +493,8 @@ ReportHeading TF_RTituloPagarObjetoCusto::ppReport2BeforePrint()
     heading.periodBasis = AdrockRadioGroup1->itemIndex();
     heading.showTitles = CheckBox4->isChecked();
     heading.showCostObjects = CheckBox3->isChecked();
+    heading.periodStart = AdrockDateTimeEdit1->date();
+    heading.periodEnd = AdrockDateTimeEdit2->date();
     heading.referenceDate = AdrockDateTimeEdit3->date();
     return heading;
 }

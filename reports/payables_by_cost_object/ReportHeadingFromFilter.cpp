@@ -95,4 +95,12 @@ ReportHeading headingFromFilter(const ReportFilter &filter)
     return heading;
 }
 
+// Letters where the code is a number ("usd") are no index either: refused here rather than
+// left to the report query's conversion error.
+void refuseUnknownIndex(const ReportFilter &filter)
+{
+    if (!filter.indice.isEmpty() && CodeChecks::indexDescription(filter.indice).isEmpty())
+        refuse("Índice inválido !");
+}
+
 } // namespace reports

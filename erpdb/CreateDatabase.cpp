@@ -38,6 +38,19 @@ std::string pragma(sqlite3 *db, const char *name)
     return value;
 }
 
+// Sessions on a file never take the role with its password (only the module's own login
+// would), so a password nobody configured is not written into the user's settings: the file
+// keeps the digest of a generated one.
+std::string rolePasswordOfFile(const DatabaseSetup &setup, CreatedDatabase &created)
+{
+    if (!setup.rolePassword.empty())
+        return setup.rolePassword;
+    if (std::optional<std::string> configured = RolePassword::configuredSetting())
+        return *configured;
+    created.rolePasswordGenerated = true;
+    return RolePassword::generate();
+}
+
 void fill(sqlite3 *db, const DatabaseSetup &setup, CreatedDatabase &created)
 {
     // A half-written file is removed anyway: no journal, no syncing while it is filled; the
@@ -49,10 +62,7 @@ void fill(sqlite3 *db, const DatabaseSetup &setup, CreatedDatabase &created)
                 "PRAGMA cache_size = -65536");
     execute(db, "BEGIN");
     Schema::create(db);
-    RolePassword::store(db, RolePassword::Role,
-                        setup.rolePassword.empty()
-                            ? RolePassword::configured(&created.rolePasswordGenerated)
-                            : setup.rolePassword);
+    RolePassword::store(db, RolePassword::Role, rolePasswordOfFile(setup, created));
     if (setup.demo) {
         SqliteDemoSink sink(db);
         DemoData(sink, *setup.demo).generate(setup.progress);

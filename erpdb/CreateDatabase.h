@@ -19,7 +19,8 @@ struct DatabaseSetup
 
 struct CreatedDatabase
 {
-    // No role password was configured: one was generated and stored in the settings file.
+    // No role password was configured: one was generated. A server database's is stored in
+    // the settings file; a file keeps only its digest.
     bool rolePasswordGenerated = false;
 };
 

@@ -142,24 +142,31 @@ std::string RolePassword::generate()
     return password;
 }
 
+std::optional<std::string> RolePassword::configuredSetting()
+{
+    const platform::Settings settings = platform::Settings::load();
+    std::optional<std::string> password = settings.value(platform::Settings::RolePassword);
+    if (!password)
+        return std::nullopt;
+    const bool valid = std::isalpha(static_cast<unsigned char>(password->front()))
+        && std::all_of(password->begin(), password->end(),
+                       [](unsigned char c) { return std::isalnum(c); });
+    if (!valid)
+        throw platform::Error(
+            "The role password setting ("
+            + platform::Settings::environmentName(platform::Settings::RolePassword) + " or "
+            + settings.filePath() + ") must be letters and digits, starting with a letter");
+    return password;
+}
+
 std::string RolePassword::configured(bool *generated)
 {
-    platform::Settings settings = platform::Settings::load();
     if (generated)
         *generated = false;
-    if (std::optional<std::string> password = settings.value(platform::Settings::RolePassword)) {
-        const bool valid = std::isalpha(static_cast<unsigned char>(password->front()))
-            && std::all_of(password->begin(), password->end(),
-                           [](unsigned char c) { return std::isalnum(c); });
-        if (!valid)
-            throw platform::Error(
-                "The role password setting ("
-                + platform::Settings::environmentName(platform::Settings::RolePassword) + " or "
-                + settings.filePath() + ") must be letters and digits, starting with a letter");
+    if (std::optional<std::string> password = configuredSetting())
         return *password;
-    }
     const std::string password = generate();
-    settings.store(platform::Settings::RolePassword, password);
+    platform::Settings::load().store(platform::Settings::RolePassword, password);
     if (generated)
         *generated = true;
     return password;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <optional>
 #include <string>
 
 struct sqlite3;
@@ -50,6 +51,8 @@ public:
     // its owner only, and *generated tells so. Throws platform::Error for a setting that is not
     // letters and digits starting with a letter (the message never shows the value).
     static std::string configured(bool *generated = nullptr);
+    // The role password of the settings when one is set, checked as above; none otherwise.
+    static std::optional<std::string> configuredSetting();
 
     // PBKDF2 with HMAC-SHA256 (RFC 8018), one 32-byte block.
     static QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterations);

@@ -57,6 +57,44 @@ std::string commandName(const Command &command)
     return name;
 }
 
+// How many leading words of the arguments name a group of commands ("db", "db user") without
+// naming one of them; 0 when they do not.
+std::size_t groupLength(const std::vector<std::string> &arguments)
+{
+    std::size_t length = 0;
+    for (const Command &command : commands())
+        for (std::size_t k = 1; k < command.words.size() && k <= arguments.size(); ++k)
+            if (std::equal(command.words.begin(), command.words.begin() + long(k),
+                           arguments.begin()))
+                length = std::max(length, k);
+    return length;
+}
+
+// A group's word alone, with --help or with a word the group does not know: the usage of
+// its commands.
+int answerGroup(const std::vector<std::string> &arguments, std::size_t length, CommandIo &io)
+{
+    const std::vector<std::string> group(arguments.begin(), arguments.begin() + long(length));
+    std::string text = "usage:";
+    for (const Command &command : commands())
+        if (startsWith(command.words, group))
+            text += std::string("\n  ") + command.usage;
+    text += '\n';
+    std::string name = "talmo";
+    for (const std::string &word : group)
+        name += ' ' + word;
+    if (arguments.size() > length && arguments[length] == "--help") {
+        io.out << text;
+        return 0;
+    }
+    io.err << name << ": "
+           << (arguments.size() == length ? std::string("choose a command")
+                                          : "unknown command " + arguments[length])
+           << '\n'
+           << text;
+    return 2;
+}
+
 } // namespace
 
 int runCommandLine(const std::vector<std::string> &arguments, CommandIo io)
@@ -88,6 +126,8 @@ int runCommandLine(const std::vector<std::string> &arguments, CommandIo io)
             return 1;
         }
     }
+    if (const std::size_t length = groupLength(arguments))
+        return answerGroup(arguments, length, io);
     io.err << "talmo: "
            << (arguments.empty() ? std::string("no command given")
                                  : "unknown command " + arguments.front())

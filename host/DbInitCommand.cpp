@@ -33,9 +33,15 @@ int DbInitCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
     const erpdb::CreatedDatabase created = server ? erpdb::postgres::createServerDatabase(path, setup)
                                                   : erpdb::createDatabase(path, setup);
     progress.finish();
-    if (created.rolePasswordGenerated)
+    if (created.rolePasswordGenerated && server)
         io.err << "talmo db init: generated the database role password and stored it in "
-               << platform::Settings::defaultFilePath() << '\n';
+               << platform::Settings::defaultFilePath() << "; give it to each desktop's settings\n";
+    else if (created.rolePasswordGenerated)
+        io.err << "talmo db init: no role password is set, and this file's sessions need none: "
+                  "none was written to the settings (set role_password in "
+               << platform::Settings::environmentName(platform::Settings::RolePassword) << " or "
+               << platform::Settings::defaultFilePath()
+               << " before creating a file for the module's own login)\n";
     io.out << "Created " << (server ? "the ERP database at the server" : path);
     if (demo)
         io.out << " with " << titles << " demo titles";

@@ -7,6 +7,7 @@
 #include "host/HostedModule.h"
 #include "host/ReportCommand.h"
 #include "host/SessionRows.h"
+#include "host/StartFailureBox.h"
 #include "platform/core/TerminalProgress.h"
 #include "platform/db/engine/Session.h"
 
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace host {
 
@@ -81,10 +83,17 @@ int MainJobCommand::run(const std::vector<std::string> &arguments, CommandIo &io
         return writeReportWithoutDisplay(path, user, company, io);
 
     HostApplication application(HostApplication::Display::Screen);
-    HostedModule hosted({path, user, language, company,
-                         line.value("module").value_or(ModuleLibrary::defaultPath())});
+    std::optional<HostedModule> hosted;
+    try {
+        hosted.emplace(
+            HostedModule::Options { path, user, language, company,
+                                    line.value("module").value_or(ModuleLibrary::defaultPath()) });
+    } catch (const std::exception &error) {
+        showStartFailure(language, error.what());
+        throw; // and the line on the terminal
+    }
     const bool modeless = line.has("modeless");
-    hosted.library().Ex_F_RTituloPagarObjetoCusto(0, modeless ? 0 : 1);
+    hosted->library().Ex_F_RTituloPagarObjetoCusto(0, modeless ? 0 : 1);
     // Modeless, the window lives on the host's event loop until the user closes it.
     if (modeless)
         HostApplication::runWhileWindowsShow();

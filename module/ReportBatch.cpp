@@ -4,12 +4,15 @@
 #include "module/Module.h"
 #include "module/ReportBatchPdf.h"
 #include "module/ReportOptions.h"
+#include "platform/core/Error.h"
 #include "platform/core/Interruption.h"
 #include "platform/db/CsvWriter.h"
 #include "platform/db/Query.h"
 #include "reports/payables_by_cost_object/AccountsToLeaveOut.h"
+#include "reports/payables_by_cost_object/ReportHeadingFromFilter.h"
 #include "reports/payables_by_cost_object/ReportQueryBinding.h"
 #include "reports/payables_by_cost_object/ReportSql.h"
+#include "reports/payables_by_cost_object/RequestChecks.h"
 
 #include <QStringList>
 
@@ -43,6 +46,12 @@ int runReportBatch(int argc, const char *const *argv, std::FILE *out, std::FILE 
     }
     try {
         Module::instance();
+        // The screen's checks, whatever the output: a request without its dates, an account
+        // line that is no number or a code the screen refuses stops the run before any output.
+        if (const auto refusal = reports::refusalOf(options.filter))
+            throw platform::Error(refusal->message.toStdString());
+        reports::refuseUnknownIndex(options.filter);
+        const reports::ReportHeading heading = reports::headingFromFilter(options.filter);
         const QString accountsLeftOut
             = reports::storeAccountsToLeaveOut(options.filter.contasDesconsideradas);
         platform::db::Query query;
@@ -53,7 +62,7 @@ int runReportBatch(int argc, const char *const *argv, std::FILE *out, std::FILE 
             break;
         case ReportOptions::Output::Pdf: {
             const platform::InterruptionScope interruption;
-            writeReportPdf(options, accountsLeftOut, err);
+            writeReportPdf(options, heading, accountsLeftOut, err);
             break;
         }
         case ReportOptions::Output::Xlsx: {

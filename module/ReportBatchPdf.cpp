@@ -6,7 +6,6 @@
 #include "platform/db/Query.h"
 #include "platform/report/Report.h"
 #include "reports/payables_by_cost_object/PayablesReport.h"
-#include "reports/payables_by_cost_object/ReportHeadingFromFilter.h"
 #include "reports/payables_by_cost_object/ReportQueryBinding.h"
 #include "reports/payables_by_cost_object/ReportSql.h"
 
@@ -70,7 +69,8 @@ private:
 
 } // namespace
 
-void writeReportPdf(const ReportOptions &options, const QString &accountsLeftOut, std::FILE *err)
+void writeReportPdf(const ReportOptions &options, const reports::ReportHeading &heading,
+                    const QString &accountsLeftOut, std::FILE *err)
 {
     const reports::ReportFilter &filter = options.filter;
     platform::db::Query relatorio;
@@ -81,7 +81,7 @@ void writeReportPdf(const ReportOptions &options, const QString &accountsLeftOut
 
     reports::PayablesReport payables(relatorio, subRelatorio);
     payables.setAccountsLeftOut(accountsLeftOut);
-    payables.headingAtStart = [&filter] { return reports::headingFromFilter(filter); };
+    payables.headingAtStart = [&heading] { return heading; };
     platform::report::Report &report = payables.ppReport2();
     report.printSettings().deviceType = QStringLiteral("PDFFile");
     report.printSettings().textFileName = options.outputPath;

@@ -40,15 +40,17 @@ void PayablesReportLayout::buildPageHeader()
     label(band, "ppLabel22", QStringLiteral("Empresa Local:"), 1.06, 15.61, caption, 0, right);
     ppLabel24 = label(band, "ppLabel24", {}, 24.08, 15.61, value, 62.18);
     label(band, "L_DataBase", QStringLiteral("Período:"), 92.08, 15.61, caption, 0, right);
-    field(band, "ppDBText4", "DATA_INICIAL", 105.83, 15.61, value, 0, Qt::AlignLeft, DateFormat);
+    // The period and the base date come from the request, not from the rows: a report that
+    // finds no title still says what it was asked for.
+    ppDBText4 = label(band, "ppDBText4", {}, 105.83, 15.61, value);
     label(band, "ppLabel31", QStringLiteral(" a "), 122.77, 15.61, value);
-    field(band, "ppDBText20", "DATA_FINAL", 127.53, 15.61, value, 0, Qt::AlignLeft, DateFormat);
+    ppDBText20 = label(band, "ppDBText20", {}, 127.53, 15.61, value);
     ppLabel32 = label(band, "ppLabel32", {}, 146.05, 15.61, value);
 
     label(band, "L_Empresa", QStringLiteral("Empresa:"), 9.26, 19.84, caption, 0, right);
     ppLabel25 = label(band, "ppLabel25", {}, 24.08, 19.84, value, 62.18);
     label(band, "ppLabel11", QStringLiteral("Data Base:"), 89.43, 19.84, caption, 0, right);
-    field(band, "ppDBText2", "DATA_BASE", 105.83, 19.84, value, 0, Qt::AlignLeft, DateFormat);
+    ppDBText2 = label(band, "ppDBText2", {}, 105.83, 19.84, value);
     ppPendentes = band.add<CheckMark>(QStringLiteral("ppPendentes"));
     ppPendentes->setGeometry(156.37, 19.05, MarkSize, MarkSize);
     label(band, "ppLabel18", QStringLiteral("Pendentes"), 160.87, 19.32, value);

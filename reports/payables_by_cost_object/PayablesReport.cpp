@@ -47,6 +47,7 @@ void PayablesReport::ppReport2BeforePrint()
     m_layout->applyHeading(m_heading);
     // The run that starts the report has just emptied the list of indexes.
     m_indexesRecorded.clear();
+    m_anyTitle = false;
 }
 
 // Records the index of every row the detail band passes, printed or hidden, in both passes.
@@ -58,6 +59,7 @@ void PayablesReport::ppDetailBand1AfterPrint()
     const double code = index.isNull() ? 0 : index.asFloat();
     if (m_indexesRecorded.insert(code).second)
         data::InsereClausulaIn(1, platform::db::Variant::fromDouble(code));
+    m_anyTitle = true;
 }
 
 // By now every row has passed the detail band, so clause-list key 1 holds all their indexes.
@@ -71,6 +73,7 @@ void PayablesReport::ppSummaryBand1BeforePrint()
     m_subRelatorio.open();
     m_subRelatorio.first();
     m_layout->ppSubReport1->setVisible(!m_subRelatorio.isEmpty());
+    m_layout->showNoTitleMatched(!m_anyTitle);
 }
 
 } // namespace reports

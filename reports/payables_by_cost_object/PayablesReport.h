@@ -50,6 +50,7 @@ private:
     std::unique_ptr<PayablesReportLayout> m_layout;
     ReportHeading m_heading; // of the running report
     std::set<double> m_indexesRecorded; // under the clause list's key 1 since the run began
+    bool m_anyTitle = false; // whether a row has passed the detail band in this run
 };
 
 } // namespace reports

@@ -43,6 +43,8 @@ public:
     void applyHeading(const ReportHeading &heading);
     // The joined accounts left out; empty hides their label.
     void setAccountsLeftOut(const QString &joinedList);
+    // Shows or hides the summary's line saying that no title matched.
+    void showNoTitleMatched(bool shown);
 
     // Declared before the report, which closes them when it is destroyed mid-run.
     platform::report::QueryPipeline ppRelatorio;
@@ -56,6 +58,9 @@ public:
     platform::report::Image *ppImage2 = nullptr;
     bool logoLoaded = false; // the image's tag: the logo is fetched once
     platform::report::Label *ppLabel24 = nullptr;
+    platform::report::Label *ppDBText4 = nullptr; // the period's start
+    platform::report::Label *ppDBText20 = nullptr; // the period's end
+    platform::report::Label *ppDBText2 = nullptr; // the base date
     platform::report::Label *ppLabel25 = nullptr;
     platform::report::CheckMark *ppPendentes = nullptr;
     platform::report::CheckMark *ppLiquidados = nullptr;
@@ -76,6 +81,8 @@ public:
     platform::report::FieldText *ppDBText15 = nullptr;
     platform::report::FieldText *ppDBText16 = nullptr;
     platform::report::SubReport *ppSubReport1 = nullptr;
+    // In the summary, shown when no title matched the request.
+    platform::report::Label *ppLblNenhumTitulo = nullptr;
 
     // Amounts: two decimals, grouping, negatives in parentheses.
     static const QString AmountFormat;

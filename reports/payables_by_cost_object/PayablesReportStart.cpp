@@ -1,10 +1,11 @@
 // What the report's start writes into ppReport2 from the request, once its owner has repeated
-// the field checks: the companies, the marks, the filter descriptions, the print options, the
-// logo, the user and the period basis.
+// the field checks: the companies, the period and base date, the marks, the filter
+// descriptions, the print options, the logo, the user and the period basis.
 #include "reports/payables_by_cost_object/PayablesReportLayout.h"
 
 #include "data/DatabaseRoutines.h"
 #include "platform/report/CheckMark.h"
+#include "platform/report/DisplayFormat.h"
 #include "platform/report/FieldText.h"
 #include "platform/report/Image.h"
 #include "platform/report/Label.h"
@@ -31,11 +32,22 @@ QString periodBasisText(int item)
     }
 }
 
+QString dateText(const QDate &date)
+{
+    if (!date.isValid())
+        return {};
+    return platform::report::DisplayFormat::formatDateTime(date, QTime(0, 0),
+                                                           PayablesReportLayout::DateFormat);
+}
+
 } // namespace
 
 void PayablesReportLayout::applyHeading(const ReportHeading &heading)
 {
     ppLabel24->setCaption(heading.localCompany);
+    ppDBText4->setCaption(dateText(heading.periodStart));
+    ppDBText20->setCaption(dateText(heading.periodEnd));
+    ppDBText2->setCaption(dateText(heading.referenceDate));
     ppLabel25->setCaption(heading.company);
     ppPendentes->setChecked(heading.pending);
     ppLiquidados->setChecked(heading.settled);

@@ -1,13 +1,17 @@
-// The page footer of ppReport2, its summary with the grand totals, and the index-quote table
-// (the child report ppSubReport1 over Q_SubRelatorio) at the end of the summary.
+// The page footer of ppReport2, its summary with the grand totals (and a line saying that no
+// title matched, when none did), and the index-quote table (the child report ppSubReport1 over
+// Q_SubRelatorio) at the end of the summary.
 #include "reports/payables_by_cost_object/PayablesReportLayout.h"
 
+#include "platform/i18n/InterfaceLanguage.h"
 #include "platform/report/FieldText.h"
 #include "platform/report/Label.h"
 #include "platform/report/Line.h"
 #include "platform/report/RunningTotal.h"
 #include "platform/report/SubReport.h"
 #include "platform/report/SystemVariable.h"
+
+#include <array>
 
 namespace reports {
 
@@ -49,12 +53,27 @@ void PayablesReportLayout::buildSummary()
     total(band, "ppDBCalc12", "VALOR_PENDENTE", 122.50, PendingRight, 2.38, font, nullptr);
     total(band, "ppDBCalc11", "VALOR_LIQUIDADO", 147.64, SettledRight, 2.38, font, nullptr);
     total(band, "ppDBCalc4", "VALOR", 170.92, TotalRight, 2.38, font, nullptr);
+    ppLblNenhumTitulo = label(band, "ppLblNenhumTitulo", {}, 28.00, 2.38, font);
+    ppLblNenhumTitulo->setVisible(false);
 
     ppSubReport1 = band.add<SubReport>(QStringLiteral("ppSubReport1"));
     ppSubReport1->setGeometry(0, 7.41, PageWidth);
     Report &child = ppSubReport1->report();
     child.setPipeline(&ppBDESubRelatorio);
     buildIndexQuotes(child);
+}
+
+// In the user's language, as the messages of the request's screen.
+void PayablesReportLayout::showNoTitleMatched(bool shown)
+{
+    static const std::array<QString, 3> texts {
+        QStringLiteral("Nenhum título atende aos filtros informados."),
+        QStringLiteral("Ningún título cumple los filtros informados."),
+        QStringLiteral("No title matches the filters given."),
+    };
+    const auto language = platform::i18n::interfaceLanguage();
+    ppLblNenhumTitulo->setCaption(texts[std::size_t(platform::i18n::languageIndex(language))]);
+    ppLblNenhumTitulo->setVisible(shown);
 }
 
 void PayablesReportLayout::buildIndexQuotes(Report &child)

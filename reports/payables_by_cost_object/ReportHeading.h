@@ -23,7 +23,9 @@ struct ReportHeading
     int periodBasis = 2; // 0 settlement, 1 issue, 2 due date, 3 creation
     bool showTitles = true;      // "Exibir Títulos a Pagar"
     bool showCostObjects = true; // "Exibir Objetos de Custo"
-    QDate referenceDate;         // binds the index-quote query
+    QDate periodStart;
+    QDate periodEnd;
+    QDate referenceDate; // the base date; binds the index-quote query
 };
 
 } // namespace reports

@@ -89,8 +89,18 @@ ReportHeading headingFromFilter(const ReportFilter &filter)
     heading.periodBasis = filter.periodBasis;
     heading.showTitles = filter.exibirTitulos;
     heading.showCostObjects = filter.exibirObjetosCusto;
+    heading.periodStart = filter.dataInicial;
+    heading.periodEnd = filter.dataFinal;
     heading.referenceDate = filter.dataBase;
     return heading;
+}
+
+// Letters where the code is a number ("usd") are no index either: refused here rather than
+// left to the report query's conversion error.
+void refuseUnknownIndex(const ReportFilter &filter)
+{
+    if (!filter.indice.isEmpty() && CodeChecks::indexDescription(filter.indice).isEmpty())
+        refuse("Índice inválido !");
 }
 
 } // namespace reports

@@ -12,4 +12,9 @@ namespace reports {
 // a missing account, which the screen shows in a warning box, raise their warning's text).
 ReportHeading headingFromFilter(const ReportFilter &filter);
 
+// The index field's own check, which the screen runs when the field is left and the report's
+// start does not repeat: throws platform::Error "Índice inválido !" for an index that does not
+// exist.
+void refuseUnknownIndex(const ReportFilter &filter);
+
 } // namespace reports

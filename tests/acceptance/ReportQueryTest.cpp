@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/payables_by_cost_object/AccountsToLeaveOut.h"
 #include "reports/payables_by_cost_object/ReportFilter.h"
 #include "reports/payables_by_cost_object/ReportQueryBinding.h"
 
@@ -45,6 +46,15 @@ void PrintTo(const Line &l, std::ostream *out)
          << l.pending.toStdString() << ' ' << l.settled.toStdString() << ' '
          << l.total.toStdString();
 }
+
+// The lines of June, by title and type.
+const Line t1a{"1001", "P", "10", "100", "30", "0", "30"};
+const Line t1b{"1001", "P", "20", "200", "70", "0", "70"};
+const Line t2l{"2002", "L", "10", "100", "0", "50", "50"};
+const Line t2p{"2002", "P", "10", "100", "150", "0", "150"};
+const Line t3{"3003", "L", "NULL", "NULL", "0", "80", "80"};
+const Line t8{"8008", "L", "NULL", "NULL", "0", "10", "10"};
+const Line t10{"1010", "P", "20", "300", "23.33", "0", "23.33"};
 
 class ReportQueryTest : public ::testing::Test
 {
@@ -142,13 +152,6 @@ struct FilterCase
 TEST_F(ReportQueryTest, FiltersOfTheRequest)
 {
     using F = reports::ReportFilter;
-    const Line t1a{"1001", "P", "10", "100", "30", "0", "30"};
-    const Line t1b{"1001", "P", "20", "200", "70", "0", "70"};
-    const Line t2l{"2002", "L", "10", "100", "0", "50", "50"};
-    const Line t2p{"2002", "P", "10", "100", "150", "0", "150"};
-    const Line t3{"3003", "L", "NULL", "NULL", "0", "80", "80"};
-    const Line t8{"8008", "L", "NULL", "NULL", "0", "10", "10"};
-    const Line t10{"1010", "P", "20", "300", "23.33", "0", "23.33"};
     const std::vector<FilterCase> cases = {
         {"period relative to settlement lists payments only", [](F &f) { f.periodBasis = 0; },
          {t2l, t3, t8}},
@@ -199,16 +202,28 @@ TEST_F(ReportQueryTest, KindsAndCompaniesTheSessionUserMayNotSeeAreNeverListed)
     alias.setHandle(&erp.session());
 }
 
-TEST_F(ReportQueryTest, AccountsLeftOutAlsoLeaveOutRowsWithoutAnAccount)
+// Only the accounts asked for leave the report: a title without an account stays whatever
+// the list holds, and a code that is no account leaves out nothing.
+TEST_F(ReportQueryTest, AccountsLeftOutLeaveOutTheirRowsOnly)
 {
-    erp.execute("BEGIN TALMO.SET_NLS_PARAMETERS; END;");
-    erp.execute("INSERT INTO TALMO.CLAUSULA_IN ( CHAVE , \nNUMERO ) \nVALUES ( :CHAVE , :DADOS )",
-                {Bind::number("CHAVE", 2), Bind::text("DADOS", "300")});
-    EXPECT_EQ(sorted(lines(june())),
-              sorted({{"1001", "P", "10", "100", "30", "0", "30"},
-                      {"1001", "P", "20", "200", "70", "0", "70"},
-                      {"2002", "L", "10", "100", "0", "50", "50"},
-                      {"2002", "P", "10", "100", "150", "0", "150"}}));
+    struct Case
+    {
+        const char *description;
+        QStringList accounts;
+        std::vector<Line> lines;
+    };
+    const std::vector<Case> cases = {
+        { "a code that is no account leaves out nothing",
+          { "4567" },
+          { t1a, t1b, t2l, t2p, t3, t8, t10 } },
+        { "one account", { "300" }, { t1a, t1b, t2l, t2p, t3, t8 } },
+        { "two accounts", { "100", "300" }, { t1b, t3, t8 } },
+        { "every account of the period", { "100", "200", "300" }, { t3, t8 } },
+    };
+    for (const Case &c : cases) {
+        reports::storeAccountsToLeaveOut(c.accounts);
+        EXPECT_EQ(sorted(lines(june())), sorted(c.lines)) << c.description;
+    }
 }
 
 TEST_F(ReportQueryTest, WithoutPaymentApprovalEveryRowHasNoApprovalLabel)

@@ -2,6 +2,7 @@
 
 #include "../erpdb/ScopedEnvironment.h"
 #include "platform/core/Settings.h"
+#include "support/server/ServerTestDatabase.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,8 @@ protected:
     std::string m_settings = file("config/talmo/talmo.conf");
 };
 
-TEST_F(DbInit, CreatesADemoDatabaseAndAPrivateRolePassword)
+// A file's sessions never take the role with its password: none is written to the settings.
+TEST_F(DbInit, CreatesADemoFileWithoutWritingARolePasswordIntoTheSettings)
 {
     const std::string db = file("demo.db");
     const Outcome run
@@ -37,7 +39,33 @@ TEST_F(DbInit, CreatesADemoDatabaseAndAPrivateRolePassword)
     EXPECT_EQ(run.out, "Created " + db + " with 300 demo titles\n");
     EXPECT_NE(run.err.find("talmo db init: titles: 300 of 300 (100%)\n"), std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("stored it in " + m_settings), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("talmo db init: no role password is set, and this file's sessions "
+                           "need none: none was written to the settings (set role_password in "
+                           "TALMO_ROLE_PASSWORD or "
+                           + m_settings + " before creating a file for the module's own login)\n"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(m_settings)));
+    EXPECT_FALSE(QFileInfo::exists(m_dir.filePath(QStringLiteral("config"))));
+
+    const Outcome rows
+        = talmo({ "sql", "--db", db }, "select count(*) n from talmo_fin.titulo_pagar;");
+    EXPECT_EQ(rows.status, 0) << rows.err;
+    EXPECT_EQ(rows.out, "N\n300\n");
+}
+
+// On a server every desktop needs the role password: a generated one goes into the settings,
+// readable by its owner only, and the command says where.
+TEST_F(DbInit, OnAServerStoresTheGeneratedRolePasswordAndSaysWhere)
+{
+    SKIP_WITHOUT_TEST_CLUSTER();
+    const server_test::ServerTestDatabase database;
+    const Outcome run = talmo({ "db", "init", "--db", database.uri() });
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("talmo db init: generated the database role password and stored it in "
+                           + m_settings + "; give it to each desktop's settings\n"),
+              std::string::npos)
+        << run.err;
 
     const std::optional<std::string> password
         = platform::Settings::load(m_settings).value(platform::Settings::RolePassword);
@@ -51,12 +79,12 @@ TEST_F(DbInit, CreatesADemoDatabaseAndAPrivateRolePassword)
     ASSERT_EQ(::stat(m_settings.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-    const Outcome role = talmo({ "sql", "--db", db },
-                               "SET ROLE TALMO_USER IDENTIFIED BY " + *password
-                                   + ";\n"
-                                     "select count(*) n from talmo_fin.titulo_pagar;");
-    EXPECT_EQ(role.status, 0) << role.err;
-    EXPECT_EQ(role.out, "N\n300\n");
+    // The login takes the role with the password of the settings.
+    server_test::ensureLogin("TALMO");
+    const Outcome rows = talmo({ "sql", "--db", database.uri(), "--user", "TALMO" },
+                               "select count(*) n from talmo_fin.titulo_pagar;");
+    EXPECT_EQ(rows.status, 0) << rows.err;
+    EXPECT_EQ(rows.out, "N\n0\n");
 }
 
 TEST_F(DbInit, UsesTheConfiguredPasswordAndCreatesAnEmptyDatabase)

@@ -88,6 +88,7 @@ TEST_P(TalmoHelp, AnswersAsScriptsExpect)
     EXPECT_TRUE(text.startsWith(GetParam().start)) << text.toStdString();
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Commands, TalmoHelp, testing::Values(
     HelpCase{"sql", {"sql", "--help"}, 0, "usage: talmo sql --db FILE|URI"},
     HelpCase{"report, with its filters", {"report", "--help"}, 0, "usage: talmo report --db FILE|URI"},
@@ -95,8 +96,18 @@ INSTANTIATE_TEST_SUITE_P(Commands, TalmoHelp, testing::Values(
     HelpCase{"db user add", {"db", "user", "add", "--help"}, 0, "usage: talmo db user add --db URI"},
     HelpCase{"the main job", {"--db", "x.db", "--help"}, 0, "usage: talmo [--db FILE|URI]"},
     HelpCase{"an option a command does not know", {"sql", "--bogus"}, 2, "talmo sql:"},
-    HelpCase{"a command that does not exist", {"relatorio"}, 2, "talmo: unknown command"}
+    HelpCase{"a command that does not exist", {"relatorio"}, 2, "talmo: unknown command"},
+    HelpCase{"db alone", {"db"}, 2,
+             "talmo db: choose a command\nusage:\n"
+             "  talmo db init --db FILE|URI [--demo [--titles N] [--seed S]]\n"
+             "  talmo db user add --db URI"},
+    HelpCase{"db with --help", {"db", "--help"}, 0, "usage:\n  talmo db init --db FILE|URI"},
+    HelpCase{"db with a word it does not know", {"db", "drop"}, 2,
+             "talmo db: unknown command drop\nusage:\n  talmo db init"},
+    HelpCase{"db user alone", {"db", "user"}, 2,
+             "talmo db user: choose a command\nusage:\n  talmo db user add --db URI"}
 ));
+// clang-format on
 
 // A database the engine cannot open: the line names the file, what is wrong with it, and how
 // to make one.

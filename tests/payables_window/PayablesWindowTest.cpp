@@ -322,21 +322,208 @@ TEST_F(PayablesWindowTest, AnInvalidSupplierIsRefusedOnceAndTheReportHasNoRows)
     EXPECT_TRUE(titles(preview).isEmpty());
 }
 
-TEST_F(PayablesWindowTest, ALineOfTheMemoThatIsNoNumberStopsTheRun)
+// A line of the accounts to leave out that is no number is refused before anything is
+// stored: the message names the field and the line, and the line is selected for retyping.
+struct AccountLineCase
 {
+    const char *name;
+    Language language;
+    const char *line; // typed as the second line, after "100"
+    const char *message;
+};
+
+void PrintTo(const AccountLineCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+// A table's case in the language of its row; Portuguese again afterwards.
+template<typename Case>
+class PayablesInLanguageTest : public PayablesWindowTest, public testing::WithParamInterface<Case>
+{
+protected:
+    void SetUp() override
+    {
+        PayablesWindowTest::SetUp();
+        dataModule->siLangDispatcher_Main.setActiveLanguage(this->GetParam().language);
+    }
+    void TearDown() override
+    {
+        dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Portuguese);
+    }
+};
+
+using PayablesAccountLineTest = PayablesInLanguageTest<AccountLineCase>;
+
+TEST_P(PayablesAccountLineTest, ALineThatIsNoNumberIsRefusedWithItsFieldAndLine)
+{
+    const AccountLineCase &c = GetParam();
     fillJune();
     typeIn(window->memDesconsideraContas, QStringLiteral("100"));
     QTest::keyClick(window->memDesconsideraContas, Qt::Key_Return);
-    QTest::keyClicks(window->memDesconsideraContas, QStringLiteral("abc"));
+    QTest::keyClicks(window->memDesconsideraContas, QString::fromLatin1(c.line));
+    QTest::keyClick(window->memDesconsideraContas, Qt::Key_Tab);
+    ASSERT_FALSE(window->memDesconsideraContas->hasFocus());
+
     PreviewWatcher preview;
     visualiza();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("abc")) << messages[0].toStdString();
+
+    EXPECT_EQ(messages, QStringList { QString::fromUtf8(c.message) });
     EXPECT_EQ(preview.shown(), 0);
-    // The lines before it stay stored.
+    EXPECT_EQ(window->focusWidget(), window->memDesconsideraContas);
+    EXPECT_EQ(window->memDesconsideraContas->textCursor().selectedText(),
+              QString::fromLatin1(c.line));
     EXPECT_EQ(erp.select("select numero from talmo.clausula_in where chave = 2"),
-              acceptance::Rows({ { "100" } }));
+              acceptance::Rows {});
     EXPECT_FALSE(window->BotaoClicado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PayablesAccountLineTest,
+    testing::Values(
+        AccountLineCase { "ThousandsSeparator", Language::Portuguese, "1.002",
+                          "Desconsidera Contas, linha 2: '1.002' não é um código de conta. "
+                          "Informe um código por linha, só com algarismos." },
+        AccountLineCase { "TwoCodesWithAComma", Language::Portuguese, "1002, 1004",
+                          "Desconsidera Contas, linha 2: '1002, 1004' não é um código de conta. "
+                          "Informe um código por linha, só com algarismos." },
+        AccountLineCase { "TwoCodesWithABlank", Language::Portuguese, "1002 1004",
+                          "Desconsidera Contas, linha 2: '1002 1004' não é um código de conta. "
+                          "Informe um código por linha, só com algarismos." },
+        AccountLineCase { "Letters", Language::Portuguese, "abc",
+                          "Desconsidera Contas, linha 2: 'abc' não é um código de conta. "
+                          "Informe um código por linha, só com algarismos." },
+        AccountLineCase { "InSpanish", Language::Spanish, "1.002",
+                          "Excluir Cuentas, línea 2: '1.002' no es un código de cuenta. "
+                          "Informe un código por línea, solo con dígitos." },
+        AccountLineCase { "InEnglish", Language::English, "1.002",
+                          "Leave Out Accounts, line 2: '1.002' is not an account code. Enter "
+                          "one code per line, digits only." }),
+    [](const auto &row) { return std::string(row.param.name); });
+
+TEST_F(PayablesWindowTest, ACodeThatIsNoAccountIsLeftOutWithoutAWord)
+{
+    fillJune();
+    PreviewWatcher all;
+    visualiza();
+    typeIn(window->memDesconsideraContas, QStringLiteral("4567"));
+    PreviewWatcher withCode;
+    visualiza();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    ASSERT_FALSE(titles(all).isEmpty());
+    EXPECT_EQ(titles(withCode), titles(all));
+    EXPECT_EQ(reporttest::textsNamed(withCode.pages(), "ppDesconsideraConta").value(0), "4567");
+}
+
+// The period and the base date are asked for before anything runs, on either button.
+struct IncompleteRequestCase
+{
+    const char *name;
+    Language language;
+    const char *button; // "B_Visualiza" or "B_Imprime"
+    const char *from, *to, *base; // typed; empty leaves the field empty
+    const char *focused; // the field that gets the focus
+    const char *message;
+};
+
+void PrintTo(const IncompleteRequestCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+using PayablesIncompleteRequestTest = PayablesInLanguageTest<IncompleteRequestCase>;
+
+TEST_P(PayablesIncompleteRequestTest, IsRefusedWithTheFocusOnTheField)
+{
+    const IncompleteRequestCase &c = GetParam();
+    for (auto [edit, typed] : { std::pair { window->AdrockDateTimeEdit1, c.from },
+                                std::pair { window->AdrockDateTimeEdit2, c.to },
+                                std::pair { window->AdrockDateTimeEdit3, c.base } }) {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        edit->setCursorPosition(0);
+        QTest::keyClicks(edit, QString::fromLatin1(typed));
+    }
+    typeIn(window->NumEdit1, QStringLiteral("100")); // the focus away from the dates
+    // A dialog that opens (the preview, the printer's) is noted and closed.
+    QStringList opened;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened << QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    watch.start(0);
+
+    QTest::mouseClick(window->findChild<QAbstractButton *>(QString::fromLatin1(c.button)),
+                      Qt::LeftButton);
+
+    EXPECT_EQ(messages, QStringList { QString::fromUtf8(c.message) });
+    EXPECT_TRUE(opened.isEmpty()) << opened.join("|").toStdString();
+    ASSERT_NE(window->focusWidget(), nullptr);
+    EXPECT_EQ(window->focusWidget()->objectName(), QString::fromLatin1(c.focused));
+    EXPECT_FALSE(window->BotaoClicado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, PayablesIncompleteRequestTest,
+    testing::Values(
+        IncompleteRequestCase { "NoPeriodStart", Language::Portuguese, "B_Visualiza", "",
+                                "30062026", "30062026", "AdrockDateTimeEdit1",
+                                "Período: informe a data inicial." },
+        IncompleteRequestCase { "NoPeriodEnd", Language::Portuguese, "B_Visualiza", "01062026", "",
+                                "30062026", "AdrockDateTimeEdit2",
+                                "Período: informe a data final." },
+        IncompleteRequestCase { "NoPeriodAtAll", Language::Portuguese, "B_Imprime", "", "",
+                                "30062026", "AdrockDateTimeEdit1",
+                                "Período: informe a data inicial." },
+        IncompleteRequestCase { "StartAfterEnd", Language::Portuguese, "B_Visualiza", "30062026",
+                                "01062026", "30062026", "AdrockDateTimeEdit1",
+                                "Período: a data inicial (30/06/2026) é posterior à data final "
+                                "(01/06/2026)." },
+        IncompleteRequestCase { "StartAfterEndOnImprime", Language::Portuguese, "B_Imprime",
+                                "30062026", "01062026", "30062026", "AdrockDateTimeEdit1",
+                                "Período: a data inicial (30/06/2026) é posterior à data final "
+                                "(01/06/2026)." },
+        IncompleteRequestCase { "NoBaseDate", Language::Portuguese, "B_Visualiza", "01062026",
+                                "30062026", "", "AdrockDateTimeEdit3",
+                                "Data Base: informe a data." },
+        IncompleteRequestCase { "NoBaseDateOnImprime", Language::Portuguese, "B_Imprime",
+                                "01062026", "30062026", "", "AdrockDateTimeEdit3",
+                                "Data Base: informe a data." },
+        IncompleteRequestCase { "NoPeriodStartInSpanish", Language::Spanish, "B_Visualiza", "",
+                                "30062026", "30062026", "AdrockDateTimeEdit1",
+                                "Período: informe la fecha inicial." },
+        IncompleteRequestCase { "StartAfterEndInSpanish", Language::Spanish, "B_Visualiza",
+                                "30062026", "01062026", "30062026", "AdrockDateTimeEdit1",
+                                "Período: la fecha inicial (30/06/2026) es posterior a la fecha "
+                                "final (01/06/2026)." },
+        IncompleteRequestCase { "NoBaseDateInEnglish", Language::English, "B_Imprime", "01062026",
+                                "30062026", "", "AdrockDateTimeEdit3",
+                                "Base Date: enter the date." },
+        IncompleteRequestCase { "NoPeriodEndInEnglish", Language::English, "B_Visualiza",
+                                "01062026", "", "30062026", "AdrockDateTimeEdit2",
+                                "Period: enter the end date." }),
+    [](const auto &row) { return std::string(row.param.name); });
+
+// A request that finds no title still says what it asked for.
+TEST_F(PayablesWindowTest, AReportWithoutTitlesShowsTheRequestedDatesAndSaysSo)
+{
+    fillJune();
+    window->CheckBox1->setChecked(false);
+    window->CheckBox2->setChecked(false);
+    PreviewWatcher preview;
+    visualiza();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    ASSERT_EQ(preview.shown(), 1);
+    EXPECT_TRUE(titles(preview).isEmpty());
+    EXPECT_EQ(reporttest::textsNamed(preview.pages(), "ppDBText4"), QStringList { "01/06/2026" });
+    EXPECT_EQ(reporttest::textsNamed(preview.pages(), "ppDBText20"), QStringList { "30/06/2026" });
+    EXPECT_EQ(reporttest::textsNamed(preview.pages(), "ppDBText2"), QStringList { "30/06/2026" });
+    EXPECT_EQ(reporttest::textsNamed(preview.pages(), "ppLblNenhumTitulo"),
+              QStringList { QStringLiteral("Nenhum título atende aos filtros informados.") });
 }
 
 TEST_F(PayablesWindowTest, TheSameAccountTwiceIsStoredAndListedTwiceWithTheSameRows)

@@ -12,6 +12,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/InterfaceLanguage.h"
 #include "platform/report/CheckMark.h"
 #include "platform/report/FieldText.h"
 #include "platform/report/Report.h"
@@ -461,17 +462,50 @@ TEST_F(PayablesReportTest, RowsOfIndexOneOnlyHideTheQuoteTable)
     EXPECT_TRUE(textsNamed(pages, QStringLiteral("ppDBText25")).isEmpty());
 }
 
-TEST_F(PayablesReportTest, AnEmptyResultPrintsTheFrameWithBlankHeaderDates)
+// The period and the base date come from the request, so that a report that finds no title
+// still says what was asked; a line in the summary says that nothing matched.
+TEST_F(PayablesReportTest, AnEmptyResultShowsTheRequestAndSaysNoTitleMatched)
 {
     filter.pendentes = false;
     filter.liquidados = false;
     const std::vector<Page> pages = print();
     ASSERT_EQ(pages.size(), 1u);
-    for (const char *name : { "ppDBText4", "ppDBText20", "ppDBText2", "ppDBText9", "ppLabel34" })
+    const std::pair<const char *, QString> shown[] = {
+        { "ppDBText4", "01/06/2026" },
+        { "ppDBText20", "30/06/2026" },
+        { "ppDBText2", "30/06/2026" },
+        { "ppLblNenhumTitulo", QStringLiteral("Nenhum título atende aos filtros informados.") },
+    };
+    for (const auto &[name, text] : shown)
+        EXPECT_EQ(textsNamed(pages, QString::fromLatin1(name)), QStringList { text }) << name;
+    for (const char *name : { "ppDBText9", "ppLabel34" })
         EXPECT_EQ(pages[0].findByName(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_NE(pages[0].findText(QStringLiteral("TOTAL GERAL")), nullptr);
     EXPECT_EQ(textsNamed(pages, QStringLiteral("ppDBCalc4")), QStringList { "0,00" });
     EXPECT_EQ(cell(QStringLiteral("select count(*) from talmo.clausula_in where chave = 1")), "0");
+}
+
+TEST_F(PayablesReportTest, TheLineSayingNoTitleMatchedIsInTheUsersLanguage)
+{
+    filter.codigoFornecedor = 99;
+    const std::pair<platform::i18n::Language, QString> languages[] = {
+        { platform::i18n::Language::Spanish,
+          QStringLiteral("Ningún título cumple los filtros informados.") },
+        { platform::i18n::Language::English,
+          QStringLiteral("No title matches the filters given.") },
+    };
+    for (const auto &[language, text] : languages) {
+        platform::i18n::setInterfaceLanguage(language);
+        EXPECT_EQ(textsNamed(print(), QStringLiteral("ppLblNenhumTitulo")), QStringList { text });
+    }
+    platform::i18n::setInterfaceLanguage(platform::i18n::Language::Portuguese);
+}
+
+TEST_F(PayablesReportTest, AReportWithTitlesDoesNotSayNoneMatched)
+{
+    const std::vector<Page> pages = print();
+    ASSERT_FALSE(textsNamed(pages, QStringLiteral("ppDBMemo1")).isEmpty());
+    EXPECT_TRUE(textsNamed(pages, QStringLiteral("ppLblNenhumTitulo")).isEmpty());
 }
 
 struct FailedCheck

@@ -20,6 +20,7 @@ public:
         QString text;
         QStringList buttons;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString informativeText;
     };
 
     explicit MessageBoxWatcher(QString answer = {})
@@ -38,7 +39,7 @@ private:
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        Seen seen { box->windowTitle(), box->text(), {}, box->icon() };
+        Seen seen { box->windowTitle(), box->text(), {}, box->icon(), box->informativeText() };
         QAbstractButton *choice = box->escapeButton();
         for (QAbstractButton *button : box->buttons()) {
             seen.buttons << button->text();

@@ -182,7 +182,7 @@ where F.codigo_fornecedor(+)        = Mov.codigo_fornecedor
                      and ic.sequencial_titulo_origem = mov.sequencial_titulo_pagar
                    )
   and NVL(E.codigo_empenho,0)       = decode(:empenho,0,NVL(E.codigo_empenho,0),:empenho)
-  and e.codigo_empenho not in (select numero from talmo.clausula_in where chave = 2)
+  and not exists (select 1 from talmo.clausula_in where chave = 2 and numero = e.codigo_empenho)
  ) group by codigo_objeto_custo
       ,descricao_objeto_custo
       ,codigo_empenho

@@ -20,11 +20,13 @@
 #include "reports/payables_by_cost_object/CodeChecks.h"
 #include "reports/payables_by_cost_object/ReportQueryBinding.h"
 #include "reports/payables_by_cost_object/ReportSql.h"
+#include "reports/payables_by_cost_object/RequestChecks.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QTextBlock>
 
 namespace reports {
 
@@ -456,6 +458,7 @@ ReportFilter TF_RTituloPagarObjetoCusto::filter() const
 void TF_RTituloPagarObjetoCusto::B_VisualizaClick(QObject *Sender)
 {
     TCF_RTituloPagarObjetoCusto::B_VisualizaClick(Sender);
+    refuseAnIncompleteRequest();
     m_report.setAccountsLeftOut(storeAccountsToLeaveOut(memDesconsideraContas->lines()));
     Q_Relatorio.close();
     const auto closeQuery = qScopeGuard([this] { Q_Relatorio.close(); });
@@ -466,6 +469,34 @@ void TF_RTituloPagarObjetoCusto::B_VisualizaClick(QObject *Sender)
     } else {
         Print(report);
     }
+}
+
+// Before any statement runs: the focus goes to the field that lacks something (to the refused
+// line of the accounts left out) and the error window says what.
+void TF_RTituloPagarObjetoCusto::refuseAnIncompleteRequest()
+{
+    const std::optional<RequestRefusal> refusal = refusalOf(filter());
+    if (!refusal)
+        return;
+    switch (refusal->field) {
+    case RequestRefusal::Field::PeriodStart:
+        AdrockDateTimeEdit1->setFocus();
+        break;
+    case RequestRefusal::Field::PeriodEnd:
+        AdrockDateTimeEdit2->setFocus();
+        break;
+    case RequestRefusal::Field::BaseDate:
+        AdrockDateTimeEdit3->setFocus();
+        break;
+    case RequestRefusal::Field::AccountsLeftOut: {
+        memDesconsideraContas->setFocus();
+        QTextCursor cursor(memDesconsideraContas->document()->findBlockByNumber(refusal->line - 1));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        memDesconsideraContas->setTextCursor(cursor);
+        break;
+    }
+    }
+    throw platform::Error(refusal->message.toStdString());
 }
 
 void TF_RTituloPagarObjetoCusto::Q_RelatorioBeforeOpen(platform::db::Query &DataSet)
@@ -493,6 +524,8 @@ ReportHeading TF_RTituloPagarObjetoCusto::ppReport2BeforePrint()
     heading.periodBasis = AdrockRadioGroup1->itemIndex();
     heading.showTitles = CheckBox4->isChecked();
     heading.showCostObjects = CheckBox3->isChecked();
+    heading.periodStart = AdrockDateTimeEdit1->date();
+    heading.periodEnd = AdrockDateTimeEdit2->date();
     heading.referenceDate = AdrockDateTimeEdit3->date();
     return heading;
 }

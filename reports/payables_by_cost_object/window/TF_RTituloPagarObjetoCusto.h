@@ -89,6 +89,9 @@ private:
     void buildLayout();
     void buildTranslator();
     void bindHandlers();
+    // Stops "&Visualiza" and "&Imprime" on a request without its dates or with an account line
+    // that is no number, the focus on the field that lacks it.
+    void refuseAnIncompleteRequest();
     // Opens the single-choice lookup as every field of the screen does (pgWordSearch).
     platform::db::Variant pesquisa(const QString &sql, int resultField, int defaultField,
                                    const QString &orderField);

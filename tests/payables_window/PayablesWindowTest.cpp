@@ -296,6 +296,22 @@ TEST_F(PayablesWindowTest, TheReportListsTheRequestedTitles)
     EXPECT_FALSE(window->Q_Relatorio.isActive());
 }
 
+TEST_F(PayablesWindowTest, ThePreviewsCaptionNamesTheReportInTheSessionsLanguage)
+{
+    fillJune();
+    PreviewWatcher portuguese;
+    visualiza();
+    EXPECT_EQ(portuguese.caption(),
+              QStringLiteral("Visualização - Títulos a Pagar por Objeto de Custo"));
+
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Spanish);
+    PreviewWatcher spanish;
+    visualiza();
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Portuguese);
+    EXPECT_EQ(spanish.caption(),
+              QStringLiteral("Vista Previa - Títulos a Pagar por Objeto de Costo"));
+}
+
 TEST_F(PayablesWindowTest, KindZeroFiltersNoKindAsAnEmptyKindDoes)
 {
     fillJune();

@@ -32,10 +32,8 @@ QString columnTitle(const QString &fieldName, Language language)
 QStringList operatorTitles(Language language)
 {
     static const Texts words[] = {
-        { QStringLiteral("Iniciado"), QStringLiteral("Comienza con"),
-          QStringLiteral("Starts with") },
-        { QStringLiteral("Finalizado"), QStringLiteral("Termina con"),
-          QStringLiteral("Ends with") },
+        { QStringLiteral("Iniciado"), QStringLiteral("Empieza"), QStringLiteral("Starts") },
+        { QStringLiteral("Finalizado"), QStringLiteral("Termina"), QStringLiteral("Ends") },
         { QStringLiteral("Contendo"), QStringLiteral("Contiene"), QStringLiteral("Contains") },
     };
     QStringList titles;

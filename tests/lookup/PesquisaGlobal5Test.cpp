@@ -1,5 +1,6 @@
 // The single-choice lookup on the fixture database, driven as a user drives it.
 #include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
 #include "platform/i18n/Translator.h"
@@ -16,6 +17,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -270,6 +273,19 @@ TEST_F(PesquisaGlobal5Test, SearchMatchingNoRowSaysSoAndKeepsTheColumnsWidths)
     });
 }
 
+// A sizeable window gets a resize bar at its foot from the window manager.
+TEST_F(PesquisaGlobal5Test, TheLookupsKeepTheirSizeSoNoResizeBarStandsAtTheirFoot)
+{
+    auto *multiple = app.createForm<lookup::TF_PesquisaGlobal5Report>();
+    const std::pair<QWidget *, QSize> lookups[]
+        = { { dialog, QSize(540, 438) }, { multiple, QSize(526, 380) } };
+    for (const auto &[lookup, size] : lookups) {
+        EXPECT_EQ(lookup->size(), size) << lookup->objectName().toStdString();
+        EXPECT_EQ(lookup->minimumSize(), size) << lookup->objectName().toStdString();
+        EXPECT_EQ(lookup->maximumSize(), size) << lookup->objectName().toStdString();
+    }
+}
+
 struct DownCase
 {
     const char *name;
@@ -327,6 +343,17 @@ TEST_P(PesquisaGlobal5LanguageTest, TheDialogSpeaksTheSessionsLanguage)
             EXPECT_EQ(dialog->ComboBox2->currentText(), QString::fromUtf8(c.contains));
             EXPECT_EQ(dialog->DBGrid1->model()->headerData(1, Qt::Horizontal).toString(),
                       QString::fromUtf8(c.nameTitle));
+            for (QComboBox *list : { dialog->ComboBox1, dialog->ComboBox2 }) {
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                const int room = list->style()
+                                     ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list)
+                                     .width();
+                for (int i = 0; i < list->count(); ++i)
+                    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), room)
+                        << list->itemText(i).toStdString() << " is cut";
+            }
             type("zeta");
             press(Qt::Key_Return);
         },

@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QRadioButton>
 
 namespace lookup {
 

@@ -119,6 +119,9 @@ void DataGrid::keepWidths()
 {
     if (m_model->columnCount() == 0)
         return;
+    // The row indicator keeps the width it had with rows, so that the columns stay in place.
+    if (m_model->rowCount() > 0)
+        verticalHeader()->setMinimumWidth(verticalHeader()->width());
     m_keptWidths.clear();
     for (int column = 0; column < m_model->columnCount(); ++column)
         m_keptWidths.append(columnWidth(column));

@@ -258,9 +258,11 @@ TEST_F(PesquisaGlobal5Test, SearchMatchingNoRowSaysSoAndKeepsTheColumnsWidths)
         ASSERT_GT(widths[0], grid->horizontalHeader()->sectionSizeHint(0))
             << "ADMINISTRATIVO is wider than its title";
         const QImage listed = grid->viewport()->grab().toImage();
+        const QRect rowArea = grid->viewport()->geometry();
         type("xyz");
         press(Qt::Key_Return);
         ASSERT_EQ(grid->model()->rowCount(), 0);
+        EXPECT_EQ(grid->viewport()->geometry(), rowArea) << "the columns stay in place";
         EXPECT_EQ(grid->columnWidth(0), widths[0]);
         EXPECT_EQ(grid->columnWidth(1), widths[1]);
 

@@ -1,11 +1,14 @@
 #include "lookup/ColumnSearchWindow.h"
 
 #include "framework/FormLook.h"
+#include "lookup/LookupTexts.h"
 #include "lookup/SearchStatement.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/Translator.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/ControlEvents.h"
+#include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/ToolBarFrame.h"
@@ -18,6 +21,8 @@ namespace lookup {
 
 using framework::placed;
 using framework::toolbarButton;
+using platform::i18n::Language;
+using platform::i18n::Translator;
 using platform::ui::ContextMenu;
 using platform::ui::ControlEvents;
 using platform::ui::guard;
@@ -36,7 +41,9 @@ ColumnSearchWindow::~ColumnSearchWindow() = default;
 // | PopupMenu1  | the window's: Pesquisar1 "&Localizar" F3, separator, OK1 "OK" Enter,      |
 // |             | Cancela1 "Cancela" Esc                                                    |
 // | PopupMenu2  | Localizar1 "Localizar" Enter                                              |
-void ColumnSearchWindow::buildSearchParts(int panelHeight, int searchBoxWidth, QWidget *grid)
+// | grid        | "Nenhum registro encontrado." when a search finds nothing                  |
+void ColumnSearchWindow::buildSearchParts(int panelHeight, int searchBoxWidth,
+                                          platform::ui::DataGrid *grid)
 {
     m_grid = grid;
     buildOkCancel();
@@ -52,10 +59,8 @@ void ColumnSearchWindow::buildSearchParts(int panelHeight, int searchBoxWidth, Q
     Panel1->setFixedHeight(panelHeight);
     ComboBox1 = placed(new QComboBox(Panel1), QStringLiteral("ComboBox1"), { 8, 8, 162, 22 });
     ComboBox2 = placed(new QComboBox(Panel1), QStringLiteral("ComboBox2"), { 176, 8, 90, 22 });
-    ComboBox2->addItems({ QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                          QStringLiteral("Contendo"), QStringLiteral("="), QStringLiteral("<"),
-                          QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">="),
-                          QStringLiteral("<>") });
+    for (const QString &entry : operatorTitles(Language::Portuguese))
+        ComboBox2->addItem(entry, entry);
     Word_Search = placed(new QLineEdit(Panel1), QStringLiteral("Word_Search"),
                          { 272, 8, searchBoxWidth, 22 });
     buildLetterCaseChoice(Panel1);
@@ -65,6 +70,7 @@ void ColumnSearchWindow::buildSearchParts(int panelHeight, int searchBoxWidth, Q
     Localizar1 = PopupMenu2->addItem(QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
                                      QKeySequence(Qt::Key_Return));
     ContextMenu::assign(Word_Search, PopupMenu2);
+    grid->setEmptyText(QStringLiteral("Nenhum registro encontrado."));
 
     connect(B_Localiza, &QAbstractButton::clicked, this,
             guard([this](bool) { B_LocalizaClick(B_Localiza); }));
@@ -76,6 +82,68 @@ void ColumnSearchWindow::buildSearchParts(int panelHeight, int searchBoxWidth, Q
             }));
     connect(Word_Search, &QLineEdit::textChanged, this,
             guard([this](const QString &) { Word_SearchChange(Word_Search); }));
+
+    siLang_Pesquisa = new Translator(this);
+    siLang_Pesquisa->setObjectName(QStringLiteral("siLang_Pesquisa"));
+    Translator &t = *siLang_Pesquisa;
+    t.addText({}, "windowTitle", { "Pesquisa ", QStringLiteral("Búsqueda "), "Search " });
+    t.addText("B_Cancela", "text", { "&Cancela", "&Cancelar", "&Cancel" });
+    t.addText("B_Localiza", "text", { "&Localizar", "&Buscar", "&Find" });
+    t.addText("B_Localiza", "hint",
+              { "Localiza um registro", "Busca un registro", "Finds a record" });
+    t.addText("Pesquisar1", "text", { "&Localizar", "&Buscar", "&Find" });
+    t.addText("Cancela1", "text", { "Cancela", "Cancelar", "Cancel" });
+    t.addText("Localizar1", "text", { "Localizar", "Buscar", "Find" });
+    t.addText("RadioMaiuscula", "text",
+              { QStringLiteral("&Maiúsculas"), QStringLiteral("&Mayúsculas"), "&Upper Case" });
+    t.addText("RadioMinuscula", "text",
+              { QStringLiteral("Mi&núsculas"), QStringLiteral("Mi&núsculas"), "&Lower Case" });
+    t.addText("RadioIdentico", "text",
+              { QStringLiteral("&Idêntico"), QStringLiteral("&Idéntico"), "&Exact" });
+    t.addText(grid->objectName(), "emptyText",
+              { "Nenhum registro encontrado.", QStringLiteral("Ningún registro encontrado."),
+                "No records found." });
+    connect(&t, &Translator::languageChanged, this,
+            guard([this](Language language) { applyLanguage(language); }));
+}
+
+Language ColumnSearchWindow::language() const
+{
+    return siLang_Pesquisa->language();
+}
+
+void ColumnSearchWindow::applyLanguage(Language language)
+{
+    const QStringList operators = operatorTitles(language);
+    for (int i = 0; i < ComboBox2->count() && i < operators.size(); ++i)
+        ComboBox2->setItemText(i, operators.at(i));
+    for (int i = 0; i < ComboBox1->count(); ++i)
+        ComboBox1->setItemText(i, columnTitle(ComboBox1->itemData(i).toString(), language));
+}
+
+void ColumnSearchWindow::fillColumnList(const QStringList &fieldNames)
+{
+    ComboBox1->clear();
+    for (const QString &name : fieldNames)
+        ComboBox1->addItem(columnTitle(name, language()), name);
+}
+
+QString ColumnSearchWindow::chosenColumn() const
+{
+    return ComboBox1->currentData().toString();
+}
+
+QString ColumnSearchWindow::chosenOperator() const
+{
+    return ComboBox2->currentData().toString();
+}
+
+void ColumnSearchWindow::labelFields(platform::db::Query &query) const
+{
+    for (int i = 0; i < query.fieldCount(); ++i) {
+        platform::db::Field &field = query.field(i);
+        field.setDisplayLabel(columnTitle(field.fieldName(), language()));
+    }
 }
 
 QString ColumnSearchWindow::Predicado(const QString &operador, const QString &valor) const
@@ -108,10 +176,14 @@ void ColumnSearchWindow::Localizar1Click(QObject *Sender)
     m_grid->setFocus();
 }
 
+// Down leaves the box for the list, on the highlighted row, so that the keyboard reaches any
+// row and Enter there confirms it.
 void ColumnSearchWindow::Word_SearchKeyDown(QObject *Sender, int Key, Qt::KeyboardModifiers)
 {
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
         B_LocalizaClick(Sender);
+    else if (Key == Qt::Key_Down)
+        m_grid->setFocus(Qt::TabFocusReason);
 }
 
 void ColumnSearchWindow::Word_SearchChange(QObject *)

@@ -6,13 +6,25 @@
 class QComboBox;
 class QLineEdit;
 
+namespace platform::i18n {
+class Translator;
+enum class Language;
+} // namespace platform::i18n
+namespace platform::ui {
+class DataGrid;
+}
+
 namespace lookup {
 
 // What the lookups that narrow their statement by one chosen column share: the toolbar
 // ("&OK", "&Cancela", divider, "&Localizar", hidden "&Tabela"), the search panel (column list,
 // operator list, search box, letter case), PopupMenu1 as the window's menu too (F3 searches,
 // Enter confirms, Esc cancels from anywhere) and the search box's menu (Enter searches, then
-// the grid takes the focus). A disabled "&Localizar" refuses only clicks.
+// the grid takes the focus). A disabled "&Localizar" refuses only clicks. Down in the search
+// box goes into the list, where Enter confirms the highlighted row; an empty list says so.
+//
+// The texts follow the session's language; the column list and the grid show the columns'
+// titles in it, while searches go on naming the columns as the statement does.
 class ColumnSearchWindow : public LookupWindow, public LetterCaseChoice
 {
     Q_OBJECT
@@ -30,6 +42,8 @@ public:
     QComboBox *ComboBox2;
     QLineEdit *Word_Search;
     QAction *Localizar1;
+    // The window's texts in Portuguese, Spanish and English.
+    platform::i18n::Translator *siLang_Pesquisa;
 
     void Pesquisar1Click(QObject *Sender) override;
     // The search; each window narrows its statement its own way.
@@ -41,16 +55,27 @@ public:
 protected:
     ColumnSearchWindow(const QString &objectName, QSize clientSize, QWidget *parent);
 
-    // Builds and connects the toolbar, the search panel and both menus. The panel's height and
-    // the search box's width are the window's own; grid takes the focus after a search from
-    // the search box's menu.
-    void buildSearchParts(int panelHeight, int searchBoxWidth, QWidget *grid);
+    // Builds and connects the toolbar, the search panel, both menus and the translator. The
+    // panel's height and the search box's width are the window's own; grid takes the focus
+    // after a search from the search box's menu or on Down in the search box.
+    void buildSearchParts(int panelHeight, int searchBoxWidth, platform::ui::DataGrid *grid);
     // The end of a search: exactly one row clicks "&OK"; two or more end the user action with
     // a silent abort, the grid back on the first row; none leaves the empty grid.
     void confirmSingleRow();
 
+    platform::i18n::Language language() const;
+    // The column list: each field's title in the user's language, standing for its name.
+    void fillColumnList(const QStringList &fieldNames);
+    // The chosen column's name and operator entry, as the statement takes them.
+    QString chosenColumn() const;
+    QString chosenOperator() const;
+    // Gives the query's fields their titles in the user's language.
+    void labelFields(platform::db::Query &query) const;
+
 private:
-    QWidget *m_grid = nullptr;
+    void applyLanguage(platform::i18n::Language language);
+
+    platform::ui::DataGrid *m_grid = nullptr;
 };
 
 } // namespace lookup

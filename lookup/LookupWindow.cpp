@@ -24,7 +24,8 @@ LookupWindow::LookupWindow(const QString &objectName, QSize clientSize, QWidget 
     setObjectName(objectName);
     setWindowTitle(QStringLiteral("Pesquisa "));
     setFont(framework::formFont());
-    resize(clientSize);
+    // A fixed size: a window manager gives a sizeable window a resize bar at its foot.
+    setFixedSize(clientSize);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Query->setObjectName(QStringLiteral("Query"));
 }

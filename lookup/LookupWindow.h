@@ -15,10 +15,10 @@ class ToolBarFrame;
 
 namespace lookup {
 
-// What every lookup dialog has: the title "Pesquisa " and the module's font, a toolbar that starts
-// with "&OK" and "&Cancela", the search panel Panel1 under it, the query behind the grid, the
-// grid's menu PopupMenu1 (search F3, separator, OK1 Enter, Cancela1 Esc) and the search panel's
-// menu PopupMenu2.
+// What every lookup dialog has: the title "Pesquisa ", a fixed size and the module's font, a
+// toolbar that starts with "&OK" and "&Cancela", the search panel Panel1 under it, the query
+// behind the grid, the grid's menu PopupMenu1 (search F3, separator, OK1 Enter, Cancela1 Esc)
+// and the search panel's menu PopupMenu2.
 class LookupWindow : public platform::ui::Window
 {
     Q_OBJECT

@@ -39,9 +39,9 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
 // |             | PopupMenu1                                                                |
 void TF_PesquisaGlobal5::buildLayout()
 {
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     buildSearchParts(62, 260, DBGrid1);
 
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setQuery(Query);
     DBGrid1->setReadOnly(true);
     DBGrid1->setRowIndicator(true);
@@ -72,8 +72,7 @@ Variant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defaul
     Panel1->setVisible(wordSearch);
     Pesquisar1->setEnabled(wordSearch);
     if (wordSearch) {
-        ComboBox1->clear();
-        ComboBox1->addItems(fieldNames(*Query));
+        fillColumnList(fieldNames(*Query));
         ComboBox1->setCurrentIndex(DefaultField - 1);
         removeLastRowId();
         ComboBox2->setCurrentIndex(DefaultOperator - 1);
@@ -87,7 +86,7 @@ Variant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int Defaul
 void TF_PesquisaGlobal5::removeLastRowId()
 {
     for (int i = ComboBox1->count() - 1; i >= 0; --i) {
-        if (isRowId(ComboBox1->itemText(i))) {
+        if (isRowId(ComboBox1->itemData(i).toString())) {
             ComboBox1->removeItem(i);
             return;
         }
@@ -101,8 +100,8 @@ void TF_PesquisaGlobal5::DBGrid1DblClick(QObject *Sender)
 
 void TF_PesquisaGlobal5::B_LocalizaClick(QObject *)
 {
-    runSearch(*Query, ComboBox1->currentText(), chosenLetterCase(*RadioMinuscula, *RadioIdentico),
-              ComboBox2->currentText(), Word_Search->text());
+    runSearch(*Query, chosenColumn(), chosenLetterCase(*RadioMinuscula, *RadioIdentico),
+              chosenOperator(), Word_Search->text());
     confirmSingleRow();
 }
 
@@ -113,6 +112,7 @@ void TF_PesquisaGlobal5::DBGrid1TitleClick(int Column)
 
 void TF_PesquisaGlobal5::QueryAfterOpen(platform::db::Query &DataSet)
 {
+    labelFields(DataSet);
     for (int i = 0; i < DataSet.fieldCount(); ++i) {
         if (isRowId(DataSet.field(i).fieldName()))
             DataSet.field(i).setVisible(false);

@@ -44,6 +44,7 @@ public:
     // abort, the grid back on the first row; none leaves the empty grid.
     void B_LocalizaClick(QObject *Sender) override;
     void DBGrid1TitleClick(int Column);
+    // After every run: the columns' titles in the user's language, ROWID columns hidden.
     void QueryAfterOpen(platform::db::Query &DataSet);
     void FormShow(QObject *Sender);
 

@@ -3,10 +3,12 @@
 #include "framework/FormLook.h"
 #include "framework/StatementText.h"
 #include "lookup/LookupQuery.h"
+#include "lookup/LookupTexts.h"
 #include "lookup/SearchStatement.h"
 #include "lookup/TF_PesquisaGlobal5ReportStatement.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/Translator.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatasetModel.h"
@@ -43,6 +45,7 @@ const QString unticked = QStringLiteral("0");
 const QString selField = QStringLiteral("SEL");
 const QColor focusedRowColour(10, 36, 106);
 constexpr int checkBoxWidth = 41;
+constexpr int firstDataColumnMinimum = 50;
 
 SpeedButton *imageButton(QWidget *parent, const QString &objectName, QStyle::StandardPixmap image,
                          const QString &hint)
@@ -81,6 +84,7 @@ TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() = default;
 // |                     | Todos", "Inverter Seleção" (hints, no captions)                   |
 void TF_PesquisaGlobal5Report::buildLayout()
 {
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     buildSearchParts(84, 246, cxGrid1);
     pnlAtivo = placed(new QWidget(Panel1), QStringLiteral("pnlAtivo"), { 0, 58, 320, 24 });
     chkAtivos = placed(new QCheckBox(QStringLiteral("Ativos"), pnlAtivo),
@@ -89,7 +93,6 @@ void TF_PesquisaGlobal5Report::buildLayout()
                          QStringLiteral("chkInativos"), { 112, 2, 100, 20 });
     chkAtivos->setChecked(true);
 
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setQuery(Query);
     cxGrid1->setRowIndicator(true);
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
@@ -137,11 +140,21 @@ void TF_PesquisaGlobal5Report::buildLayout()
     connect(b_InverterSelecao, &QAbstractButton::clicked, this,
             guard([this](bool) { b_InverterSelecaoClick(b_InverterSelecao); }));
     Query->afterOpen = [this](platform::db::Query &dataSet) { QueryAfterOpen(dataSet); };
-    // After the grid has taken the new rows.
-    connect(Query, &platform::db::Query::opened, this, [this] { applyColumnWidths(); });
+    // After the grid has taken the new rows, which leave the widths as they stand.
+    connect(Query, &platform::db::Query::opened, this, [this] { applyColumnModes(); });
     // The focused row's colours move with it.
     connect(Query, &platform::db::Query::currentRowChanged, cxGrid1->viewport(),
             [this] { cxGrid1->viewport()->update(); });
+
+    platform::i18n::Translator &t = *siLang_Pesquisa;
+    t.addText("chkAtivos", "text", { "Ativos", "Activos", "Active" });
+    t.addText("chkInativos", "text", { "Inativos", "Inactivos", "Inactive" });
+    t.addText("b_SelecionarTodos", "hint",
+              { "Selecionar Todos", "Seleccionar Todos", "Select All" });
+    t.addText("b_DesmarcarTodos", "hint", { "Desmarcar Todos", "Desmarcar Todos", "Clear All" });
+    t.addText("b_InverterSelecao", "hint",
+              { QStringLiteral("Inverter Seleção"), QStringLiteral("Invertir Selección"),
+                "Invert Selection" });
 }
 
 // 1. Selection panel and check box for multiple selection; the active filter when a flag
@@ -166,8 +179,7 @@ std::unique_ptr<QStringList> TF_PesquisaGlobal5Report::Open()
         m_columns
             = planReportColumns(fieldNames(*Query), p.utilizaMultiplasSelecao, p.nomeCampoAtivo);
         applyColumnPlan();
-        ComboBox1->clear();
-        ComboBox1->addItems(m_columns.searchColumns);
+        fillColumnList(m_columns.searchColumns);
         ComboBox1->setCurrentIndex(p.DefaultField - 1);
         ComboBox2->setCurrentIndex(p.DefaultOperator - 1);
         if (exec() == QDialog::Accepted) {
@@ -191,22 +203,28 @@ void TF_PesquisaGlobal5Report::applyColumnPlan()
     cxGrid1->setCheckBoxColumn(multiple ? 0 : -1, Variant::fromString(ticked),
                                Variant::fromString(unticked));
     cxGrid1->setReadOnly(!multiple);
-    applyColumnWidths();
+    QHash<int, int> minimum;
+    for (int i = 0; i < int(m_columns.shown.size()); ++i) {
+        if (m_columns.shown[std::size_t(i)] && i != m_columns.selField) {
+            minimum.insert(i, firstDataColumnMinimum);
+            break;
+        }
+    }
+    cxGrid1->setMinimumColumnWidths(minimum);
+    applyColumnModes();
+    cxGrid1->fitColumns();
 }
 
-// Up to three entries (SEL counted) the columns share the width; more are sized to their
-// content. The check box keeps its own width.
-void TF_PesquisaGlobal5Report::applyColumnWidths()
+// Up to three entries (SEL counted) the columns share the width; more are sized by the grid
+// (fitted when the dialog opens, then as they stand or as the user drags them). The check box
+// keeps its own width.
+void TF_PesquisaGlobal5Report::applyColumnModes()
 {
     QHeaderView *titles = cxGrid1->horizontalHeader();
     if (titles->count() == 0)
         return;
-    if (m_columns.autoWidth) {
-        titles->setSectionResizeMode(QHeaderView::Stretch);
-    } else {
-        titles->setSectionResizeMode(QHeaderView::Interactive);
-        cxGrid1->resizeColumnsToContents();
-    }
+    titles->setSectionResizeMode(m_columns.autoWidth ? QHeaderView::Stretch
+                                                     : QHeaderView::Interactive);
     if (cxGrid1->datasetModel()->checkBoxColumn() == 0) {
         titles->setSectionResizeMode(0, QHeaderView::Fixed);
         titles->resizeSection(0, checkBoxWidth);
@@ -215,6 +233,7 @@ void TF_PesquisaGlobal5Report::applyColumnWidths()
 
 void TF_PesquisaGlobal5Report::QueryAfterOpen(platform::db::Query &DataSet)
 {
+    labelFields(DataSet);
     if (m_columns.shown.size() != std::size_t(DataSet.fieldCount()))
         return;
     for (int i = 0; i < DataSet.fieldCount(); ++i)
@@ -274,15 +293,15 @@ bool TF_PesquisaGlobal5Report::activeFilterShown() const
 bool TF_PesquisaGlobal5Report::runSearch()
 {
     if (activeFilterShown() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
-        MessageDialog::show(QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"),
-                            MessageDialog::Kind::Information, MessageDialog::Button::OK, this);
+        MessageDialog::show(activeStateMissingText(language()), MessageDialog::Kind::Information,
+                            MessageDialog::Button::OK, this);
         return false;
     }
     MontaConsulta();
     platform::ui::BusyCursor busy;
-    const QString condition = searchCondition(ComboBox1->currentText(),
-                                              chosenLetterCase(*RadioMinuscula, *RadioIdentico),
-                                              ComboBox2->currentText(), Word_Search->text());
+    const QString condition
+        = searchCondition(chosenColumn(), chosenLetterCase(*RadioMinuscula, *RadioIdentico),
+                          chosenOperator(), Word_Search->text());
     QStringList lines = withSearchCondition(Query->sql().lines(), condition);
     if (activeFilterShown()) {
         lines.append(activeFilterLine(parametrosPesquisa.nomeCampoAtivo, chkAtivos->isChecked(),

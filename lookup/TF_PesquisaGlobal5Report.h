@@ -97,7 +97,7 @@ protected:
 private:
     void buildLayout();
     void applyColumnPlan();
-    void applyColumnWidths();
+    void applyColumnModes();
     // Steps 1 to 5 of the search; false when the state boxes stopped it.
     bool runSearch();
     void tickEveryRow(const std::function<bool(bool ticked)> &tick);

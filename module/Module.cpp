@@ -9,6 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/engine/Session.h"
+#include "platform/i18n/Translator.h"
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/Window.h"
 #include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"
@@ -69,6 +70,10 @@ void Module::runMainBlock()
     F_PesquisaGlobal5Report = application.createForm<lookup::TF_PesquisaGlobal5Report>();
     F_Erro = application.createForm<framework::TF_Erro>();
     DataModule_Library = application.createForm<data::TDataModule_Library>();
+    // The lookups came before the data module: from now on they speak the session's language.
+    platform::i18n::LanguageDispatcher &language = DataModule_Library->siLangDispatcher_Main;
+    F_PesquisaGlobal5->siLang_Pesquisa->registerWith(&language);
+    F_PesquisaGlobal5Report->siLang_Pesquisa->registerWith(&language);
     platform::formatSettings().shortDateFormat = "dd/mm/yyyy";
 }
 

@@ -3,11 +3,13 @@
 #include "framework/FormLook.h"
 #include "framework/NumEdit.h"
 #include "framework/preview/PageNumber.h"
+#include "framework/preview/PreviewTexts.h"
 #include "platform/core/Error.h"
+#include "platform/i18n/Translator.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
-#include "platform/ui/ContextMenu.h"
 #include "platform/ui/Beep.h"
+#include "platform/ui/ContextMenu.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SpeedButton.h"
@@ -29,6 +31,8 @@ namespace framework {
 
 QPointer<TF_Preview> F_Preview;
 
+using platform::i18n::Language;
+using platform::i18n::Translator;
 using platform::report::ReportViewer;
 using platform::ui::ContextMenu;
 using platform::ui::ControlEvents;
@@ -41,22 +45,22 @@ const QColor navy(0, 0, 128);
 
 struct ZoomChoice
 {
-    const char16_t *item;
     ReportViewer::ZoomSetting setting;
     int percentage; // for the percentage setting
 };
 
-// The zoom list's items, in order, and what each does to the viewer.
+// What each of the zoom list's items does to the viewer, in the list's order ("Largura da
+// Página", "Página Inteira", "Tamanho Normal", "10%" ... "150%"; PreviewTexts).
 const std::array<ZoomChoice, 9> zoomChoices { {
-    { u"Largura da Página", ReportViewer::ZoomSetting::PageWidth, 0 },
-    { u"Página Inteira", ReportViewer::ZoomSetting::WholePage, 0 },
-    { u"Tamanho Normal", ReportViewer::ZoomSetting::Percentage, 100 },
-    { u"10%", ReportViewer::ZoomSetting::Percentage, 10 },
-    { u"25%", ReportViewer::ZoomSetting::Percentage, 25 },
-    { u"50%", ReportViewer::ZoomSetting::Percentage, 50 },
-    { u"75%", ReportViewer::ZoomSetting::Percentage, 75 },
-    { u"100%", ReportViewer::ZoomSetting::Percentage, 100 },
-    { u"150%", ReportViewer::ZoomSetting::Percentage, 150 },
+    { ReportViewer::ZoomSetting::PageWidth, 0 },
+    { ReportViewer::ZoomSetting::WholePage, 0 },
+    { ReportViewer::ZoomSetting::Percentage, 100 },
+    { ReportViewer::ZoomSetting::Percentage, 10 },
+    { ReportViewer::ZoomSetting::Percentage, 25 },
+    { ReportViewer::ZoomSetting::Percentage, 50 },
+    { ReportViewer::ZoomSetting::Percentage, 75 },
+    { ReportViewer::ZoomSetting::Percentage, 100 },
+    { ReportViewer::ZoomSetting::Percentage, 150 },
 } };
 
 SpeedButton *pageButton(QWidget *parent, const QString &objectName, int left,
@@ -94,8 +98,10 @@ QFrame *loweredPanel(QWidget *parent, const QString &objectName, const QRect &ge
 
 TF_Preview::TF_Preview(QWidget *parent)
     : Window(parent)
+    , m_texts(&previewTexts(Language::Portuguese))
 {
     buildLayout();
+    buildTranslator();
     bindHandlers();
 }
 
@@ -107,10 +113,12 @@ TF_Preview::~TF_Preview() = default;
 // | ToolBar1  | top, 55 high, border line at its bottom edge                                |
 // | ppViewer1 | between toolbar and status line; 30 free pixels around the page, page width |
 // | Panel1    | status line at the bottom, 15 high; L_Status "..." at 11,2, black bold      |
+// The window is at least as wide as its toolbar's controls and keeps room for a strip of the
+// page between toolbar and status line.
 void TF_Preview::buildLayout()
 {
     setObjectName(QStringLiteral("F_Preview"));
-    setWindowTitle(QStringLiteral("Visualização"));
+    setWindowTitle(m_texts->caption);
     resize(979, 692);
     setFont(formFont());
     QPalette colours = palette();
@@ -144,6 +152,8 @@ void TF_Preview::buildLayout()
     layout->addWidget(ToolBar1);
     layout->addWidget(ppViewer1, 1);
     layout->addWidget(Panel1);
+    setMinimumSize(Panel4->x() + Panel3->geometry().right() + 1,
+                   ToolBar1->height() + 2 * ReportViewer::PageMargin + Panel1->height());
 
     buildContextMenu();
 }
@@ -221,8 +231,7 @@ void TF_Preview::buildZoomGroup()
     AdrockComboBox1 = new QComboBox;
     AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
     AdrockComboBox1->setToolTip(QStringLiteral("Zoom"));
-    for (const ZoomChoice &choice : zoomChoices)
-        AdrockComboBox1->addItem(QString::fromUtf16(choice.item));
+    AdrockComboBox1->addItems(m_texts->zoomItems);
     AdrockComboBox1->setFont(font());
     // What the list's frame and arrow take of a list 124 wide, and the widest item besides.
     QStyleOptionComboBox option;
@@ -234,9 +243,9 @@ void TF_Preview::buildZoomGroup()
                                AdrockComboBox1)
               .width();
     int widest = 0;
-    for (int i = 0; i < AdrockComboBox1->count(); ++i)
-        widest = std::max(widest,
-                          AdrockComboBox1->fontMetrics().horizontalAdvance(AdrockComboBox1->itemText(i)));
+    for (const Language language : { Language::Portuguese, Language::Spanish, Language::English })
+        for (const QString &item : previewTexts(language).zoomItems)
+            widest = std::max(widest, AdrockComboBox1->fontMetrics().horizontalAdvance(item));
     const QSize list(std::max(124, widest + chrome + 4), option.rect.height());
     Panel3 = loweredPanel(Panel4, QStringLiteral("Panel3"),
                           { Panel2->geometry().right() + 4, 0, list.width() + 14, 49 });
@@ -264,6 +273,65 @@ void TF_Preview::buildContextMenu()
     Sair1 = PopupMenu1->addItem(QStringLiteral("Sair1"), QStringLiteral("Sair"),
                                 QKeySequence(Qt::Key_Escape));
     setPopupMenu(PopupMenu1);
+}
+
+// siLang_F_Preview: the controls' captions and hints, and (applyLanguage) the rest.
+void TF_Preview::buildTranslator()
+{
+    siLang_F_Preview = new Translator(this);
+    siLang_F_Preview->setObjectName(QStringLiteral("siLang_F_Preview"));
+    Translator &t = *siLang_F_Preview;
+    t.addText("B_Sair", "text", { "&Sair", "&Salir", "E&xit" });
+    t.addText("B_Sair", "hint", { "Fechar a janela", "Cierre la ventana", "Close the window" });
+    t.addText("B_Imprime", "text", { "&Imprime", "&Imprime", "&Print" });
+    t.addText(
+        "B_Imprime", "hint",
+        { QStringLiteral("Imprimir o relatório"), "Imprimir el informe", "Print the report" });
+    t.addText("Label2", "text",
+              { QStringLiteral("Paginação"), QStringLiteral("Paginación"), "Pages" });
+    t.addText("Label3", "text", { "Zoom", "Zoom", "Zoom" });
+    t.addText(
+        "SpeedButton3", "hint",
+        { QStringLiteral("Primeira página"), QStringLiteral("Primera página"), "First page" });
+    t.addText(
+        "SpeedButton4", "hint",
+        { QStringLiteral("Página anterior"), QStringLiteral("Página anterior"), "Previous page" });
+    t.addText(
+        "SpeedButton5", "hint",
+        { QStringLiteral("Próxima página"), QStringLiteral("Página siguiente"), "Next page" });
+    t.addText("SpeedButton6", "hint",
+              { QStringLiteral("Última página"), QStringLiteral("Última página"), "Last page" });
+    t.addText("NumEdit1", "toolTip",
+              { QStringLiteral("Ir para a página ..."), QStringLiteral("Ir a la página ..."),
+                "Go to page ..." });
+    t.addText("AdrockComboBox1", "toolTip", { "Zoom", "Zoom", "Zoom" });
+    t.addText("Imprime1", "text", { "Imprime", "Imprime", "Print" });
+    t.addText("Irparapgina1", "text",
+              { QStringLiteral("Ir para página ..."), QStringLiteral("Ir a la página ..."),
+                "Go to page ..." });
+    t.addText("Zoom1", "text", { "Zoom", "Zoom", "Zoom" });
+    t.addText("Sair1", "text", { "Sair", "Salir", "Exit" });
+    connect(&t, &Translator::languageChanged, this,
+            guard([this](Language language) { applyLanguage(language); }));
+}
+
+void TF_Preview::applyLanguage(Language language)
+{
+    m_texts = &previewTexts(language);
+    const int zoom = AdrockComboBox1->currentIndex();
+    AdrockComboBox1->clear();
+    AdrockComboBox1->addItems(m_texts->zoomItems);
+    AdrockComboBox1->setCurrentIndex(zoom);
+    ppViewer1->setStatusTexts(m_texts->pageOfPages, m_texts->pagesCounted);
+    setWindowTitle(m_texts->title(m_reportName));
+    Label2->adjustSize();
+    Label3->adjustSize();
+}
+
+void TF_Preview::setReportName(const QString &name)
+{
+    m_reportName = name;
+    setWindowTitle(m_texts->title(m_reportName));
 }
 
 void TF_Preview::bindHandlers()
@@ -418,7 +486,7 @@ void TF_Preview::NumEdit1OutOfRange(QObject *)
 {
     platform::ui::Beep::sound();
     NumEdit1->selectAll();
-    L_Status->setText(QStringLiteral("O relatório tem %1 páginas.").arg(ppViewer1->pageCount()));
+    L_Status->setText(m_texts->pageCount.arg(ppViewer1->pageCount()));
     L_Status->adjustSize();
 }
 
@@ -466,17 +534,16 @@ void TF_Preview::B_SairClick(QObject *)
     close();
 }
 
+// The items are those of the user's language: the choice is known by its place in the list.
 void TF_Preview::AdrockComboBox1Change(QObject *)
 {
-    const QString chosen = AdrockComboBox1->currentText();
-    for (const ZoomChoice &choice : zoomChoices) {
-        if (chosen != QString::fromUtf16(choice.item))
-            continue;
+    const int chosen = AdrockComboBox1->currentIndex();
+    if (chosen >= 0 && chosen < int(zoomChoices.size())) {
+        const ZoomChoice &choice = zoomChoices[std::size_t(chosen)];
         if (choice.setting == ReportViewer::ZoomSetting::Percentage)
             ppViewer1->setZoomPercentage(choice.percentage);
         else
             ppViewer1->setZoomSetting(choice.setting);
-        break;
     }
     NumEdit1->setFocus(Qt::OtherFocusReason);
 }

@@ -9,6 +9,10 @@ class QComboBox;
 class QFrame;
 class QLabel;
 
+namespace platform::i18n {
+class Translator;
+enum class Language;
+} // namespace platform::i18n
 namespace platform::report {
 class Report;
 class ReportViewer;
@@ -21,6 +25,7 @@ class SpeedButton;
 namespace framework {
 
 class TNumEdit;
+struct PreviewTexts;
 
 // The report preview (window F_Preview): the engine's viewer with page buttons, a page box, a
 // zoom list and a print button. The report is generated the first time the page box is
@@ -40,6 +45,9 @@ class TNumEdit;
 // first and last page, Home and End with any other modifiers to the top and bottom of the
 // page. The box receives every key too. The context menu's shortcuts (Ctrl+P print, Ctrl+G
 // page box, Ctrl+Z zoom list, Esc close) work from any control.
+//
+// The window's caption names the report shown. It never shrinks so far that its toolbar's
+// controls or its status line leave the screen.
 class TF_Preview : public platform::ui::Window
 {
     Q_OBJECT
@@ -51,6 +59,8 @@ public:
     // Attaches the report (already set to print to the screen) to the viewer and shows the
     // window modally, maximised; returns when the window closes.
     void Execute(platform::report::Report &report);
+    // The report's name, for the caption ("Visualização - Títulos a Pagar por Objeto de Custo").
+    void setReportName(const QString &name);
 
     bool Executed = false;
 
@@ -77,6 +87,8 @@ public:
     QAction *Irparapgina1;
     QAction *Zoom1;
     QAction *Sair1;
+    // The window's texts in Portuguese, Spanish and English.
+    platform::i18n::Translator *siLang_F_Preview;
 
     void FormShow(QObject *Sender);
     void NumEdit1Enter(QObject *Sender);
@@ -108,7 +120,13 @@ private:
     void buildPagingGroup();
     void buildZoomGroup();
     void buildContextMenu();
+    void buildTranslator();
     void bindHandlers();
+    // The texts no property holds: zoom items, status formats, caption.
+    void applyLanguage(platform::i18n::Language language);
+
+    QString m_reportName;
+    const PreviewTexts *m_texts;
 };
 
 // The preview of the module: the print window base creates it, shows a report in it through

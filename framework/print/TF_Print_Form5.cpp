@@ -229,6 +229,9 @@ void TF_Print_Form5::Preview(QObject *, platform::report::Report &report)
         if (preview)
             preview->deleteLater();
     });
+    registerTranslator(*preview->siLang_F_Preview);
+    // This window's caption names its report.
+    preview->setReportName(windowTitle());
     usePrinterSetup(report);
     preview->Execute(report);
 }

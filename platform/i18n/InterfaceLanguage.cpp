@@ -1,6 +1,7 @@
 #include "platform/i18n/InterfaceLanguage.h"
 
 #include "platform/core/ConversionMessages.h"
+#include "platform/i18n/QtCatalogueGaps.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -28,18 +29,28 @@ QString qtCatalogue(Language language)
     return {};
 }
 
-// One catalogue installed at a time; the application takes it out when it is destroyed.
+// One catalogue and its gaps installed at a time; the application takes them out when it is
+// destroyed.
 QTranslator *installedCatalogue = nullptr;
+QTranslator *installedGaps = nullptr;
+
+void uninstall(QTranslator *&translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
+}
 
 void installQtCatalogue(Language language)
 {
     if (!QCoreApplication::instance())
         return;
-    if (installedCatalogue) {
-        QCoreApplication::removeTranslator(installedCatalogue);
-        delete installedCatalogue;
-        installedCatalogue = nullptr;
-    }
+    uninstall(installedCatalogue);
+    uninstall(installedGaps);
+    installedGaps = new QtCatalogueGaps(language);
+    QCoreApplication::installTranslator(installedGaps);
     const QString catalogue = qtCatalogue(language);
     if (catalogue.isEmpty())
         return;

@@ -50,6 +50,7 @@ void Translator::setLanguage(Language language)
     }
     if (m_translatesMessageDialogs)
         MessageDialogTexts::install(MessageDialogTexts::forLanguage(language));
+    emit languageChanged(language);
 }
 
 void Translator::registerWith(LanguageDispatcher *dispatcher)

@@ -19,6 +19,9 @@ class LanguageDispatcher;
 // property. A translator that carries the standard message-dialog texts also installs them for
 // the language it switches to, so message boxes speak the language of the translated windows.
 //
+// Texts that are no property (a list's items, a format a window fills in) follow
+// languageChanged, which comes after the properties are written.
+//
 // The translator is a child of its window and leaves its dispatcher when destroyed.
 class Translator : public QObject
 {
@@ -43,6 +46,9 @@ public:
     // Registers with the dispatcher, which switches this translator to its active language now
     // and whenever that changes.
     void registerWith(LanguageDispatcher *dispatcher);
+
+signals:
+    void languageChanged(platform::i18n::Language language);
 
 private:
     struct Entry

@@ -72,7 +72,7 @@ bool ReportViewer::prepare(const Report &)
 
 bool ReportViewer::countingPage(int pagesCounted)
 {
-    setStatus(QStringLiteral("Páginas geradas: %1").arg(pagesCounted));
+    setStatus(m_pagesCounted.arg(pagesCounted));
     if (m_sinceEvents.elapsed() >= CountingEventMilliseconds) {
         QCoreApplication::processEvents();
         m_sinceEvents.start();
@@ -138,7 +138,7 @@ void ReportViewer::consume(std::unique_ptr<ReportRun> run)
         // The page shown takes its final form where it stands, scrolled as its user left it;
         // the page box learns the count.
         viewport()->update();
-        setStatus(pageOfPagesText(m_current, m_pageCount));
+        setStatus(pageOfPagesText(m_current, m_pageCount, m_pageOfPages));
         emit pageChanged(m_current);
     } else {
         m_current = 0;
@@ -226,8 +226,14 @@ void ReportViewer::showPage(int number)
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     viewport()->update();
-    setStatus(pageOfPagesText(m_current, m_pageCount));
+    setStatus(pageOfPagesText(m_current, m_pageCount, m_pageOfPages));
     emit pageChanged(m_current);
+}
+
+void ReportViewer::setStatusTexts(const QString &pageOfPages, const QString &pagesCounted)
+{
+    m_pageOfPages = pageOfPages;
+    m_pagesCounted = pagesCounted;
 }
 
 void ReportViewer::setStatus(const QString &status)

@@ -66,6 +66,9 @@ public:
     void gotoPage(int number);
 
     QString status() const { return m_status; }
+    // The status texts in the user's language: the page shown of the pages ("Página %1 de
+    // %2") and the count so far ("Páginas geradas: %1"). The report's own pages keep theirs.
+    void setStatusTexts(const QString &pageOfPages, const QString &pagesCounted);
 
     // Prints the report shown to the printer (the print dialog as its settings say); nothing
     // while its pages are being counted.
@@ -110,6 +113,8 @@ private:
     ZoomSetting m_zoomSetting = ZoomSetting::PageWidth;
     int m_zoomPercentage = 100;
     QString m_status;
+    QString m_pageOfPages = QStringLiteral("Página %1 de %2");
+    QString m_pagesCounted = QStringLiteral("Páginas geradas: %1");
     QTimer m_generation;
     QElapsedTimer m_sinceEvents; // while counting: since the event loop last ran
     bool m_stopRequested = false;

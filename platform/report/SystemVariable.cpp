@@ -26,9 +26,9 @@ QString pageCountText(int pageCount)
 
 } // namespace
 
-QString pageOfPagesText(int pageNumber, int pageCount)
+QString pageOfPagesText(int pageNumber, int pageCount, const QString &format)
 {
-    return QStringLiteral("Página %1 de %2").arg(pageNumber).arg(pageCountText(pageCount));
+    return format.arg(pageNumber).arg(pageCountText(pageCount));
 }
 
 SystemVariable::SystemVariable(QString name, Kind kind)

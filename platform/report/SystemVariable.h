@@ -24,6 +24,8 @@ private:
 };
 
 // "Página N de M"; a page laid out before the pages are counted (M still 0) says "…" for M.
-QString pageOfPagesText(int pageNumber, int pageCount);
+// The format, with %1 for N and %2 for M, may be another language's.
+QString pageOfPagesText(int pageNumber, int pageCount,
+                        const QString &format = QStringLiteral("Página %1 de %2"));
 
 } // namespace platform::report

@@ -7,6 +7,7 @@
 #include "platform/ui/Guard.h"
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QShowEvent>
 
 #include <algorithm>
@@ -33,14 +34,15 @@ DataGrid::DataGrid(QWidget *parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { guarded([&] { emit titleClicked(column); }); });
+    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { keepWidths(); });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         applyFieldVisibility();
-        fitColumns();
+        restoreWidths();
         followQuery();
     });
     horizontalHeader()->viewport()->installEventFilter(this);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int width) { rememberDraggedWidth(column, width); });
+            [this](int column, int, int width) { columnResized(column, width); });
 }
 
 bool DataGrid::eventFilter(QObject *watched, QEvent *event)
@@ -63,15 +65,37 @@ QStringList DataGrid::titles() const
     return all;
 }
 
-void DataGrid::rememberDraggedWidth(int column, int width)
+// A width the user drags below the column's minimum springs back to it.
+void DataGrid::columnResized(int column, int width)
 {
+    const int minimum = minimumWidth(column);
+    if (width < minimum && sizesItself(column)) {
+        setColumnWidth(column, minimum);
+        return;
+    }
     if (m_dragging)
         ColumnWidthMemory::session().remember(window()->objectName(), titles(), column, width);
 }
 
-// A column the grid sizes itself (not one its window stretches or fixes) takes the width the
-// user dragged for it this session, else the widest of its title and the rows on screen, at
-// most the grid's width.
+int DataGrid::minimumWidth(int column) const
+{
+    return m_minimumWidths.value(column, 0);
+}
+
+bool DataGrid::sizesItself(int column) const
+{
+    return !isColumnHidden(column)
+        && horizontalHeader()->sectionResizeMode(column) == QHeaderView::Interactive;
+}
+
+void DataGrid::setMinimumColumnWidths(const QHash<int, int> &widths)
+{
+    m_minimumWidths = widths;
+}
+
+// A column the grid sizes itself takes the width the user dragged for it this session, else
+// the widest of its title and the rows on screen, at most the grid's width; never less than
+// its minimum.
 void DataGrid::fitColumns()
 {
     const int rowHeight = std::max(verticalHeader()->defaultSectionSize(), 1);
@@ -79,12 +103,43 @@ void DataGrid::fitColumns()
     const QStringList all = titles();
     QHeaderView *header = horizontalHeader();
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        if (isColumnHidden(column) || header->sectionResizeMode(column) != QHeaderView::Interactive)
+        if (!sizesItself(column))
             continue;
         const std::optional<int> dragged
             = ColumnWidthMemory::session().width(window()->objectName(), all, column);
         const int fitted = std::max(sizeHintForColumn(column), header->sectionSizeHint(column));
-        setColumnWidth(column, dragged ? *dragged : std::min(fitted, viewport()->width()));
+        const int width = dragged ? *dragged : std::min(fitted, viewport()->width());
+        setColumnWidth(column, std::max(width, minimumWidth(column)));
+    }
+}
+
+// Before the rows change: the widths of the columns shown. A closed query has no columns, and
+// the widths of the last ones stay kept for when they come back.
+void DataGrid::keepWidths()
+{
+    if (m_model->columnCount() == 0)
+        return;
+    // The row indicator keeps the width it had with rows, so that the columns stay in place.
+    if (m_model->rowCount() > 0)
+        verticalHeader()->setMinimumWidth(verticalHeader()->width());
+    m_keptWidths.clear();
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        m_keptWidths.append(columnWidth(column));
+}
+
+// After the rows changed: the same columns take their widths back, other columns are fitted.
+void DataGrid::restoreWidths()
+{
+    if (m_model->columnCount() == 0)
+        return;
+    const QStringList shown = titles();
+    if (shown != std::exchange(m_keptTitles, shown) || m_keptWidths.size() != shown.size()) {
+        fitColumns();
+        return;
+    }
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (sizesItself(column) && m_keptWidths.at(column) > 0)
+            setColumnWidth(column, m_keptWidths.at(column));
     }
 }
 
@@ -161,6 +216,29 @@ void DataGrid::setSelectedColumn(int column)
     const QModelIndex target = m_model->index(row, column);
     if (target.isValid())
         setCurrentIndex(target);
+}
+
+void DataGrid::setEmptyText(const QString &text)
+{
+    m_emptyText = text;
+    viewport()->update();
+}
+
+void DataGrid::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    Query *source = query();
+    if (m_emptyText.isEmpty() || !source || !source->isActive() || m_model->rowCount() > 0)
+        return;
+    bool empty = false;
+    guarded([&] { empty = source->isEmpty(); });
+    if (!empty)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    const int line = fontMetrics().height();
+    painter.drawText(viewport()->rect().adjusted(line, line, -line, 0),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_emptyText);
 }
 
 void DataGrid::resizeEvent(QResizeEvent *event)

@@ -2,6 +2,7 @@
 #include "lookup/TF_PesquisaGlobal5Report.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/ui/ColumnWidthMemory.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/SpeedButton.h"
@@ -10,6 +11,7 @@
 #include "support/QtPrinters.h"
 #include "support/erp/ErpFixture.h"
 #include "ui/MessageBoxWatcher.h"
+#include "ui/TitleDrag.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,6 +43,11 @@ const QString costObjects
 // 500 TELEFONE.
 const QString commitments = "SELECT 0 SEL, codigo_empenho \"Código\", descricao \"Descrição\" "
                             "FROM talmo_ger.empenho";
+// Four entries with SEL, so the grid sizes the columns: a one-letter first data column, then
+// code and description.
+const QString commitmentsWide
+    = "SELECT 0 SEL, 'X' \"N\", codigo_empenho \"Código\", descricao \"Descrição\" "
+      "FROM talmo_ger.empenho";
 const QString commitmentsSingle
     = "SELECT codigo_empenho \"Código\", descricao \"Descrição\" FROM talmo_ger.empenho";
 
@@ -213,6 +220,34 @@ TEST_F(PesquisaGlobal5ReportTest, ASearchFindingOneRowConfirmsItSeveralKeepTheDi
     });
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(*chosen, QStringList({ "500" }));
+}
+
+TEST_F(PesquisaGlobal5ReportTest, AWidthTheUserDraggedOutlivesEverySearchAndTheNextCall)
+{
+    platform::ui::ColumnWidthMemory::session().forget();
+    int dragged = 0;
+    open(multiple(commitmentsWide), [&] {
+        platform::ui::DataGrid *grid = dialog->cxGrid1;
+        ASSERT_EQ(grid->horizontalHeader()->sectionResizeMode(3), QHeaderView::Interactive);
+        uitest::dragTitleEdge(*grid, 3, 80);
+        dragged = grid->columnWidth(3);
+        type("o");
+        press(Qt::Key_F3); // several rows: the dialog stays
+        EXPECT_EQ(grid->columnWidth(3), dragged) << "after a search";
+    });
+    open(multiple(commitmentsWide),
+         [&] { EXPECT_EQ(dialog->cxGrid1->columnWidth(3), dragged) << "the next call"; });
+    platform::ui::ColumnWidthMemory::session().forget();
+}
+
+TEST_F(PesquisaGlobal5ReportTest, TheFirstDataColumnIsNeverNarrowerThanFiftyPixels)
+{
+    open(multiple(commitmentsWide), [&] {
+        platform::ui::DataGrid *grid = dialog->cxGrid1;
+        EXPECT_EQ(grid->columnWidth(1), 50) << "fitted to its one letter";
+        uitest::dragTitleEdge(*grid, 1, -30);
+        EXPECT_EQ(grid->columnWidth(1), 50) << "dragged narrower";
+    });
 }
 
 TEST_F(PesquisaGlobal5ReportTest, TypedQuotesStayInsideTheLiteral)

@@ -1,7 +1,9 @@
 // The single-choice lookup on the fixture database, driven as a user drives it.
 #include "lookup/TF_PesquisaGlobal5.h"
+#include "lookup/TF_PesquisaGlobal5Report.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/i18n/Translator.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/SpeedButton.h"
@@ -12,8 +14,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,7 @@ using lookup::pgStyle;
 using lookup::pgWordSearch;
 using lookup::TF_PesquisaGlobal5;
 using platform::db::Variant;
+using platform::i18n::Language;
 
 namespace {
 
@@ -243,6 +249,128 @@ TEST_F(PesquisaGlobal5Test, SearchMatchingNoRowMovesTheFocusToTheEmptyGrid)
         EXPECT_EQ(dialog->DBGrid1->model()->rowCount(), 0);
     });
 }
+
+TEST_F(PesquisaGlobal5Test, SearchMatchingNoRowSaysSoAndKeepsTheColumnsWidths)
+{
+    openDescriptions(costObjects, [&] {
+        platform::ui::DataGrid *grid = dialog->DBGrid1;
+        const int widths[] = { grid->columnWidth(0), grid->columnWidth(1) };
+        ASSERT_GT(widths[0], grid->horizontalHeader()->sectionSizeHint(0))
+            << "ADMINISTRATIVO is wider than its title";
+        const QImage listed = grid->viewport()->grab().toImage();
+        const QRect rowArea = grid->viewport()->geometry();
+        type("xyz");
+        press(Qt::Key_Return);
+        ASSERT_EQ(grid->model()->rowCount(), 0);
+        EXPECT_EQ(grid->viewport()->geometry(), rowArea) << "the columns stay in place";
+        EXPECT_EQ(grid->columnWidth(0), widths[0]);
+        EXPECT_EQ(grid->columnWidth(1), widths[1]);
+
+        EXPECT_EQ(grid->emptyText(), QStringLiteral("Nenhum registro encontrado."));
+        const QImage saying = grid->viewport()->grab().toImage();
+        grid->setEmptyText({});
+        const QImage blank = grid->viewport()->grab().toImage();
+        EXPECT_NE(saying, blank) << "the empty list says nothing";
+        EXPECT_NE(listed, blank);
+    });
+}
+
+// A sizeable window gets a resize bar at its foot from the window manager.
+TEST_F(PesquisaGlobal5Test, TheLookupsKeepTheirSizeSoNoResizeBarStandsAtTheirFoot)
+{
+    auto *multiple = app.createForm<lookup::TF_PesquisaGlobal5Report>();
+    const std::pair<QWidget *, QSize> lookups[]
+        = { { dialog, QSize(540, 438) }, { multiple, QSize(526, 380) } };
+    for (const auto &[lookup, size] : lookups) {
+        EXPECT_EQ(lookup->size(), size) << lookup->objectName().toStdString();
+        EXPECT_EQ(lookup->minimumSize(), size) << lookup->objectName().toStdString();
+        EXPECT_EQ(lookup->maximumSize(), size) << lookup->objectName().toStdString();
+    }
+}
+
+struct DownCase
+{
+    const char *name;
+    int downs; // Down presses in the search box, the first of which enters the list
+    const char *chosen;
+};
+
+// ENERGIA 100, MATERIAL 200, TELEFONE 500, ordered by description.
+TEST_F(PesquisaGlobal5Test, DownInTheSearchBoxEntersTheListWhereEnterTakesTheHighlightedRow)
+{
+    const DownCase cases[] = {
+        { "into the list on the first row", 1, "100" },
+        { "one row down", 2, "200" },
+        { "to the third row", 3, "500" },
+        { "past the last row stays on it", 5, "500" },
+    };
+    for (const DownCase &c : cases) {
+        const Variant chosen = openDescriptions(accounts, [&] {
+            dialog->Word_Search->clear();
+            for (int i = 0; i < c.downs; ++i)
+                press(Qt::Key_Down);
+            EXPECT_TRUE(dialog->DBGrid1->hasFocus()) << c.name;
+            press(Qt::Key_Return);
+        });
+        EXPECT_EQ(chosen.toString(), QString::fromUtf8(c.chosen)) << c.name;
+    }
+}
+
+struct LookupLanguageCase
+{
+    const char *name;
+    Language language;
+    const char *caption;
+    const char *cancel;
+    const char *nameTitle; // "Razão Social"
+    const char *contains; // "Contendo"
+};
+
+class PesquisaGlobal5LanguageTest : public PesquisaGlobal5Test,
+                                    public testing::WithParamInterface<LookupLanguageCase>
+{
+};
+
+// The dialog's captions, column titles and operators in the session's language; the search
+// still names the column and the operator as the statement does.
+TEST_P(PesquisaGlobal5LanguageTest, TheDialogSpeaksTheSessionsLanguage)
+{
+    const LookupLanguageCase &c = GetParam();
+    dialog->siLang_Pesquisa->setLanguage(c.language);
+    const Variant chosen = openSuppliers(
+        [&] {
+            EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(c.caption));
+            EXPECT_EQ(dialog->B_Cancela->text(), QString::fromUtf8(c.cancel));
+            EXPECT_EQ(dialog->ComboBox1->currentText(), QString::fromUtf8(c.nameTitle));
+            EXPECT_EQ(dialog->ComboBox2->currentText(), QString::fromUtf8(c.contains));
+            EXPECT_EQ(dialog->DBGrid1->model()->headerData(1, Qt::Horizontal).toString(),
+                      QString::fromUtf8(c.nameTitle));
+            for (QComboBox *list : { dialog->ComboBox1, dialog->ComboBox2 }) {
+                QStyleOptionComboBox option;
+                option.initFrom(list);
+                const int room = list->style()
+                                     ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, list)
+                                     .width();
+                for (int i = 0; i < list->count(); ++i)
+                    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(i)), room)
+                        << list->itemText(i).toStdString() << " is cut";
+            }
+            type("zeta");
+            press(Qt::Key_Return);
+        },
+        3);
+    EXPECT_EQ(chosen.toString(), QStringLiteral("3")) << "ZETA LTDA alone matched";
+}
+
+const LookupLanguageCase lookupLanguages[] = {
+    { "Portuguese", Language::Portuguese, "Pesquisa ", "&Cancela", "Razão Social", "Contendo" },
+    { "Spanish", Language::Spanish, "Búsqueda ", "&Cancelar", "Razón Social", "Contiene" },
+    { "English", Language::English, "Search ", "&Cancel", "Company Name", "Contains" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, PesquisaGlobal5LanguageTest, testing::ValuesIn(lookupLanguages),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(PesquisaGlobal5Test, SecondSearchReplacesTheFirstCondition)
 {

@@ -102,6 +102,17 @@ TEST_F(ModuleLifecycleTest, LanguageComesFromTheLanguageParameter)
     library.LibExit();
 }
 
+TEST_F(ModuleLifecycleTest, TheLookupsSpeakTheSessionsLanguage)
+{
+    LoadedModule library;
+    writeSessionRows({ { "LANGUAGE", "2" } });
+    library.DBSync(0, &erp.session(), 0);
+    EXPECT_EQ(Module::instance().F_PesquisaGlobal5->windowTitle(), QStringLiteral("Búsqueda "));
+    EXPECT_EQ(Module::instance().F_PesquisaGlobal5Report->windowTitle(),
+              QStringLiteral("Búsqueda "));
+    library.LibExit();
+}
+
 TEST_F(ModuleLifecycleTest, ASecondDBSyncReadsTheParametersAgain)
 {
     LoadedModule library;

@@ -120,6 +120,34 @@ TEST_F(PayablesWindowTest, ShowsTheRequestAsTheLayoutStartsIt)
     EXPECT_EQ(window->size(), QSize(555, 498));
 }
 
+struct CaptionCase
+{
+    const char *caption;
+    const char *field;
+};
+
+TEST_F(PayablesWindowTest, EveryCaptionStandsLevelWithItsField)
+{
+    const CaptionCase cases[] = {
+        { "lbEmpresaLocal", "DBLookupComboBox2" },
+        { "lbEmpresa", "DBLookupComboBox1" },
+        { "lbPeriodo", "AdrockDateTimeEdit1" },
+        { "lbObjetoCusto", "NumEdit2" },
+        { "lbContaContabil", "NumEdit1" },
+        { "lbEspecie", "edEspecie" },
+        { "lbIndice", "edIndice" },
+        { "lbFornecedor", "nedtFornecedor" },
+        { "lbDataBase", "AdrockDateTimeEdit3" },
+    };
+    for (const CaptionCase &c : cases) {
+        auto *caption = window->findChild<QLabel *>(QString::fromLatin1(c.caption));
+        auto *field = window->findChild<QWidget *>(QString::fromLatin1(c.field));
+        ASSERT_TRUE(caption && field) << c.caption;
+        EXPECT_NEAR(caption->geometry().center().y(), field->geometry().center().y(), 1)
+            << c.caption << " stands above or below " << c.field;
+    }
+}
+
 TEST_F(PayablesWindowTest, TabAndEnterWalkTheFieldsInTheirOrder)
 {
     const QList<QWidget *> order = { window->DBLookupComboBox1,
@@ -266,6 +294,22 @@ TEST_F(PayablesWindowTest, TheReportListsTheRequestedTitles)
     EXPECT_TRUE(titles(preview).contains("1001"));
     EXPECT_FALSE(titles(preview).contains("4004")); // a kind nobody may use
     EXPECT_FALSE(window->Q_Relatorio.isActive());
+}
+
+TEST_F(PayablesWindowTest, ThePreviewsCaptionNamesTheReportInTheSessionsLanguage)
+{
+    fillJune();
+    PreviewWatcher portuguese;
+    visualiza();
+    EXPECT_EQ(portuguese.caption(),
+              QStringLiteral("Visualização - Títulos a Pagar por Objeto de Custo"));
+
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Spanish);
+    PreviewWatcher spanish;
+    visualiza();
+    dataModule->siLangDispatcher_Main.setActiveLanguage(Language::Portuguese);
+    EXPECT_EQ(spanish.caption(),
+              QStringLiteral("Vista Previa - Títulos a Pagar por Objeto de Costo"));
 }
 
 TEST_F(PayablesWindowTest, KindZeroFiltersNoKindAsAnEmptyKindDoes)

@@ -47,6 +47,7 @@ public:
 
     int shown() const { return m_shown; }
     int pageCount() const { return m_pageCount; }
+    QString caption() const { return m_caption; }
     const std::vector<platform::report::Page> &pages() const { return m_pages; }
 
 protected:
@@ -71,6 +72,7 @@ private:
         preview->installEventFilter(this);
         EXPECT_TRUE(QTest::qWaitFor([&] { return m_activated || preview->isActiveWindow(); }));
         preview->removeEventFilter(this);
+        m_caption = preview->windowTitle();
         platform::report::ReportViewer *viewer = preview->ppViewer1;
         m_pageCount = viewer->pageCount();
         if (m_pageCount > 0) {
@@ -88,6 +90,7 @@ private:
     bool m_activated = false;
     int m_shown = 0;
     int m_pageCount = 0;
+    QString m_caption;
     std::vector<platform::report::Page> m_pages;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/NumEdit.h"
 #include "framework/preview/TF_Preview.h"
 #include "platform/core/Error.h"
+#include "platform/i18n/Translator.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/ModuleApplication.h"
@@ -30,6 +31,7 @@
 
 using framework::TF_Preview;
 using lookuptest::press;
+using platform::i18n::Language;
 using platform::report::ReportViewer;
 
 namespace {
@@ -525,6 +527,77 @@ TEST_F(PreviewTest, TheLayoutNamesItsControlsAndMenuAsTheWindowIsDesigned)
               QStringList({ "Imprime|Ctrl+P", "-", "Ir para página ...|Ctrl+G", "Zoom|Ctrl+Z", "-",
                             "Sair|Esc" }));
 }
+
+TEST_F(PreviewTest, TheCaptionNamesTheReport)
+{
+    window->setReportName(QStringLiteral("Títulos a Pagar por Objeto de Custo"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("Visualização - Títulos a Pagar por Objeto de Custo"));
+}
+
+TEST_F(PreviewTest, ShrinkingTheWindowNeverHidesItsToolbarOrItsStatusLine)
+{
+    window->show();
+    window->resize(100, 100);
+    const QRect inside = window->rect();
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             window->B_Sair, window->B_Imprime, window->SpeedButton3, window->SpeedButton4,
+             window->NumEdit1, window->SpeedButton5, window->SpeedButton6, window->AdrockComboBox1,
+             window->L_Status }) {
+        const QRect at(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        EXPECT_TRUE(inside.contains(at)) << control->objectName().toStdString();
+    }
+    EXPECT_GT(viewer()->height(), 0);
+    window->hide();
+}
+
+struct PreviewLanguageCase
+{
+    const char *name;
+    Language language;
+    const char *caption;
+    const char *exit;
+    const char *paging;
+    const char *pageWidth;
+    const char *wholePage;
+    const char *pageOfPages; // %1: the page count
+};
+
+class PreviewLanguageTest : public PreviewTest,
+                            public testing::WithParamInterface<PreviewLanguageCase>
+{
+};
+
+// The window's own captions, lists and status in the session's language; choosing a zoom by
+// its translated item still applies it.
+TEST_P(PreviewLanguageTest, TheWindowSpeaksTheSessionsLanguage)
+{
+    const PreviewLanguageCase &c = GetParam();
+    window->siLang_F_Preview->setLanguage(c.language);
+    window->setReportName(QStringLiteral("R"));
+    preview([&] {
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(c.caption) + QStringLiteral(" - R"));
+        EXPECT_EQ(window->B_Sair->text(), QString::fromUtf8(c.exit));
+        EXPECT_EQ(window->Label2->text(), QString::fromUtf8(c.paging));
+        EXPECT_EQ(window->AdrockComboBox1->currentText(), QString::fromUtf8(c.pageWidth));
+        EXPECT_EQ(window->L_Status->text(), QString::fromUtf8(c.pageOfPages).arg(last()));
+        chooseZoom(1);
+        EXPECT_EQ(window->AdrockComboBox1->currentText(), QString::fromUtf8(c.wholePage));
+        EXPECT_EQ(viewer()->zoomSetting(), ReportViewer::ZoomSetting::WholePage);
+    });
+}
+
+const PreviewLanguageCase previewLanguages[] = {
+    { "Portuguese", Language::Portuguese, "Visualização", "&Sair", "Paginação", "Largura da Página",
+      "Página Inteira", "Página 1 de %1" },
+    { "Spanish", Language::Spanish, "Vista Previa", "&Salir", "Paginación", "Ancho de Página",
+      "Página Completa", "Página 1 de %1" },
+    { "English", Language::English, "Preview", "E&xit", "Pages", "Page Width", "Whole Page",
+      "Page 1 of %1" },
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, PreviewLanguageTest, testing::ValuesIn(previewLanguages),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 // The context menu's shortcuts from each control of the window.
 class PreviewShortcuts : public PreviewTest, public testing::WithParamInterface<const char *>

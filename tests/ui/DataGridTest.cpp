@@ -8,10 +8,10 @@
 #include "db/DbFixture.h"
 #include "support/QtPrinters.h"
 #include "ui/ShownWindow.h"
+#include "ui/TitleDrag.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -23,6 +23,7 @@ using platform::db::Query;
 using platform::db::Variant;
 using platform::ui::ColumnWidthMemory;
 using platform::ui::DataGrid;
+using uitest::dragTitleEdge;
 
 namespace {
 
@@ -172,21 +173,6 @@ protected:
         grid.resize(500, 200);
     }
     ~GridColumnWidthTest() override { ColumnWidthMemory::session().forget(); }
-
-    // Drags the right edge of a column title by dx pixels, as the user does with the mouse.
-    static void dragTitleEdge(DataGrid &target, int column, int dx)
-    {
-        QHeaderView *titles = target.horizontalHeader();
-        QWidget *area = titles->viewport();
-        const int edge = titles->sectionViewportPosition(column) + titles->sectionSize(column) - 1;
-        const QPoint from(edge, titles->height() / 2);
-        QTest::mousePress(area, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(dx, 0)),
-                         area->mapToGlobal(QPointF(from + QPoint(dx, 0))), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(area, &move);
-        QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(dx, 0));
-    }
 };
 
 TEST_F(GridColumnWidthTest, AColumnIsAsWideAsItsTitleAndTheRowsOnScreen)
@@ -226,6 +212,28 @@ TEST_F(GridColumnWidthTest, AWidthTheUserDraggedIsKeptWhenTheSameColumnsShowAgai
     showActive(&again);
     EXPECT_EQ(again.columnWidth(0), fitted + 60) << "a new lookup window of the session";
     EXPECT_LT(again.columnWidth(1), fitted + 60) << "the other column keeps its own width";
+}
+
+TEST_F(GridColumnWidthTest, NewRowsOfTheSameColumnsKeepTheWidthsEvenWhenThereAreNone)
+{
+    openAndShow();
+    const int widths[] = { grid.columnWidth(0), grid.columnWidth(1) };
+    query.close();
+    query.sql().setText(
+        QStringLiteral("select 'E' \"Descrição\", 1 \"Código\" from dual where 1 = 0"));
+    query.open();
+    ASSERT_EQ(grid.model()->rowCount(), 0);
+    EXPECT_EQ(grid.columnWidth(0), widths[0]);
+    EXPECT_EQ(grid.columnWidth(1), widths[1]);
+}
+
+TEST_F(GridColumnWidthTest, AColumnIsNeverNarrowerThanItsMinimumFittedOrDragged)
+{
+    grid.setMinimumColumnWidths({ { 1, 90 } });
+    openAndShow();
+    EXPECT_EQ(grid.columnWidth(1), 90);
+    dragTitleEdge(grid, 1, -40);
+    EXPECT_EQ(grid.columnWidth(1), 90);
 }
 
 } // namespace

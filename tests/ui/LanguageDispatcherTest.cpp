@@ -155,6 +155,7 @@ struct QtTextsCase
     const char *januaryInCalendars;
     const char *spaceKeyName; // as Qt's own catalogue for the language names it
     bool qtTextsTranslated;
+    const char *printDialogPages; // the print dialog's option of a page list
 };
 
 class QtOwnTextsTest : public testing::TestWithParam<QtTextsCase>
@@ -183,15 +184,17 @@ TEST_P(QtOwnTextsTest, FollowTheSelectedLanguage)
               QString::fromUtf8(GetParam().spaceKeyName));
     const QString printDialogButton = QCoreApplication::translate("QPrintDialog", "&Print");
     EXPECT_EQ(printDialogButton != QStringLiteral("&Print"), GetParam().qtTextsTranslated);
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Pages"),
+              QString::fromUtf8(GetParam().printDialogPages));
 }
 
 const QtTextsCase qtTextsCases[] = {
     { "Portuguese", Language::Portuguese, "'abc' não é um valor de ponto flutuante válido",
-      "janeiro", "Espaço", true },
+      "janeiro", "Espaço", true, "Páginas" },
     { "Spanish", Language::Spanish, "'abc' no es un valor de coma flotante válido", "enero",
-      "Espacio", true },
-    { "English", Language::English, "'abc' is not a valid floating point value", "January",
-      "Space", false },
+      "Espacio", true, "Páginas" },
+    { "English", Language::English, "'abc' is not a valid floating point value", "January", "Space",
+      false, "Pages" },
 };
 
 INSTANTIATE_TEST_SUITE_P(Languages, QtOwnTextsTest, testing::ValuesIn(qtTextsCases),

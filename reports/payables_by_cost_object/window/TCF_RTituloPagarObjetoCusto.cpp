@@ -97,7 +97,7 @@ TNumEdit *TCF_RTituloPagarObjetoCusto::codeEdit(const QString &objectName, const
 // |   SpeedButton1 at 190, 158 (20 x 20); Label6 at 215, 161 "< Todos >"                       |
 // | edEspecie           | edit, right      | "Espécie"       | 124, 204, 65          | empty     |
 // |   SpeedButton2 at 190, 205 (20 x 20); Label9 at 215, 208 "< Todas >"                        |
-// | AdrockDateTimeEdit3 | date edit        | "Data Base" ends at 120, top 321 | 124, 333, 140 |   |
+// | AdrockDateTimeEdit3 | date edit        | "Data Base"     | 124, 333, 140         |           |
 // | AdrockRadioGroup1   | " Período Relativo a ", 4 columns | | 56, 357, 373 x 32   | item 2    |
 // | GroupBox1           | "Opções de Impressão", bold | | 25, 393, 496 x 84                    |
 // |   CheckBox3 "Exibir Objetos de Custo" at 96, 26 and CheckBox4 "Exibir Títulos a Pagar"     |
@@ -142,10 +142,7 @@ void TCF_RTituloPagarObjetoCusto::buildLayout()
     Label9 = descriptionLabel(QStringLiteral("Label9"), QStringLiteral("< Todas >"),
                               QRect(215, 208, 309, 13));
 
-    // Its top stands 12 pixels above its edit, beside the accounts box's lower end; like the
-    // other captions it ends at 120, so a longer translation ("Fecha Base") grows leftwards
-    // instead of under the box.
-    captionLabel(QStringLiteral("lbDataBase"), QStringLiteral("Data Base"), 321 - 3);
+    captionLabel(QStringLiteral("lbDataBase"), QStringLiteral("Data Base"), 333);
     AdrockDateTimeEdit3 = placed(new DateEdit(this), QStringLiteral("AdrockDateTimeEdit3"),
                                  QRect(124, 333, 140, editHeight));
 

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -407,8 +408,17 @@ void TF_Preview::NumEdit1Enter(QObject *)
 {
     if (Executed)
         return;
-    if (platform::report::Report *report = ppViewer1->report())
-        report->printTo(*ppViewer1);
+    if (platform::report::Report *report = ppViewer1->report()) {
+        try {
+            report->printTo(*ppViewer1);
+        } catch (...) {
+            // A report that failed before its first page leaves nothing to read: the window
+            // goes, and the error is told over the window that asked for it.
+            if (ppViewer1->generatedPageCount() == 0)
+                QTimer::singleShot(0, this, [this] { reject(); });
+            throw;
+        }
+    }
     Executed = true;
 }
 

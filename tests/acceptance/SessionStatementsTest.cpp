@@ -112,9 +112,12 @@ TEST_F(SessionStatementsTest, ClauseListStoresNumbersDatesAndTextsUnderTheSessio
 TEST_F(SessionStatementsTest, ClauseListRefusesTextThatIsNotANumber)
 {
     erp.execute(corpus("set_nls"));
+    // The server sends a write to the session's own table with the next statement that needs
+    // an answer: the error comes by then.
     try {
         erp.execute(corpus("clause_list_insert_number"),
                     {Bind::number("CHAVE", 2), Bind::text("DADOS", "12a")});
+        erp.select(QStringLiteral("select 1 from dual"));
         FAIL() << "a text that is no number was stored";
     } catch (const platform::db::oracle::OracleError &error) {
         EXPECT_EQ(error.code(), 1722);

@@ -349,11 +349,15 @@ TEST_F(OracleTypes, TextInsertedIntoNumberAndDateColumnsConvertsUnderTheSessions
         { { "CHAVE", Value::fromNumber(3) }, { "DADOS", Value::fromText("29/02/2024") } });
     EXPECT_EQ(rows(*session, "select chave, numero, data from talmo.clausula_in order by chave"),
               "1|12.5|2024-01-15 00:00:00;2|7.25|NULL;3|NULL|2024-02-29 00:00:00");
+    // A write to the session's own table may travel with the next statement (the server
+    // sends it so): its error comes by then, its own, and it alone is undone.
     EXPECT_EQ(errorCode([&] {
                   session->execute("insert into talmo.clausula_in (chave, numero) "
                                    "values (4, 'abc')");
+                  rows(*session, "select 1 from dual");
               }),
               1722);
+    EXPECT_EQ(rows(*session, "select count(*) from talmo.clausula_in"), "3");
 }
 
 TEST_F(OracleTypes, TextBoundWhereANumberGoesIsReadAsALiteralIs)

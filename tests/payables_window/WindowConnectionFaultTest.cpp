@@ -98,7 +98,7 @@ TEST_F(WindowOnALostConnection, SaysSoAndTheNextVisualizaShowsTheReport)
             QStringLiteral("A conexão com o servidor do banco de dados foi perdida")))
             << errors.texts().front().toStdString();
         EXPECT_TRUE(erro->sMensagemTecnica.contains(QStringLiteral("ORA-03113")));
-        EXPECT_EQ(preview.shown(), 0);
+        EXPECT_EQ(preview.pageCount(), 0);
     }
     ErrorWindowWatcher errors;
     screentest::PreviewWatcher preview;

@@ -8,6 +8,7 @@
 #include "erpdb/postgres/PgConnection.h"
 #include "support/server/FreezableProxy.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -85,6 +86,10 @@ protected:
         if (!adminUri())
             GTEST_SKIP() << "TALMO_TEST_PG_URI is not set: the server's tests do not run";
         setenv("TALMO_ROLE_PASSWORD", RolePassword, 0);
+        // The server runs as its own user, which must reach the folder.
+        QFile::setPermissions(m_dir.path(),
+                              QFile::permissions(m_dir.path()) | QFile::ReadOther | QFile::ExeOther
+                                  | QFile::ReadGroup | QFile::ExeGroup);
         m_admin = cluster("start");
         erpdb::postgres::createServerDatabase(m_admin);
         erpdb::postgres::PgConnection(m_admin).execute(

@@ -140,6 +140,22 @@ TEST_F(ServerSession, PerSessionTablesBelongToTheirSession)
     EXPECT_EQ(rows(*other, "select numero from talmo.clausula_in"), "20");
 }
 
+// Writes nobody waits for cost no round trip of their own: they travel with the next statement
+// that needs an answer. One that fails is told then, undone alone, and nothing after it runs,
+// as if it had failed at once.
+TEST_F(ServerSession, WritesToTheSessionsOwnTablesTravelWithTheNextStatement)
+{
+    const auto session = open();
+    const platform::db::engine::Traffic before = session->traffic();
+    session->execute("insert into talmo.clausula_in (chave, numero) values (1, 10)");
+    session->execute("insert into talmo.clausula_in (chave, numero) values (1, 'abc')");
+    session->execute("insert into talmo.clausula_in (chave, numero) values (1, 30)");
+    EXPECT_EQ(session->traffic().roundTrips, before.roundTrips);
+    EXPECT_EQ(errorOf([&] { rows(*session, "select count(*) from talmo.clausula_in"); }).code,
+              1722);
+    EXPECT_EQ(rows(*session, "select numero from talmo.clausula_in"), "10");
+}
+
 TEST_F(ServerSession, UserIsTheLoginEvenAfterTheRoleIsTaken)
 {
     const auto session = open();

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/oracle/OracleError.h"
 
 namespace data {
 
@@ -68,6 +69,11 @@ std::unique_ptr<QImage> LogotipoEmpresa()
         if (!image->loadFromData(query.fieldByName(QStringLiteral("LOGOTIPO")).asBytes(), "BMP"))
             return nullptr;
         return image;
+    } catch (const platform::db::oracle::OracleError &error) {
+        // A lost connection is no missing logo: the report it would head cannot run either.
+        if (platform::db::oracle::OracleError::isConnectionLoss(error.code()))
+            throw;
+        return nullptr;
     } catch (const std::exception &) {
         return nullptr; // a heading without a logo is better than no report
     }

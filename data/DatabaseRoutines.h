@@ -11,7 +11,7 @@
 
 // The small questions every window puts to the database. Each routine runs one statement on
 // the alias Data_Base through a query of its own and keeps nothing between calls; database
-// errors reach the caller unchanged (except in LogotipoEmpresa, which never fails).
+// errors reach the caller unchanged (in LogotipoEmpresa, a lost connection's only).
 namespace data {
 
 // The company's corporate name with a to z raised; "<Todas>" for 0 or less, without asking
@@ -19,7 +19,7 @@ namespace data {
 QString NomeEmpresa(double codigoEmpresa);
 
 // The current company's logo (a BMP stored in the database), or none when there is no row,
-// no logo, a logo that is no valid bitmap, or any error on the way.
+// no logo, a logo that is no valid bitmap, or any error on the way but a lost connection.
 std::unique_ptr<QImage> LogotipoEmpresa();
 
 // The session's database user, as the database spells it.

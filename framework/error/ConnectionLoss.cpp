@@ -39,17 +39,13 @@ const std::array<QString, 3> Unreachable {
 
 std::optional<QString> connectionLossMessage(const QString &error)
 {
-    switch (platform::db::oracle::OracleError::codeOf(error.toStdString())) {
-    case 3113: // end-of-file on communication channel
-    case 3114: // not connected
-    case 3135: // connection lost contact
+    using platform::db::oracle::OracleError;
+    const int code = OracleError::codeOf(error.toStdString());
+    if (OracleError::isConnectionLoss(code))
         return inInterfaceLanguage(Lost);
-    case 12170: // connect timeout
-    case 12541: // no listener
+    if (code == 12170 || code == 12541) // connect timeout, no listener
         return inInterfaceLanguage(Unreachable);
-    default:
-        return std::nullopt;
-    }
+    return std::nullopt;
 }
 
 } // namespace framework

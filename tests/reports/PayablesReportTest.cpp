@@ -368,8 +368,8 @@ TEST_F(PayablesReportTest, IndexQuotesListTheRowsIndexesQuotedOnTheReferenceDate
     EXPECT_NEAR(last.findByName(QStringLiteral("ppLabel34"))->box.top()
                     - last.findByName(QStringLiteral("ppLabel33"))->box.top(),
                 7.41 - 2.12, 0.01);
-    // Each row's index went to the clause list in both passes.
-    EXPECT_EQ(cell(QStringLiteral("select count(*) from talmo.clausula_in where chave = 1")), "14");
+    // The rows' indexes went to the clause list once each, not once a row in each pass.
+    EXPECT_EQ(cell(QStringLiteral("select count(*) from talmo.clausula_in where chave = 1")), "3");
 }
 
 // Where a run's text stands across the page: its measured width placed by its alignment.
@@ -447,7 +447,7 @@ TEST_F(PayablesReportTest, IndexCodesAreRecordedAlsoWhenDetailLinesAreHidden)
 {
     filter.exibirTitulos = false;
     print();
-    EXPECT_EQ(cell(QStringLiteral("select count(*) from talmo.clausula_in where chave = 1")), "14");
+    EXPECT_EQ(cell(QStringLiteral("select count(*) from talmo.clausula_in where chave = 1")), "3");
     EXPECT_EQ(cell(QStringLiteral("select count(distinct numero) from talmo.clausula_in "
                                   "where chave = 1")),
               "3");

@@ -21,7 +21,6 @@
 #include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
 #include <QElapsedTimer>
 #include <QLocale>
@@ -151,7 +150,8 @@ void printTraffic(const char *action, const platform::db::engine::Traffic &traff
                 (unsigned long long)traffic.roundTrips);
 }
 
-// What each of a clerk's actions sends the database, as a table (TALMO_BENCH_ACTIONS=1).
+// What each of a clerk's actions on the filter screen sends the database, as a table
+// (TALMO_BENCH_ACTIONS=1); "&Visualiza" is the benchmark's own counters.
 void printClerkActions()
 {
     Screen &screen = *g_screen;
@@ -180,12 +180,6 @@ void printClerkActions()
     printTraffic("F3 in a code field (its lookup shown)", shown);
     printTraffic("a search in the lookup", searched);
     costObject->clear();
-
-    platform::db::engine::Traffic printed;
-    before = screen.session->traffic();
-    whenShown<QDialog>([&](QDialog *dialog) { dialog->accept(); });
-    QTest::mouseClick(screen.window->B_Imprime, Qt::LeftButton);
-    printTraffic("\"&Imprime\" (the year, to the print dialog's PDF file)", screen.since(before));
     std::fflush(stdout);
 }
 

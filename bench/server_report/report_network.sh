@@ -89,10 +89,12 @@ done
 
 lone_pages=$(preview "$loopback" | awk '{ print $3 }')
 start=$(date +%s.%N)
+pids=()
 for i in $(seq "$clients"); do
   preview "$loopback" >"$work/client$i.txt" &
+  pids+=($!)
 done
-wait
+wait "${pids[@]}"
 together=$(echo "scale=1; ($(date +%s.%N) - $start) / 1" | bc)
 same=0
 for i in $(seq "$clients"); do

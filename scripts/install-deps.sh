@@ -2,12 +2,13 @@
 # Installs the Debian packages the build, the tests and the benchmarks need (zlib1g-dev:
 # libxlsxwriter links zlib, and its -dev package does not bring the headers and link name;
 # postgresql: the server tests run a private cluster, scripts/pg-cluster.sh; fonts-dejavu-core:
-# the windows' face, which the package depends on and the layout tests measure).
+# the windows' face, which the package depends on and the layout tests measure; ccache: the
+# build folders of one machine share their compiled objects, CMakeLists.txt picks it up).
 # Runs as root (CI, a fresh machine) or through sudo when available.
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-translations-l10n libsqlite3-dev libxlsxwriter-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   postgresql libpq-dev

@@ -21,8 +21,8 @@
 #include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
@@ -118,9 +118,7 @@ struct Screen
 
     platform::db::engine::Traffic since(const platform::db::engine::Traffic &before) const
     {
-        const platform::db::engine::Traffic now = session->traffic();
-        return { now.statements - before.statements, now.roundTrips - before.roundTrips,
-                 now.fetches - before.fetches };
+        return session->traffic() - before;
     }
 
     platform::db::engine::Traffic opening; // what creating and showing the screen sent
@@ -195,12 +193,12 @@ void BM_VisualizaToFirstPage(benchmark::State &state)
             state.SkipWithError("the preview painted no page");
             return;
         }
-        const platform::db::engine::Traffic after = g_screen->session->traffic();
+        const platform::db::engine::Traffic sent = g_screen->since(before);
         state.SetIterationTime(watch.seconds());
         state.counters["pages"] = watch.pageCount();
         state.counters["counted_s"] = watch.countedSeconds();
-        state.counters["statements"] = double(after.statements - before.statements);
-        state.counters["round_trips"] = double(after.roundTrips - before.roundTrips);
+        state.counters["statements"] = double(sent.statements);
+        state.counters["round_trips"] = double(sent.roundTrips);
     }
 }
 // TALMO_BENCH_ITERATIONS runs (5 by default).

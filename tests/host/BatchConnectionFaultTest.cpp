@@ -80,16 +80,11 @@ TEST(BatchOnAFrozenNetwork, EndsWithOneLineAndNoFile)
     ASSERT_EQ(talmo({ "db", "init", "--db", database.uri(), "--demo", "--titles", "4000" }).status,
               0);
     server_test::ensureLogin("TALMO");
-    const std::string &uri = database.uri();
-    const std::size_t colon = uri.rfind(':');
-    server_test::FreezableProxy proxy(
-        std::stoi(uri.substr(colon + 1, uri.find('/', colon) - colon - 1)));
+    server_test::FreezableProxy proxy(database.uri());
     proxy.freezeAfter(200000);
     QTemporaryDir dir;
     const std::string pdf = dir.filePath(QStringLiteral("year.pdf")).toStdString();
-    const host_tests::Outcome outcome = report(
-        uri.substr(0, colon + 1) + std::to_string(proxy.port()) + uri.substr(uri.find('/', colon)),
-        pdf);
+    const host_tests::Outcome outcome = report(proxy.uri(), pdf);
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.err.find("ORA-03113"), std::string::npos) << outcome.err;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));

@@ -104,8 +104,7 @@ protected:
         std::fclose(out);
         std::fclose(err);
         EXPECT_EQ(status, 0);
-        return { after.statements - before.statements, after.roundTrips - before.roundTrips,
-                 after.fetches - before.fetches };
+        return after - before;
     }
 
     DemoDatabases *databases = nullptr;

@@ -19,18 +19,6 @@ namespace {
 
 using platform::db::engine::Session;
 
-int portOf(const std::string &uri)
-{
-    const std::size_t colon = uri.rfind(':');
-    return std::stoi(uri.substr(colon + 1, uri.find('/', colon) - colon - 1));
-}
-
-std::string throughPort(const std::string &uri, int port)
-{
-    const std::size_t colon = uri.rfind(':');
-    return uri.substr(0, colon + 1) + std::to_string(port) + uri.substr(uri.find('/', colon));
-}
-
 // A fault of the network between the session and the server, and how it ends.
 struct NetworkFault
 {
@@ -58,8 +46,8 @@ protected:
 
 TEST_P(ConnectionFault, SaysSoAndTheNextStatementReconnects)
 {
-    FreezableProxy proxy(portOf(m_database->uri()));
-    const auto session = openAt(throughPort(m_database->uri(), proxy.port()));
+    FreezableProxy proxy(m_database->uri());
+    const auto session = openAt(proxy.uri());
     EXPECT_EQ(rows(*session, "select 1 from dual"), "1");
     GetParam().fault(proxy);
     EXPECT_EQ(errorOf([&] { rows(*session, "select 1 from dual"); }).code, 3113);

@@ -52,6 +52,18 @@ struct Traffic
     std::uint64_t statements = 0;
     std::uint64_t roundTrips = 0;
     std::uint64_t fetches = 0; // the statements that fetched a batch of rows
+
+    // What was sent between an earlier count and this one.
+    Traffic operator-(const Traffic &earlier) const
+    {
+        return { statements - earlier.statements, roundTrips - earlier.roundTrips,
+                 fetches - earlier.fetches };
+    }
+    Traffic operator+(const Traffic &more) const
+    {
+        return { statements + more.statements, roundTrips + more.roundTrips,
+                 fetches + more.fetches };
+    }
 };
 
 // One Oracle session, on whichever engine answers it: the embedded one over a database file

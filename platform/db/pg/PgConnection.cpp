@@ -105,7 +105,6 @@ PgConnection::~PgConnection()
 void PgConnection::connectionLost()
 {
     m_connected = false;
-    m_lossReported = true;
     m_deferred.clear();
     m_sentAhead = 0;
 }
@@ -117,14 +116,12 @@ void PgConnection::fail(const pg_result *result)
     throw PgErrors::fromResult(result, m_connection);
 }
 
+// The statement that met the loss said ORA-03113; whatever comes after it on this connection
+// is not connected.
 void PgConnection::ensureConnected()
 {
-    if (!m_connected) {
-        if (m_lossReported)
-            throw PgErrors::notConnected();
-        m_lossReported = true;
-        throw oracle::OracleError(3113, "end-of-file on communication channel");
-    }
+    if (!m_connected)
+        throw PgErrors::notConnected();
 }
 
 void PgConnection::send(const std::vector<Command> &batch)
@@ -244,8 +241,8 @@ std::vector<PgResult> PgConnection::readUntilSync()
     throw PgErrors::fromResult(last, m_connection);
 }
 
-// The answers to what was sent without waiting (a cursor's CLOSE, the COMMIT after it): read
-// before anything sent after them, since answers come in order. The first error among them.
+// The answers to what was sent without waiting (a cursor's CLOSE): read before anything sent
+// after them, since answers come in order. The first error among them.
 std::optional<oracle::OracleError> PgConnection::readSentAhead()
 {
     std::optional<oracle::OracleError> failure;
@@ -373,34 +370,20 @@ void PgConnection::runScript(const std::string &sql)
         fail(result.get());
 }
 
-// A block that begins outside a transaction opens one and ends it; inside one, a savepoint
-// keeps it atomic. Writes that wait to travel go first: they are not the block's.
+// A block runs in a transaction of its own (blocks hold DML and calls, never blocks). Writes
+// that wait to travel go first: they are not the block's.
 void PgConnection::beginBlock()
 {
     flush();
-    if (m_blocks++ == 0 && !m_inTransaction) {
-        control("BEGIN");
-        m_inTransaction = true;
-        m_blockBegan = true;
-        return;
-    }
-    control("SAVEPOINT talmo_block");
+    control("BEGIN");
+    m_inTransaction = true;
 }
 
 void PgConnection::endBlock(bool succeeded)
 {
-    --m_blocks;
-    if (!m_connected)
-        return;
-    if (m_blocks == 0 && m_blockBegan) {
-        m_blockBegan = false;
-        m_inTransaction = false;
+    m_inTransaction = false;
+    if (m_connected)
         control(succeeded ? "COMMIT" : "ROLLBACK");
-        return;
-    }
-    if (!succeeded)
-        control("ROLLBACK TO SAVEPOINT talmo_block");
-    control("RELEASE SAVEPOINT talmo_block");
 }
 
 PgConnection::Command PgConnection::fetchCommand(const std::string &name, int rows)

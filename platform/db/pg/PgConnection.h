@@ -117,10 +117,7 @@ private:
     pg_conn *m_connection = nullptr;
     std::string m_loginUser;
     bool m_connected = true;
-    bool m_lossReported = false;
     bool m_inTransaction = false; // a block's
-    int m_blocks = 0; // atomically() calls under way
-    bool m_blockBegan = false; // the outermost block began the transaction
     unsigned m_nextCursor = 0;
     std::vector<Command> m_deferred; // writes that travel with the next statement
     int m_sentAhead = 0; // pipeline syncs whose answers are still to be read

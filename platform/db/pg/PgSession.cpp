@@ -68,6 +68,8 @@ PgSession::PgSession(Login login, const engine::Server &server)
 
 void PgSession::connect()
 {
+    if (m_connection)
+        m_earlierTraffic = m_earlierTraffic + m_connection->traffic();
     m_connection = std::make_shared<PgConnection>(m_login.uri, m_login.user, m_login.password);
     m_connection->setWaitHook([this](std::chrono::milliseconds waited) {
         if (const WaitHandler &handler = waitHandler())
@@ -112,7 +114,7 @@ void PgSession::reconnect()
 // connection.
 void PgSession::keepState()
 {
-    const PgResult state = m_connection->run(PgSessionSetup::StateSql);
+    const PgResult state = m_connection->run(PgSessionSetup::stateSql());
     m_state.clear();
     for (int column = 0; column < PQnfields(state.get()); ++column)
         m_state.emplace_back(
@@ -131,7 +133,7 @@ void PgSession::configure()
 
 engine::Traffic PgSession::traffic() const
 {
-    return m_connection->traffic();
+    return m_earlierTraffic + m_connection->traffic();
 }
 
 void PgSession::setClockOffset(std::chrono::seconds offset)

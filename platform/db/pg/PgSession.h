@@ -66,6 +66,7 @@ private:
 
     Login m_login;
     std::shared_ptr<PgConnection> m_connection; // shared with the cursors it opens
+    engine::Traffic m_earlierTraffic; // of the connections lost before this one
     const engine::Server &m_server;
     std::string m_role; // taken with SET ROLE, with its password: taken again on reconnecting
     std::string m_rolePassword;

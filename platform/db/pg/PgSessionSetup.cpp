@@ -83,4 +83,12 @@ std::string PgSessionSetup::script(const oracle::Catalog &catalog)
     return sql;
 }
 
+std::string PgSessionSetup::stateSql()
+{
+    std::string columns;
+    for (const char *name : StateNames)
+        columns += (columns.empty() ? "" : ", ") + ("current_setting(" + literal(name) + ", true)");
+    return "SELECT " + columns;
+}
+
 } // namespace platform::db::pg

@@ -18,15 +18,12 @@ struct PgSessionSetup
     // True when the database holds the ERP's runtime schema.
     static constexpr const char *CheckSql = "SELECT to_regnamespace('talmo_ora') IS NOT NULL";
     // The session's package state and NLS settings, the settings the ERP's routines keep:
-    // read after every block that may change them, set again on a new connection.
-    static constexpr const char *StateSql
-        = "SELECT current_setting('talmo.empresa', true), current_setting('talmo.nls_decimal', "
-          "true), current_setting('talmo.nls_group', true), "
-          "current_setting('talmo.nls_date_format', true), "
-          "current_setting('talmo.clock_offset', true)";
+    // read after every block that may change them (stateSql), set again on a new connection.
     static constexpr const char *StateNames[]
         = { "talmo.empresa", "talmo.nls_decimal", "talmo.nls_group", "talmo.nls_date_format",
             "talmo.clock_offset" };
+    // One row with the value of each of StateNames, NULL when the session never set it.
+    static std::string stateSql();
     // Salt, iterations and digest of a role's password ($1: the role, upper case).
     static constexpr const char *RoleDigestSql
         = "SELECT salt, iterations, digest FROM talmo_sys.role_password WHERE role = $1";

@@ -48,9 +48,12 @@ bool pass(int from, int to, long limit, long &passed)
 
 } // namespace
 
-FreezableProxy::FreezableProxy(int targetPort)
-    : m_targetPort(targetPort)
+FreezableProxy::FreezableProxy(const std::string &serverUri)
 {
+    // postgresql://user@host:PORT/database...
+    const std::size_t colon = serverUri.rfind(':');
+    const std::size_t path = serverUri.find('/', colon);
+    m_targetPort = std::stoi(serverUri.substr(colon + 1, path - colon - 1));
     m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address {};
     address.sin_family = AF_INET;
@@ -60,7 +63,8 @@ FreezableProxy::FreezableProxy(int targetPort)
         || ::listen(m_listener, 16) != 0
         || ::getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &size) != 0)
         throw std::runtime_error("the test proxy cannot listen");
-    m_port = ntohs(address.sin_port);
+    m_uri = serverUri.substr(0, colon + 1) + std::to_string(ntohs(address.sin_port))
+        + serverUri.substr(path);
     m_thread = std::thread([this] { run(); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 #include <thread>
 
 namespace server_test {
@@ -11,12 +12,14 @@ namespace server_test {
 class FreezableProxy
 {
 public:
-    explicit FreezableProxy(int targetPort);
+    // In front of the server a postgresql:// URI with a port names.
+    explicit FreezableProxy(const std::string &serverUri);
     ~FreezableProxy();
     FreezableProxy(const FreezableProxy &) = delete;
     FreezableProxy &operator=(const FreezableProxy &) = delete;
 
-    int port() const { return m_port; }
+    // The server's URI through the proxy.
+    const std::string &uri() const { return m_uri; }
     void freeze() { m_frozen = true; }
     // Freezes once the server has sent that many bytes, in the middle of what it sends.
     void freezeAfter(long bytes) { m_freezeAfter = bytes; }
@@ -28,7 +31,7 @@ private:
 
     int m_targetPort;
     int m_listener = -1;
-    int m_port = 0;
+    std::string m_uri;
     std::atomic<bool> m_frozen { false };
     std::atomic<bool> m_cut { false };
     std::atomic<long> m_freezeAfter { -1 };

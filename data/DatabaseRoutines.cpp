@@ -2,7 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
-#include "platform/db/oracle/OracleError.h"
+#include "platform/db/session/Errors.h"
 
 namespace data {
 
@@ -69,9 +69,9 @@ std::unique_ptr<QImage> LogotipoEmpresa()
         if (!image->loadFromData(query.fieldByName(QStringLiteral("LOGOTIPO")).asBytes(), "BMP"))
             return nullptr;
         return image;
-    } catch (const platform::db::oracle::OracleError &error) {
+    } catch (const platform::db::OracleError &error) {
         // A lost connection is no missing logo: the report it would head cannot run either.
-        if (platform::db::oracle::OracleError::isConnectionLoss(error.code()))
+        if (platform::db::ora::isConnectionLoss(error.code()))
             throw;
         return nullptr;
     } catch (const std::exception &) {

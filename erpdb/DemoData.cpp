@@ -2,7 +2,7 @@
 
 #include "erpdb/BitmapFile.h"
 #include "erpdb/DemoNames.h"
-#include "platform/db/engine/Calendar.h"
+#include "platform/db/values/Calendar.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,9 +10,9 @@
 
 namespace erpdb {
 
-using platform::db::engine::CivilDateTime;
-using platform::db::engine::DataType;
-using platform::db::engine::Value;
+using platform::db::values::CivilDateTime;
+using platform::db::values::DataType;
+using platform::db::values::Value;
 
 // Days count from 2025-01-01 (day 0, a Wednesday). Titles are issued on days 0 to 729
 // (2025 and 2026); payments, settlements and conversions happen up to day 729; index

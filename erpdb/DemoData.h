@@ -2,7 +2,7 @@
 
 #include "erpdb/DemoRandom.h"
 #include "erpdb/DemoSink.h"
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 #include <cstdint>
 #include <functional>
@@ -65,8 +65,8 @@ private:
     void payments(std::int64_t sequence, const std::vector<Payment> &payments);
     std::string titleNumber(const std::string &kind, int issue);
 
-    platform::db::engine::Value day(int day) const;
-    void write(const DemoTable &table, std::initializer_list<platform::db::engine::Value> row);
+    platform::db::values::Value day(int day) const;
+    void write(const DemoTable &table, std::initializer_list<platform::db::values::Value> row);
 
     DemoSink &m_sink;
     Options m_options;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 #include <span>
 #include <string>
@@ -23,7 +23,7 @@ class DemoSink
 public:
     virtual ~DemoSink() = default;
     // One row of the table, a value per column in the table's order.
-    virtual void write(const DemoTable &table, std::span<const platform::db::engine::Value> row)
+    virtual void write(const DemoTable &table, std::span<const platform::db::values::Value> row)
         = 0;
 };
 

@@ -1,10 +1,10 @@
 #include "erpdb/RolePassword.h"
 
-#include "erpdb/RoutineStatements.h"
+#include "erpdb/sqlite/RoutineStatements.h"
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
-#include "platform/db/engine/SqliteErrors.h"
-#include "platform/db/engine/Statement.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteStatement.h"
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
@@ -17,8 +17,8 @@
 
 namespace erpdb {
 
-using platform::db::engine::Statement;
-using platform::db::engine::Value;
+using platform::db::sqlite::SqliteStatement;
+using platform::db::values::Value;
 
 namespace {
 
@@ -60,8 +60,8 @@ QByteArray blobOf(sqlite3_value *value)
 
 bool tableExists(sqlite3 *db)
 {
-    Statement query(RoutineStatements::of(db),
-                    "SELECT 1 FROM sqlite_master WHERE name = 'TALMO_SYS.ROLE_PASSWORD'");
+    SqliteStatement query(RoutineStatements::of(db),
+                          "SELECT 1 FROM sqlite_master WHERE name = 'TALMO_SYS.ROLE_PASSWORD'");
     return query.step();
 }
 
@@ -105,10 +105,10 @@ void RolePassword::store(sqlite3 *db, const std::string &role, const std::string
                          int iterations)
 {
     const RoleDigest record = digestOf(password, iterations);
-    platform::db::engine::checkSqlite(db, sqlite3_exec(db, CreateTable, nullptr, nullptr, nullptr));
-    Statement insert(RoutineStatements::of(db),
-                     "INSERT OR REPLACE INTO \"TALMO_SYS.ROLE_PASSWORD\" "
-                     "(ROLE, SALT, ITERATIONS, DIGEST) VALUES (?1, ?2, ?3, ?4)");
+    platform::db::sqlite::checkSqlite(db, sqlite3_exec(db, CreateTable, nullptr, nullptr, nullptr));
+    SqliteStatement insert(RoutineStatements::of(db),
+                           "INSERT OR REPLACE INTO \"TALMO_SYS.ROLE_PASSWORD\" "
+                           "(ROLE, SALT, ITERATIONS, DIGEST) VALUES (?1, ?2, ?3, ?4)");
     insert.bind(1, Value::fromText(upper(role)));
     insert.bind(2, blobValue(record.salt));
     insert.bind(3, Value::fromNumber(record.iterations));
@@ -120,9 +120,9 @@ bool RolePassword::check(sqlite3 *db, const std::string &role, const std::string
 {
     if (!tableExists(db))
         return false;
-    Statement query(RoutineStatements::of(db),
-                    "SELECT SALT, ITERATIONS, DIGEST FROM \"TALMO_SYS.ROLE_PASSWORD\" "
-                    "WHERE ROLE = ?1");
+    SqliteStatement query(RoutineStatements::of(db),
+                          "SELECT SALT, ITERATIONS, DIGEST FROM \"TALMO_SYS.ROLE_PASSWORD\" "
+                          "WHERE ROLE = ?1");
     query.bind(1, Value::fromText(upper(role)));
     if (!query.step())
         return false;

@@ -4,11 +4,11 @@
 // numbers and dates. Every input must come back as a value or an OracleError, never as a
 // crash, a hang, another exception or undefined behaviour; and what is printed must read back.
 #include "platform/db/Variant.h"
-#include "platform/db/engine/DateFormatModel.h"
-#include "platform/db/engine/Decimal.h"
-#include "platform/db/engine/NumberFormatModel.h"
-#include "platform/db/engine/Value.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/DateFormatModel.h"
+#include "platform/db/values/Decimal.h"
+#include "platform/db/values/NumberFormatModel.h"
+#include "platform/db/values/Value.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-using namespace platform::db::engine;
+using namespace platform::db::values;
 using platform::db::oracle::OracleError;
 
 namespace {

@@ -1,11 +1,12 @@
 #include "host/DbInitCommand.h"
 
-#include "erpdb/CreateDatabase.h"
 #include "erpdb/postgres/CreateServerDatabase.h"
+#include "erpdb/sqlite/CreateDatabase.h"
 #include "host/CommandLine.h"
-#include "platform/core/TerminalProgress.h"
 #include "platform/core/Settings.h"
-#include "platform/db/engine/Session.h"
+#include "platform/core/TerminalProgress.h"
+#include "platform/db/OpenSession.h"
+#include "platform/db/session/Session.h"
 
 #include <limits>
 
@@ -29,7 +30,7 @@ int DbInitCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
         setup.progress
             = [&](std::int64_t done, std::int64_t total) { progress.update(done, total); };
     }
-    const bool server = platform::db::engine::Session::isServerLocation(path);
+    const bool server = platform::db::isServerLocation(path);
     const erpdb::CreatedDatabase created = server ? erpdb::postgres::createServerDatabase(path, setup)
                                                   : erpdb::createDatabase(path, setup);
     progress.finish();

@@ -3,7 +3,8 @@
 #include "erpdb/postgres/CreateServerDatabase.h"
 #include "host/CommandLine.h"
 #include "platform/core/Error.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/OpenSession.h"
+#include "platform/db/session/Session.h"
 
 #include <cerrno>
 #include <cstring>
@@ -74,7 +75,7 @@ int DbUserAddCommand::run(const std::vector<std::string> &arguments, CommandIo &
 {
     const CommandLine line("talmo db user add", arguments, { { "db" }, { "password-file" } }, 1);
     const std::string uri = line.required("db", "URI");
-    if (!platform::db::engine::Session::isServerLocation(uri))
+    if (!platform::db::isServerLocation(uri))
         line.fail("--db must be a postgresql:// URI: users of a database file are not logins");
     if (line.positional().size() != 1)
         line.fail("give the user's NAME");

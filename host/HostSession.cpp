@@ -1,17 +1,18 @@
 #include "host/HostSession.h"
 
-#include "erpdb/ErpServer.h"
 #include "erpdb/RolePassword.h"
+#include "erpdb/sqlite/ErpServer.h"
 #include "platform/core/Error.h"
 #include "platform/core/Settings.h"
-#include "platform/db/oracle/OracleError.h"
+#include "platform/db/OpenSession.h"
+#include "platform/db/session/Errors.h"
 
 #include <filesystem>
 
 namespace host {
 
-using platform::db::engine::Session;
-using platform::db::engine::Value;
+using platform::db::session::Session;
+using platform::db::values::Value;
 
 namespace {
 
@@ -31,15 +32,15 @@ void takeRole(Session &session)
 }
 
 // What is wrong with a database file the engine could not open, and how to make one.
-platform::db::oracle::OracleError unusableFile(const platform::db::oracle::OracleError &error,
-                                               const std::string &path)
+platform::db::OracleError unusableFile(const platform::db::OracleError &error,
+                                       const std::string &path)
 {
     std::error_code ignored;
     const char *problem = !std::filesystem::exists(path, ignored) ? "does not exist"
         : std::filesystem::is_directory(path, ignored) ? "is a folder, not a database file"
                                                        : "is not an ERP database";
     const std::string message = error.what();
-    return platform::db::oracle::OracleError(
+    return platform::db::OracleError(
         error.code(),
         message.substr(message.find(':') + 2) + ": " + path + " " + problem
             + "; create an ERP database with: talmo db init --db " + path + " --demo");
@@ -48,9 +49,10 @@ platform::db::oracle::OracleError unusableFile(const platform::db::oracle::Oracl
 std::unique_ptr<Session> openSession(const std::string &location, const std::string &user)
 {
     try {
-        return Session::open(location, user, erpdb::server());
-    } catch (const platform::db::oracle::OracleError &error) {
-        if (error.code() != 12154 || Session::isServerLocation(location))
+        return platform::db::openSession(location, user, erpdb::server());
+    } catch (const platform::db::OracleError &error) {
+        if (error.code() != platform::db::ora::CouldNotResolveIdentifier
+            || platform::db::isServerLocation(location))
             throw;
         throw unusableFile(error, location);
     }
@@ -62,7 +64,7 @@ std::unique_ptr<Session> HostSession::open(const std::string &location, const st
                                            int company)
 {
     std::unique_ptr<Session> session = openSession(location, user);
-    if (Session::isServerLocation(location))
+    if (platform::db::isServerLocation(location))
         takeRole(*session);
     session->execute("BEGIN TALMO.SET_NLS_PARAMETERS; END;");
     session->execute("BEGIN TALMO.PKG_TALMO.SET_EMPRESA(:empresa); END;",

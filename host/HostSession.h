@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ class HostSession
 public:
     static constexpr const char *DefaultUser = "TALMO";
 
-    static std::unique_ptr<platform::db::engine::Session>
+    static std::unique_ptr<platform::db::session::Session>
     open(const std::string &location, const std::string &user, int company);
 };
 

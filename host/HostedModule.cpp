@@ -9,7 +9,7 @@ namespace host {
 
 namespace {
 
-std::unique_ptr<platform::db::engine::Session> openSession(const HostedModule::Options &options)
+std::unique_ptr<platform::db::session::Session> openSession(const HostedModule::Options &options)
 {
     auto session = HostSession::open(options.database, options.user, options.company);
     writeSessionRows(*session, options.language, options.company);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/ModuleLibrary.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 
 #include <memory>
 #include <string>
@@ -29,10 +29,10 @@ public:
     HostedModule &operator=(const HostedModule &) = delete;
 
     ModuleLibrary &library() { return m_library; }
-    platform::db::engine::Session &session() { return *m_session; }
+    platform::db::session::Session &session() { return *m_session; }
 
 private:
-    std::unique_ptr<platform::db::engine::Session> m_session;
+    std::unique_ptr<platform::db::session::Session> m_session;
     ModuleLibrary m_library;
 };
 

@@ -1,6 +1,6 @@
 #include "host/MainJobCommand.h"
 
-#include "erpdb/CreateDatabase.h"
+#include "erpdb/sqlite/CreateDatabase.h"
 #include "host/CommandLine.h"
 #include "host/HostApplication.h"
 #include "host/HostSession.h"
@@ -9,7 +9,8 @@
 #include "host/SessionRows.h"
 #include "host/StartFailureBox.h"
 #include "platform/core/TerminalProgress.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/OpenSession.h"
+#include "platform/db/session/Session.h"
 
 #include <QDate>
 
@@ -48,8 +49,8 @@ int writeReportWithoutDisplay(const std::string &path, const std::string &user, 
     if (status == 0)
         io.err << "talmo: no display to show the report window on; wrote the report of " << year
                << " for company " << company << " to " << pdf
-               << " (other filters: talmo report --db "
-               << platform::db::engine::Session::displayLocation(path) << " --help)\n";
+               << " (other filters: talmo report --db " << platform::db::displayLocation(path)
+               << " --help)\n";
     return status;
 }
 

@@ -1,12 +1,12 @@
 #include "host/SessionRows.h"
 
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 
 namespace host {
 
-using platform::db::engine::Value;
+using platform::db::values::Value;
 
-void writeSessionRows(platform::db::engine::Session &session, int language, int company)
+void writeSessionRows(platform::db::session::Session &session, int language, int company)
 {
     const char *insert = "insert into talmo.talmo_session (name, c_value, n_value) "
                          "values (:name, :value, :position)";

@@ -2,8 +2,8 @@
 
 #include "erpdb/SqlScript.h"
 #include "host/CommandLine.h"
-#include "host/CsvWriter.h"
 #include "host/HostSession.h"
+#include "host/ValueCsv.h"
 #include "platform/core/Error.h"
 
 #include <cerrno>
@@ -13,7 +13,7 @@
 
 namespace host {
 
-using platform::db::engine::Cursor;
+using platform::db::session::Cursor;
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string readScript(const std::vector<std::string> &positional, std::istream 
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-void writeResult(Cursor &cursor, CsvWriter &csv)
+void writeResult(Cursor &cursor, ValueCsv &csv)
 {
     std::vector<std::string> fields;
     for (const auto &column : cursor.columns())
@@ -35,7 +35,7 @@ void writeResult(Cursor &cursor, CsvWriter &csv)
     csv.writeRow(fields);
     while (cursor.next()) {
         for (std::size_t i = 0; i < fields.size(); ++i)
-            fields[i] = CsvWriter::text(cursor.value(int(i)));
+            fields[i] = ValueCsv::text(cursor.value(int(i)));
         csv.writeRow(fields);
     }
 }
@@ -52,7 +52,7 @@ int SqlCommand::run(const std::vector<std::string> &arguments, CommandIo &io)
     const std::string script = readScript(line.positional(), io.in);
 
     const auto session = HostSession::open(path, user, Company);
-    CsvWriter csv(io.out);
+    ValueCsv csv(io.out);
     bool firstResult = true;
     for (const erpdb::ScriptStatement &statement : erpdb::scriptStatements(script)) {
         try {

@@ -1,19 +1,19 @@
-#include "host/CsvWriter.h"
+#include "host/ValueCsv.h"
 
 #include "platform/db/CsvWriter.h"
 #include "platform/db/Variant.h"
 
 namespace host {
 
-using platform::db::engine::DataType;
-using platform::db::engine::Value;
+using platform::db::values::DataType;
+using platform::db::values::Value;
 
-CsvWriter::CsvWriter(std::ostream &out)
+ValueCsv::ValueCsv(std::ostream &out)
     : m_out(out)
 {
 }
 
-void CsvWriter::writeRow(const std::vector<std::string> &fields)
+void ValueCsv::writeRow(const std::vector<std::string> &fields)
 {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i)
@@ -23,12 +23,12 @@ void CsvWriter::writeRow(const std::vector<std::string> &fields)
     m_out << '\n';
 }
 
-std::string CsvWriter::quoted(const std::string &field)
+std::string ValueCsv::quoted(const std::string &field)
 {
     return platform::db::CsvWriter::quoted(QString::fromStdString(field)).toStdString();
 }
 
-std::string CsvWriter::text(const Value &value)
+std::string ValueCsv::text(const Value &value)
 {
     if (value.isNull)
         return {};

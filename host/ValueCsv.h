@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 #include <ostream>
 #include <string>
@@ -10,10 +10,10 @@ namespace host {
 
 // Rows as CSV (RFC 4180): a field holding a comma, a quote or a line break is quoted, with its
 // quotes doubled; every row ends with "\n".
-class CsvWriter
+class ValueCsv
 {
 public:
-    explicit CsvWriter(std::ostream &out);
+    explicit ValueCsv(std::ostream &out);
 
     void writeRow(const std::vector<std::string> &fields);
 
@@ -21,7 +21,7 @@ public:
     // A value as the command line prints it: NULL as nothing; numbers with '.', no grouping,
     // in their shortest exact form; dates YYYY-MM-DD, with HH:MM:SS when not midnight; blobs
     // in hexadecimal.
-    static std::string text(const platform::db::engine::Value &value);
+    static std::string text(const platform::db::values::Value &value);
 
 private:
     std::ostream &m_out;

@@ -8,7 +8,7 @@
 #include "lookup/TF_PesquisaGlobal5Report.h"
 #include "platform/core/Error.h"
 #include "platform/core/FormatSettings.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 #include "platform/i18n/Translator.h"
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/Window.h"
@@ -122,7 +122,7 @@ void Module::DBSync(void *handle)
         else // released by LibExit
             platform::ui::ModuleApplication::showDefault(QString::fromStdString(error.message()));
     });
-    auto *session = static_cast<platform::db::engine::Session *>(handle);
+    auto *session = static_cast<platform::db::session::Session *>(handle);
     platform::db::Database &database = dataModule().Database1;
     database.closeDataSets();
     database.setHandle(nullptr);

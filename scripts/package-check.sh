@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/package.sh), then installs it with apt on a fresh Debian 12
-# root (/work/shared/tools/fresh-machine-run, whose root gets only the package and the check
+# root (../shared/tools/fresh-machine-run beside the project, whose root gets only the package and the check
 # below) and runs it there: the batch report of a small demo database first, with nothing but
 # the package's own dependencies installed; then, with the check tools, the PDF's text, the
 # manual page, and the report window opened on Xvfb and photographed. The photograph lands
 # beside the package as window.png. Needs root (the fresh root is a chroot); not run in CI.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-fresh=${FRESH_MACHINE_RUN:-/work/shared/tools/fresh-machine-run}
+fresh=${FRESH_MACHINE_RUN:-$(pwd)/../shared/tools/fresh-machine-run}
 build_dir=${BUILD_DIR:-build-release}
 
 log=$(mktemp)

@@ -7,13 +7,13 @@
 //   the heap the report's year takes when a query keeps its rows (a preview) and when it
 //   keeps only the current one (a batch export).
 #include "data/DatabaseRoutines.h"
-#include "erpdb/ErpDatabase.h"
+#include "erpdb/sqlite/ErpDatabase.h"
 #include "platform/db/CsvWriter.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/Server.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 #include "platform/db/oracle/Translator.h"
+#include "platform/db/session/Server.h"
 #include "reports/payables_by_cost_object/ReportFilter.h"
 #include "reports/payables_by_cost_object/ReportQueryBinding.h"
 
@@ -36,25 +36,25 @@ QString reportQueryText()
     return QString::fromUtf8(file.readAll());
 }
 
-engine::Binds reportBinds()
+session::Binds reportBinds()
 {
-    auto number = [](double v) { return engine::Value::fromNumber(v); };
-    auto text = [](const char *v) { return engine::Value::fromText(v); };
-    auto date = [](const char *v) { return engine::Value::fromDate(v); };
-    return {{"empresa", number(0)},
-            {"EMPRESA_LOCAL", number(0)},
-            {"objeto_custo", number(0)},
-            {"empenho", number(0)},
-            {"especie", engine::Value::null(oracle::DataType::Varchar2)},
-            {"Indice", engine::Value::null(oracle::DataType::Varchar2)},
-            {"pendentes", text("S")},
-            {"liquidados", text("S")},
-            {"data_inicial", date("2026-01-01 00:00:00")},
-            {"data_final", date("2026-12-31 00:00:00")},
-            {"data_base", date("2026-12-31 00:00:00")},
-            {"tipo_data", text("V")},
-            {"codigo_fornecedor", number(0)},
-            {"usuario", text("TALMO")}};
+    auto number = [](double v) { return values::Value::fromNumber(v); };
+    auto text = [](const char *v) { return values::Value::fromText(v); };
+    auto date = [](const char *v) { return values::Value::fromDate(v); };
+    return { { "empresa", number(0) },
+             { "EMPRESA_LOCAL", number(0) },
+             { "objeto_custo", number(0) },
+             { "empenho", number(0) },
+             { "especie", values::Value::null(oracle::DataType::Varchar2) },
+             { "Indice", values::Value::null(oracle::DataType::Varchar2) },
+             { "pendentes", text("S") },
+             { "liquidados", text("S") },
+             { "data_inicial", date("2026-01-01 00:00:00") },
+             { "data_final", date("2026-12-31 00:00:00") },
+             { "data_base", date("2026-12-31 00:00:00") },
+             { "tipo_data", text("V") },
+             { "codigo_fornecedor", number(0) },
+             { "usuario", text("TALMO") } };
 }
 
 // The demo ERP database with 100,000 titles, and the alias Data_Base on a session of it.
@@ -67,13 +67,13 @@ struct BenchDatabase
         erpdb::DatabaseSetup setup;
         setup.demo = erpdb::DemoData::Options{100000, 1};
         erpdb::createDatabase(path, setup);
-        session = engine::EmbeddedSession::open(path, "TALMO", erpdb::server());
+        session = sqlite::SqliteSession::open(path, "TALMO", erpdb::server());
         database.setHandle(session.get());
     }
 
     QTemporaryDir dir;
     std::string path;
-    std::unique_ptr<engine::EmbeddedSession> session;
+    std::unique_ptr<sqlite::SqliteSession> session;
     Database database{QStringLiteral("Data_Base")};
 };
 
@@ -87,7 +87,7 @@ void BM_TranslateReportQueryCold(benchmark::State &state)
 {
     const std::string sql = reportQueryText().toStdString();
     oracle::BindTypes types;
-    for (const engine::Bind &bind : reportBinds())
+    for (const session::Bind &bind : reportBinds())
         types[QString::fromStdString(bind.name).toUpper().toStdString()] = bind.value.type;
     const oracle::Translator translator(erpdb::server().catalog());
     for (auto _ : state)
@@ -98,8 +98,8 @@ BENCHMARK(BM_TranslateReportQueryCold)->Unit(benchmark::kMicrosecond);
 void BM_TranslateReportQueryCached(benchmark::State &state)
 {
     const std::string sql = reportQueryText().toStdString();
-    const engine::Binds binds = reportBinds();
-    engine::EmbeddedSession &session = *benchDatabase().session;
+    const session::Binds binds = reportBinds();
+    sqlite::SqliteSession &session = *benchDatabase().session;
     for (auto _ : state)
         benchmark::DoNotOptimize(session.translate(sql, binds));
 }
@@ -221,7 +221,7 @@ BENCHMARK(BM_ReportYearCurrentRowOnly)->Unit(benchmark::kMillisecond)->Iteration
 // The same statement and binds stepped inside the engine, every value of every row read.
 void BM_ReportQueryYearBareEngine(benchmark::State &state)
 {
-    engine::EmbeddedSession &session = *benchDatabase().session;
+    sqlite::SqliteSession &session = *benchDatabase().session;
     const std::string sql = reportQueryText().toStdString();
     for (auto _ : state) {
         auto cursor = session.execute(sql, reportBinds());

@@ -1,13 +1,13 @@
 // The single-choice lookup on a supplier table of a million rows: how soon its first rows show
 // (the grid reads only what it shows) and how a search compares with the engine running the
 // same SELECT by itself.
-#include "erpdb/CreateDatabase.h"
-#include "erpdb/ErpServer.h"
+#include "erpdb/sqlite/CreateDatabase.h"
+#include "erpdb/sqlite/ErpServer.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ModuleApplication.h"
@@ -88,7 +88,7 @@ struct Setting
             qputenv("TALMO_ROLE_PASSWORD", "BENCH0ROLE0PASSWORD0000000000");
         const std::string path = dir.filePath(QStringLiteral("erp.db")).toStdString();
         erpdb::createDatabase(path);
-        session = platform::db::engine::EmbeddedSession::open(path, "TALMO", erpdb::server());
+        session = platform::db::sqlite::SqliteSession::open(path, "TALMO", erpdb::server());
         fillSuppliers(session->sqlite());
         database.setHandle(session.get());
         dialog = application.createForm<lookup::TF_PesquisaGlobal5>();
@@ -97,7 +97,7 @@ struct Setting
     ~Setting() { database.setHandle(nullptr); }
 
     QTemporaryDir dir;
-    std::unique_ptr<platform::db::engine::EmbeddedSession> session;
+    std::unique_ptr<platform::db::sqlite::SqliteSession> session;
     platform::db::Database database { QStringLiteral("Data_Base") };
     platform::ui::ModuleApplication application;
     lookup::TF_PesquisaGlobal5 *dialog = nullptr;

@@ -13,7 +13,7 @@
 #include "host/HostSession.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/db/Database.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/ModuleApplication.h"
@@ -91,7 +91,7 @@ private:
 
 struct Screen
 {
-    std::unique_ptr<platform::db::engine::Session> session;
+    std::unique_ptr<platform::db::session::Session> session;
     platform::db::Database database { QStringLiteral("Data_Base") };
     platform::ui::ModuleApplication app;
     reports::TF_RTituloPagarObjetoCusto *window = nullptr;
@@ -100,7 +100,7 @@ struct Screen
         : session(host::HostSession::open(location, host::HostSession::DefaultUser, 1))
     {
         database.setHandle(session.get());
-        const platform::db::engine::Traffic before = session->traffic();
+        const platform::db::session::Traffic before = session->traffic();
         app.createForm<data::TDataModule_Library>();
         auto *lookup = app.createForm<lookup::TF_PesquisaGlobal5>();
         window = app.createForm<reports::TF_RTituloPagarObjetoCusto>(*lookup);
@@ -116,12 +116,12 @@ struct Screen
     }
     ~Screen() { database.setHandle(nullptr); }
 
-    platform::db::engine::Traffic since(const platform::db::engine::Traffic &before) const
+    platform::db::session::Traffic since(const platform::db::session::Traffic &before) const
     {
         return session->traffic() - before;
     }
 
-    platform::db::engine::Traffic opening; // what creating and showing the screen sent
+    platform::db::session::Traffic opening; // what creating and showing the screen sent
 };
 
 std::unique_ptr<Screen> g_screen;
@@ -142,7 +142,7 @@ template<class Window> void whenShown(const std::function<void(Window *)> &actio
     poll->start();
 }
 
-void printTraffic(const char *action, const platform::db::engine::Traffic &traffic)
+void printTraffic(const char *action, const platform::db::session::Traffic &traffic)
 {
     std::printf("| %s | %llu | %llu |\n", action, (unsigned long long)traffic.statements,
                 (unsigned long long)traffic.roundTrips);
@@ -157,17 +157,17 @@ void printClerkActions()
     printTraffic("opening the filter screen", screen.opening);
 
     framework::TNumEdit *costObject = screen.window->NumEdit2;
-    platform::db::engine::Traffic before = screen.session->traffic();
+    platform::db::session::Traffic before = screen.session->traffic();
     costObject->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(costObject, QStringLiteral("31"));
     QTest::keyClick(costObject, Qt::Key_Tab);
     printTraffic("leaving a code field (its check)", screen.since(before));
 
-    platform::db::engine::Traffic shown, searched;
+    platform::db::session::Traffic shown, searched;
     before = screen.session->traffic();
     whenShown<lookup::TF_PesquisaGlobal5>([&](lookup::TF_PesquisaGlobal5 *lookup) {
         shown = screen.since(before);
-        const platform::db::engine::Traffic typed = screen.session->traffic();
+        const platform::db::session::Traffic typed = screen.session->traffic();
         lookup->Word_Search->setText(QStringLiteral("A"));
         QTest::mouseClick(lookup->B_Localiza, Qt::LeftButton);
         searched = screen.since(typed);
@@ -186,14 +186,14 @@ void BM_VisualizaToFirstPage(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer clock;
         FirstPaint watch(clock);
-        const platform::db::engine::Traffic before = g_screen->session->traffic();
+        const platform::db::session::Traffic before = g_screen->session->traffic();
         clock.start();
         QTest::mouseClick(g_screen->window->B_Visualiza, Qt::LeftButton);
         if (watch.seconds() < 0) {
             state.SkipWithError("the preview painted no page");
             return;
         }
-        const platform::db::engine::Traffic sent = g_screen->since(before);
+        const platform::db::session::Traffic sent = g_screen->since(before);
         state.SetIterationTime(watch.seconds());
         state.counters["pages"] = watch.pageCount();
         state.counters["counted_s"] = watch.countedSeconds();

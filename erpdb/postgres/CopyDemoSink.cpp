@@ -1,14 +1,14 @@
 #include "erpdb/postgres/CopyDemoSink.h"
 
-#include "erpdb/postgres/PgConnection.h"
 #include "erpdb/postgres/ServerSchemaSql.h"
-#include "platform/db/engine/Decimal.h"
+#include "platform/db/engines/postgres/PgConnection.h"
+#include "platform/db/values/Decimal.h"
 
 namespace erpdb::postgres {
 
-using platform::db::engine::DataType;
-using platform::db::engine::Decimal;
-using platform::db::engine::Value;
+using platform::db::values::DataType;
+using platform::db::values::Decimal;
+using platform::db::values::Value;
 
 namespace {
 

@@ -5,9 +5,13 @@
 #include <map>
 #include <string>
 
+namespace platform::db::postgres {
+class PgConnection;
+}
+
 namespace erpdb::postgres {
 
-class PgConnection;
+using platform::db::postgres::PgConnection;
 
 // Loads the demo data through COPY ... FROM STDIN: each table's rows gather in a text buffer
 // in COPY's text format (NULL as \N, dates 'YYYY-MM-DD HH:MM:SS', numbers as their exact
@@ -21,7 +25,7 @@ public:
 
     explicit CopyDemoSink(PgConnection &db, std::size_t chunkBytes = DefaultChunkBytes);
 
-    void write(const DemoTable &table, std::span<const platform::db::engine::Value> row) override;
+    void write(const DemoTable &table, std::span<const platform::db::values::Value> row) override;
     // Sends what is left; before it, some rows may not be on the server yet.
     void finish();
 

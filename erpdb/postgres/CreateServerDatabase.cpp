@@ -4,12 +4,12 @@
 #include "erpdb/RolePassword.h"
 #include "erpdb/Tables.h"
 #include "erpdb/postgres/CopyDemoSink.h"
-#include "erpdb/postgres/PgConnection.h"
 #include "erpdb/postgres/ServerSchemaSql.h"
 #include "erpdb/postgres/ServerSql.h"
 #include "platform/core/Error.h"
-
-#include <libpq-fe.h>
+#include "platform/db/engines/postgres/PgConnection.h"
+#include "platform/db/engines/postgres/PgLocation.h"
+#include "platform/db/oracle/OracleError.h"
 
 #include <cctype>
 
@@ -23,15 +23,18 @@ constexpr const char *RuntimeScripts[]
     = { "runtime_core", "runtime_text", "runtime_session", "runtime_numbers", "runtime_dates" };
 constexpr const char *RoutineScripts[] = { "routines", "views" };
 
-void refuseErpDatabase(PgConnection &db)
+using platform::db::postgres::PgLocation;
+using platform::db::postgres::TextResult;
+
+void refuseErpDatabase(PgConnection &db, const std::string &uri)
 {
-    const PgResult found
+    const TextResult found
         = db.query("SELECT string_agg(nspname, ', ' ORDER BY nspname) FROM pg_namespace "
                    "WHERE nspname IN ('talmo', 'talmo_fin', 'talmo_fis', 'talmo_ger', "
                    "'talmo_mat', 'talmo_ora', 'talmo_sys')");
     if (!found.isNull(0, 0))
-        throw platform::Error("The database (" + db.where() + ") already has the ERP's schemas ("
-                              + found.text(0, 0)
+        throw platform::Error("The database (" + PgLocation::shown(uri)
+                              + ") already has the ERP's schemas (" + found.text(0, 0)
                               + "): the ERP database is created only in an "
                                 "empty database");
 }
@@ -84,11 +87,24 @@ void createRuntimeLibrary(PgConnection &db)
         db.execute(serverSql(script));
 }
 
-CreatedDatabase createServerDatabase(const std::string &uri, const DatabaseSetup &setup)
+namespace {
+
+// The server's refusal, with the database it came from.
+template<typename Steps> auto onServer(const std::string &uri, Steps &&steps)
+{
+    try {
+        return steps();
+    } catch (const platform::db::oracle::OracleError &error) {
+        throw platform::Error("The database server refused to set up the ERP database ("
+                              + PgLocation::shown(uri) + "): " + error.what());
+    }
+}
+
+CreatedDatabase createOnServer(const std::string &uri, const DatabaseSetup &setup)
 {
     CreatedDatabase created;
     PgConnection db(uri);
-    refuseErpDatabase(db);
+    refuseErpDatabase(db, uri);
     const std::string rolePassword = setup.rolePassword.empty()
         ? RolePassword::configured(&created.rolePasswordGenerated)
         : setup.rolePassword;
@@ -118,20 +134,22 @@ CreatedDatabase createServerDatabase(const std::string &uri, const DatabaseSetup
     return created;
 }
 
+} // namespace
+
+CreatedDatabase createServerDatabase(const std::string &uri, const DatabaseSetup &setup)
+{
+    return onServer(uri, [&] { return createOnServer(uri, setup); });
+}
+
 void addServerUser(const std::string &uri, const std::string &name, const std::string &password)
 {
-    PgConnection db(uri);
-    const std::string role = upperCase(name);
-    // The server keeps a SCRAM verifier; computed here, so that the password itself never
-    // travels or lands in a server log.
-    char *verifier
-        = PQencryptPasswordConn(db.handle(), password.c_str(), role.c_str(), "scram-sha-256");
-    if (!verifier)
-        db.fail("Cannot prepare the password of user " + role);
-    const std::string verifierLiteral = db.literal(verifier);
-    PQfreemem(verifier);
-    db.execute("CREATE ROLE " + db.identifier(role) + " LOGIN NOINHERIT PASSWORD " + verifierLiteral
-               + " IN ROLE \"TALMO_USER\"");
+    onServer(uri, [&] {
+        PgConnection db(uri);
+        const std::string role = upperCase(name);
+        // The server keeps a SCRAM verifier, never the password itself.
+        db.execute("CREATE ROLE " + db.identifier(role) + " LOGIN NOINHERIT PASSWORD "
+                   + db.literal(db.passwordVerifier(role, password)) + " IN ROLE \"TALMO_USER\"");
+    });
 }
 
 } // namespace erpdb::postgres

@@ -7,7 +7,7 @@
 namespace erpdb::postgres {
 
 // The PostgreSQL text that creates the catalog's objects: names in lower case, unquoted
-// (TALMO_FIN.TITULO_PAGAR is talmo_fin.titulo_pagar); types by platform::db::pg::columnType.
+// (TALMO_FIN.TITULO_PAGAR is talmo_fin.titulo_pagar); types by platform::db::postgres::columnType.
 // Keys and indexes come separately, after the bulk load, which runs faster without them.
 std::string lowerCase(std::string name);
 std::string tableName(const std::string &schema, const std::string &table);

@@ -1,13 +1,12 @@
-#include "erpdb/CreateDatabase.h"
+#include "erpdb/sqlite/CreateDatabase.h"
 
-#include "erpdb/ErpServer.h"
 #include "erpdb/RolePassword.h"
-#include "erpdb/Schema.h"
-#include "erpdb/SqliteDemoSink.h"
-#include "erpdb/SqliteDemoSink.h"
+#include "erpdb/sqlite/ErpServer.h"
+#include "erpdb/sqlite/Schema.h"
+#include "erpdb/sqlite/SqliteDemoSink.h"
 #include "platform/core/Error.h"
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 
 #include <sqlite3.h>
 
@@ -15,14 +14,13 @@
 
 namespace erpdb {
 
-using platform::db::engine::EmbeddedSession;
+using platform::db::sqlite::SqliteSession;
 
 namespace {
 
 void execute(sqlite3 *db, const std::string &sql)
 {
-    platform::db::engine::checkSqlite(db,
-                                      sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr));
+    platform::db::sqlite::checkSqlite(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr));
 }
 
 // The value of a pragma, to put back after the bulk load.
@@ -33,7 +31,7 @@ std::string pragma(sqlite3 *db, const char *name)
         *static_cast<std::string *>(out) = values[0] ? values[0] : "";
         return 0;
     };
-    platform::db::engine::checkSqlite(
+    platform::db::sqlite::checkSqlite(
         db, sqlite3_exec(db, (std::string("PRAGMA ") + name).c_str(), keep, &value, nullptr));
     return value;
 }
@@ -91,8 +89,8 @@ CreatedDatabase createDatabase(const std::string &path, const DatabaseSetup &set
     if (!folder.empty() && !std::filesystem::is_directory(folder))
         throw platform::Error("The folder " + folder.string() + " does not exist");
     try {
-        const std::unique_ptr<EmbeddedSession> session
-            = EmbeddedSession::open(path, "TALMO", server(), EmbeddedSession::OpenMode::CreateIfMissing);
+        const std::unique_ptr<SqliteSession> session = SqliteSession::open(
+            path, "TALMO", server(), SqliteSession::OpenMode::CreateIfMissing);
         fill(session->sqlite(), setup, created);
     } catch (...) {
         removeFiles(path);

@@ -1,11 +1,11 @@
-#include "erpdb/Inconsistencies.h"
+#include "erpdb/sqlite/Inconsistencies.h"
 
-#include "erpdb/RoutineStatements.h"
-#include "platform/db/engine/Statement.h"
+#include "erpdb/sqlite/RoutineStatements.h"
+#include "platform/db/engines/sqlite/SqliteStatement.h"
 
 namespace erpdb {
 
-using platform::db::engine::Statement;
+using platform::db::sqlite::SqliteStatement;
 
 namespace {
 
@@ -21,7 +21,7 @@ const std::string ResetSql = "DELETE FROM \"TALMO_FIS.INCONSISTENCIA_PENDENTE\""
 
 void run(sqlite3 *db, const std::string &sql)
 {
-    Statement statement(RoutineStatements::of(db), sql);
+    SqliteStatement statement(RoutineStatements::of(db), sql);
     while (statement.step()) { }
 }
 

@@ -1,18 +1,18 @@
-#include "erpdb/OpenAmount.h"
+#include "erpdb/sqlite/OpenAmount.h"
 
-#include "erpdb/RoutineStatements.h"
-#include "platform/db/engine/DecimalSum.h"
-#include "platform/db/engine/Statement.h"
+#include "erpdb/sqlite/RoutineStatements.h"
+#include "platform/db/engines/sqlite/SqliteStatement.h"
+#include "platform/db/values/DecimalSum.h"
 
 #include <sqlite3.h>
 
 namespace erpdb {
 
-using platform::db::engine::DataType;
-using platform::db::engine::Decimal;
-using platform::db::engine::DecimalSum;
-using platform::db::engine::Statement;
-using platform::db::engine::Value;
+using platform::db::sqlite::SqliteStatement;
+using platform::db::values::DataType;
+using platform::db::values::Decimal;
+using platform::db::values::DecimalSum;
+using platform::db::values::Value;
 
 namespace {
 
@@ -46,7 +46,7 @@ Value OpenAmount::compute(sqlite3 *db, const Value &sequence, const Value &date)
 
     DecimalSum open;
     {
-        Statement title(RoutineStatements::of(db), TitleSql);
+        SqliteStatement title(RoutineStatements::of(db), TitleSql);
         title.bind(1, sequence);
         if (!title.step() || isNull(title.column(0)))
             return Value::null(DataType::Number);
@@ -58,7 +58,7 @@ Value OpenAmount::compute(sqlite3 *db, const Value &sequence, const Value &date)
         open.add(decimalOf(title.column(0)));
     }
 
-    Statement payments(RoutineStatements::of(db), PaymentsSql);
+    SqliteStatement payments(RoutineStatements::of(db), PaymentsSql);
     payments.bind(1, sequence);
     payments.bind(2, date);
     while (payments.step())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 struct sqlite3;
 
@@ -14,9 +14,9 @@ namespace erpdb {
 class OpenAmount
 {
 public:
-    static platform::db::engine::Value compute(sqlite3 *db,
-                                               const platform::db::engine::Value &sequence,
-                                               const platform::db::engine::Value &date);
+    static platform::db::values::Value compute(sqlite3 *db,
+                                               const platform::db::values::Value &sequence,
+                                               const platform::db::values::Value &date);
 };
 
 } // namespace erpdb

@@ -1,13 +1,13 @@
-#include "erpdb/RoutineStatements.h"
+#include "erpdb/sqlite/RoutineStatements.h"
 
-#include "platform/db/engine/StatementCache.h"
+#include "platform/db/engines/sqlite/StatementCache.h"
 
 #include <map>
 #include <mutex>
 
 namespace erpdb {
 
-using platform::db::engine::StatementCache;
+using platform::db::sqlite::StatementCache;
 
 namespace {
 

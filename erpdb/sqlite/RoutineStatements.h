@@ -4,7 +4,7 @@
 
 struct sqlite3;
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 class StatementCache;
 }
 
@@ -17,7 +17,7 @@ class RoutineStatements
 {
 public:
     // The connection's cache, made on first use.
-    static std::shared_ptr<platform::db::engine::StatementCache> of(sqlite3 *db);
+    static std::shared_ptr<platform::db::sqlite::StatementCache> of(sqlite3 *db);
     // Finalizes the connection's statements; runs before the connection closes.
     static void release(sqlite3 *db);
 };

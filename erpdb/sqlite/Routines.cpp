@@ -1,42 +1,42 @@
-#include "erpdb/Routines.h"
+#include "erpdb/sqlite/Routines.h"
 
 #include "erpdb/ErrorWording.h"
-#include "erpdb/Inconsistencies.h"
-#include "erpdb/OpenAmount.h"
-#include "erpdb/RoutineStatements.h"
-#include "platform/db/engine/Server.h"
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/Statement.h"
+#include "erpdb/sqlite/Inconsistencies.h"
+#include "erpdb/sqlite/OpenAmount.h"
+#include "erpdb/sqlite/RoutineStatements.h"
+#include "platform/db/engines/sqlite/SqliteServer.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
+#include "platform/db/engines/sqlite/SqliteStatement.h"
 
 #include <sqlite3.h>
 
 namespace erpdb {
 
-using platform::db::engine::DataType;
-using platform::db::engine::NlsSettings;
-using platform::db::engine::Server;
-using platform::db::engine::EmbeddedSession;
-using platform::db::engine::Statement;
-using platform::db::engine::Value;
 using platform::db::oracle::RoutineDef;
+using platform::db::sqlite::SqliteServer;
+using platform::db::sqlite::SqliteSession;
+using platform::db::sqlite::SqliteStatement;
+using platform::db::values::DataType;
+using platform::db::values::NlsSettings;
+using platform::db::values::Value;
 using Arguments = std::span<const Value>;
 
 namespace {
 
 const std::string MessageSql = "SELECT MENSAGEM FROM \"TALMO.MENSAGEM_ERRO\" WHERE CODIGO = ?1";
 
-Value getCompany(EmbeddedSession &session, Arguments)
+Value getCompany(SqliteSession &session, Arguments)
 {
     return session.packageVariable(CompanyVariable);
 }
 
-void setCompany(EmbeddedSession &session, Arguments arguments)
+void setCompany(SqliteSession &session, Arguments arguments)
 {
     session.setPackageVariable(CompanyVariable, arguments[0]);
 }
 
 // The ERP works with Brazilian formats: 1.234,56 and 31/12/2025.
-void setNlsParameters(EmbeddedSession &session, Arguments)
+void setNlsParameters(SqliteSession &session, Arguments)
 {
     NlsSettings &nls = session.nls();
     nls.decimalSeparator = ',';
@@ -44,13 +44,13 @@ void setNlsParameters(EmbeddedSession &session, Arguments)
     nls.dateFormat = "DD/MM/YYYY";
 }
 
-Value errorMessage(EmbeddedSession &session, Arguments arguments)
+Value errorMessage(SqliteSession &session, Arguments arguments)
 {
     const Value &text = arguments[0];
     if (text.isNull)
         return Value::null(DataType::Varchar2);
     const auto lookup = [&](const std::string &code) -> std::optional<std::string> {
-        Statement query(RoutineStatements::of(session.sqlite()), MessageSql);
+        SqliteStatement query(RoutineStatements::of(session.sqlite()), MessageSql);
         query.bind(1, Value::fromText(code));
         if (!query.step() || sqlite3_value_type(query.column(0)) == SQLITE_NULL)
             return std::nullopt;
@@ -59,17 +59,17 @@ Value errorMessage(EmbeddedSession &session, Arguments arguments)
     return Value::fromText(ErrorWording::userMessage(text.text, lookup));
 }
 
-Value openAmount(EmbeddedSession &session, Arguments arguments)
+Value openAmount(SqliteSession &session, Arguments arguments)
 {
     return OpenAmount::compute(session.sqlite(), arguments[0], arguments[1]);
 }
 
-void recordInconsistencies(EmbeddedSession &session, Arguments)
+void recordInconsistencies(SqliteSession &session, Arguments)
 {
     Inconsistencies::record(session.sqlite());
 }
 
-void resetInconsistencies(EmbeddedSession &session, Arguments)
+void resetInconsistencies(SqliteSession &session, Arguments)
 {
     Inconsistencies::reset(session.sqlite());
 }
@@ -91,7 +91,7 @@ RoutineDef procedure(const char *schema, const char *package, const char *name,
 
 } // namespace
 
-void addRoutines(Server &server)
+void addRoutines(SqliteServer &server)
 {
     constexpr DataType N = DataType::Number;
     constexpr DataType V = DataType::Varchar2;

@@ -1,7 +1,7 @@
 #pragma once
 
-namespace platform::db::engine {
-class Server;
+namespace platform::db::sqlite {
+class SqliteServer;
 }
 
 namespace erpdb {
@@ -15,6 +15,6 @@ inline constexpr const char *CompanyVariable = "TALMO.PKG_TALMO.EMPRESA";
 //   TALMO.PKG_ERRO.MENSAGEM_ERRO(text)             ErrorWording
 //   TALMO_FIN.PKG_TITULO_PAGAR.VALOR_ABERTO(seq, d) OpenAmount
 //   TALMO_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA / ZERA_INCONSISTENCIA
-void addRoutines(platform::db::engine::Server &server);
+void addRoutines(platform::db::sqlite::SqliteServer &server);
 
 } // namespace erpdb

@@ -1,18 +1,18 @@
-#include "erpdb/Schema.h"
+#include "erpdb/sqlite/Schema.h"
 
 #include "erpdb/ErrorWording.h"
-#include "erpdb/RoutineStatements.h"
-#include "erpdb/SchemaSql.h"
 #include "erpdb/Tables.h"
-#include "platform/db/engine/SqliteErrors.h"
-#include "platform/db/engine/Statement.h"
+#include "erpdb/sqlite/RoutineStatements.h"
+#include "erpdb/sqlite/SqliteSchemaSql.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteStatement.h"
 
 #include <sqlite3.h>
 
 namespace erpdb {
 
-using platform::db::engine::Statement;
-using platform::db::engine::Value;
+using platform::db::sqlite::SqliteStatement;
+using platform::db::values::Value;
 
 namespace {
 
@@ -22,10 +22,10 @@ constexpr const char *FileMarks = "PRAGMA application_id = 1413565517; PRAGMA us
 
 void execute(sqlite3 *db, const std::string &sql)
 {
-    platform::db::engine::checkSqlite(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr));
+    platform::db::sqlite::checkSqlite(db, sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr));
 }
 
-void run(Statement &statement)
+void run(SqliteStatement &statement)
 {
     while (statement.step()) { }
 }
@@ -42,8 +42,9 @@ void Schema::create(sqlite3 *db)
     }
 
     for (const auto &[code, message] : ErrorWording::standardMessages()) {
-        Statement insert(RoutineStatements::of(db),
-                         "INSERT INTO \"TALMO.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES (?1, ?2)");
+        SqliteStatement insert(
+            RoutineStatements::of(db),
+            "INSERT INTO \"TALMO.MENSAGEM_ERRO\" (CODIGO, MENSAGEM) VALUES (?1, ?2)");
         insert.bind(1, Value::fromText(code));
         insert.bind(2, Value::fromText(message));
         run(insert);

@@ -1,13 +1,13 @@
-#include "erpdb/SqliteDemoSink.h"
+#include "erpdb/sqlite/SqliteDemoSink.h"
 
-#include "platform/db/engine/Statement.h"
-#include "platform/db/engine/StatementCache.h"
+#include "platform/db/engines/sqlite/SqliteStatement.h"
+#include "platform/db/engines/sqlite/StatementCache.h"
 
 namespace erpdb {
 
-using platform::db::engine::Statement;
-using platform::db::engine::StatementCache;
-using platform::db::engine::Value;
+using platform::db::sqlite::SqliteStatement;
+using platform::db::sqlite::StatementCache;
+using platform::db::values::Value;
 
 namespace {
 
@@ -38,7 +38,7 @@ void SqliteDemoSink::write(const DemoTable &table, std::span<const Value> row)
     auto found = m_inserts.find(&table);
     if (found == m_inserts.end())
         found = m_inserts.emplace(&table, insertSql(table)).first;
-    Statement statement(m_statements, found->second);
+    SqliteStatement statement(m_statements, found->second);
     int index = 1;
     for (const Value &value : row)
         statement.bind(index++, value);

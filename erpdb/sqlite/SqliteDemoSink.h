@@ -7,7 +7,7 @@
 
 struct sqlite3;
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 class StatementCache;
 }
 
@@ -20,10 +20,10 @@ public:
     explicit SqliteDemoSink(sqlite3 *db);
     ~SqliteDemoSink() override;
 
-    void write(const DemoTable &table, std::span<const platform::db::engine::Value> row) override;
+    void write(const DemoTable &table, std::span<const platform::db::values::Value> row) override;
 
 private:
-    std::shared_ptr<platform::db::engine::StatementCache> m_statements;
+    std::shared_ptr<platform::db::sqlite::StatementCache> m_statements;
     std::map<const DemoTable *, std::string> m_inserts;
 };
 

@@ -1,4 +1,4 @@
-#include "erpdb/SchemaSql.h"
+#include "erpdb/sqlite/SqliteSchemaSql.h"
 
 #include "platform/core/Error.h"
 #include "platform/db/oracle/RuntimeFunctions.h"

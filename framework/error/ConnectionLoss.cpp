@@ -1,6 +1,6 @@
 #include "framework/error/ConnectionLoss.h"
 
-#include "platform/db/oracle/OracleError.h"
+#include "platform/db/session/Errors.h"
 #include "platform/i18n/InterfaceLanguage.h"
 
 #include <array>
@@ -39,11 +39,11 @@ const std::array<QString, 3> Unreachable {
 
 std::optional<QString> connectionLossMessage(const QString &error)
 {
-    using platform::db::oracle::OracleError;
-    const int code = OracleError::codeOf(error.toStdString());
-    if (OracleError::isConnectionLoss(code))
+    namespace ora = platform::db::ora;
+    const int code = platform::db::OracleError::codeOf(error.toStdString());
+    if (ora::isConnectionLoss(code))
         return inInterfaceLanguage(Lost);
-    if (code == 12170 || code == 12541) // connect timeout, no listener
+    if (code == ora::ConnectTimeout || code == ora::NoListener)
         return inInterfaceLanguage(Unreachable);
     return std::nullopt;
 }

@@ -1,10 +1,11 @@
 #include "platform/db/Database.h"
 
 #include "platform/db/DatabaseError.h"
+#include "platform/db/OpenSession.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/Server.h"
-#include "platform/db/engine/Session.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/session/Server.h"
+#include "platform/db/session/Session.h"
 
 #include <QRegularExpression>
 
@@ -91,7 +92,7 @@ bool Database::hasParam(const QString &name) const
     });
 }
 
-void Database::setHandle(engine::Session *session)
+void Database::setHandle(session::Session *session)
 {
     if (session == m_session)
         return;
@@ -103,16 +104,16 @@ void Database::open()
 {
     if (m_session)
         return;
-    engine::Server *server = engine::Server::defaultServer();
+    session::Server *server = session::Server::defaultServer();
     if (!server)
         throw oracle::OracleError(12154,
                                   "TNS:could not resolve the connect identifier specified");
     if (beforeConnect)
         beforeConnect(*this);
-    m_ownSession = engine::Session::open(paramValue(QStringLiteral("SERVER NAME")).toStdString(),
-                                         paramValue(QStringLiteral("USER NAME")).toStdString(),
-                                         *server, engine::Session::OpenMode::Existing,
-                                         paramValue(QStringLiteral("PASSWORD")).toStdString());
+    m_ownSession = openSession(paramValue(QStringLiteral("SERVER NAME")).toStdString(),
+                               paramValue(QStringLiteral("USER NAME")).toStdString(), *server,
+                               session::Session::OpenMode::Existing,
+                               paramValue(QStringLiteral("PASSWORD")).toStdString());
     m_session = m_ownSession.get();
     if (afterConnect) {
         try {
@@ -140,7 +141,7 @@ void Database::closeDataSets()
         query->close();
 }
 
-engine::Session &Database::session()
+session::Session &Database::session()
 {
     open();
     return *m_session;

@@ -9,7 +9,7 @@
 
 namespace platform::db {
 
-namespace engine {
+namespace session {
 class Session;
 }
 class Query;
@@ -40,8 +40,8 @@ public:
 
     // Adopts a session without taking ownership; nullptr lets go of it (closing the datasets,
     // never the session itself).
-    void setHandle(engine::Session *session);
-    engine::Session *handle() const { return m_session; }
+    void setHandle(session::Session *session);
+    session::Session *handle() const { return m_session; }
     bool isConnected() const { return m_session != nullptr; }
 
     // Logs in by itself when it has no session: the before-connect hook runs, then the login
@@ -54,7 +54,7 @@ public:
     void closeDataSets();
 
     // The session, logging in first when needed.
-    engine::Session &session();
+    session::Session &session();
 
     // Completes the parameters a login of its own needs (only then are they needed).
     std::function<void(Database &)> beforeConnect;
@@ -67,8 +67,8 @@ private:
 
     QString m_databaseName;
     QStringList m_params;
-    engine::Session *m_session = nullptr;
-    std::unique_ptr<engine::Session> m_ownSession;
+    session::Session *m_session = nullptr;
+    std::unique_ptr<session::Session> m_ownSession;
     std::vector<Query *> m_openQueries;
 };
 

@@ -1,45 +1,36 @@
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/Session.h"
-#include "platform/db/pg/PgLocation.h"
-#include "platform/db/pg/PgSession.h"
+#include "platform/db/OpenSession.h"
 
-namespace platform::db::engine {
+#include "platform/db/engines/postgres/PgLocation.h"
+#include "platform/db/engines/postgres/PgSession.h"
+#include "platform/db/engines/sqlite/SqliteServer.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
+#include "platform/db/oracle/OracleError.h"
 
-namespace {
-Session::WaitHandler &theWaitHandler()
-{
-    static Session::WaitHandler handler;
-    return handler;
-}
-} // namespace
+namespace platform::db {
 
-void Session::setWaitHandler(WaitHandler handler)
-{
-    theWaitHandler() = std::move(handler);
-}
-
-const Session::WaitHandler &Session::waitHandler()
-{
-    return theWaitHandler();
-}
-
-bool Session::isServerLocation(std::string_view location)
+bool isServerLocation(std::string_view location)
 {
     return location.starts_with("postgresql://") || location.starts_with("postgres://");
 }
 
-std::string Session::displayLocation(const std::string &location)
+std::string displayLocation(const std::string &location)
 {
-    return isServerLocation(location) ? pg::PgLocation::shown(location) : location;
+    return isServerLocation(location) ? postgres::PgLocation::shown(location) : location;
 }
 
-std::unique_ptr<Session> Session::open(const std::string &location, const std::string &user,
-                                       const Server &server, OpenMode mode,
-                                       const std::string &password)
+std::unique_ptr<session::Session> openSession(const std::string &location, const std::string &user,
+                                              const session::Server &server,
+                                              session::Session::OpenMode mode,
+                                              const std::string &password)
 {
     if (isServerLocation(location))
-        return pg::PgSession::open(location, user, password, server);
-    return EmbeddedSession::open(location, user, server, mode);
+        return postgres::PgSession::open(location, user, password, server);
+    const auto *embedded = dynamic_cast<const sqlite::SqliteServer *>(&server);
+    if (!embedded)
+        throw oracle::OracleError(12154,
+                                  "TNS:could not resolve the connect identifier "
+                                  "specified (no embedded database for a file)");
+    return sqlite::SqliteSession::open(location, user, *embedded, mode);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db

@@ -3,8 +3,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/RowSource.h"
-#include "platform/db/engine/Session.h"
 #include "platform/db/oracle/Translator.h"
+#include "platform/db/session/Session.h"
 
 namespace platform::db {
 
@@ -14,42 +14,42 @@ std::string canonicalOf(const QDateTime &dateTime)
 {
     const QDate d = dateTime.date();
     const QTime t = dateTime.time();
-    return engine::toCanonical({ d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() });
+    return values::toCanonical({ d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() });
 }
 
 // What the engine receives for a parameter: its data type decides the Oracle type, also for
 // a NULL, so that "empresa" bound as a number compares as a number.
-engine::Value engineValueOf(const Param &param)
+values::Value engineValueOf(const Param &param)
 {
     const Variant &value = param.value();
     switch (param.dataType()) {
     case FieldType::Float:
     case FieldType::Integer:
     case FieldType::Boolean:
-        return value.isNull() ? engine::Value::null(oracle::DataType::Number)
-                              : engine::Value::fromNumber(value.toDouble());
+        return value.isNull() ? values::Value::null(oracle::DataType::Number)
+                              : values::Value::fromNumber(value.toDouble());
     case FieldType::Date:
     case FieldType::DateTime:
         return value.isNull() || !value.toDateTime().isValid()
-            ? engine::Value::null(oracle::DataType::Date)
-            : engine::Value::fromDate(canonicalOf(value.toDateTime()));
+            ? values::Value::null(oracle::DataType::Date)
+            : values::Value::fromDate(canonicalOf(value.toDateTime()));
     case FieldType::Blob: {
         const QByteArray bytes = value.toBytes();
-        return value.isNull() ? engine::Value::null(oracle::DataType::Blob)
-                              : engine::Value::fromBlob({ bytes.begin(), bytes.end() });
+        return value.isNull() ? values::Value::null(oracle::DataType::Blob)
+                              : values::Value::fromBlob({ bytes.begin(), bytes.end() });
     }
     case FieldType::String:
-        return value.isNull() ? engine::Value::null(oracle::DataType::Varchar2)
-                              : engine::Value::fromText(value.toString().toStdString());
+        return value.isNull() ? values::Value::null(oracle::DataType::Varchar2)
+                              : values::Value::fromText(value.toString().toStdString());
     case FieldType::Unknown:
         break;
     }
-    return engine::Value::null();
+    return values::Value::null();
 }
 
-engine::Binds bindsOf(const Params &params)
+session::Binds bindsOf(const Params &params)
 {
-    engine::Binds binds;
+    session::Binds binds;
     binds.reserve(std::size_t(params.count()));
     for (int i = 0; i < params.count(); ++i)
         binds.push_back({ params.at(i).name().toStdString(), engineValueOf(params.at(i)) });
@@ -98,7 +98,7 @@ void Query::open()
     if (beforeOpen)
         beforeOpen(*this);
     Database &db = database();
-    engine::Session &session = db.session();
+    session::Session &session = db.session();
     auto cursor = session.execute(m_sql.text().toStdString(), bindsOf(m_params));
     if (cursor->columns().empty())
         throw DatabaseError("The statement returned no result set");
@@ -153,7 +153,7 @@ void Query::close()
 void Query::execSQL()
 {
     close();
-    engine::Session &session = database().session();
+    session::Session &session = database().session();
     m_execution.reset();
     m_execution = session.execute(m_sql.text().toStdString(), bindsOf(m_params));
 }

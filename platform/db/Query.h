@@ -16,7 +16,7 @@ namespace platform::db {
 
 class Database;
 class RowSource;
-namespace engine {
+namespace session {
 class Cursor;
 }
 
@@ -128,7 +128,7 @@ private:
     int m_current = -1;
     bool m_eof = true;
     bool m_bof = true;
-    std::unique_ptr<engine::Cursor> m_execution; // of the last execSQL
+    std::unique_ptr<session::Cursor> m_execution; // of the last execSQL
     Database *m_openOn = nullptr;
     friend class Database;
 };

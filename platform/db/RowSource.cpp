@@ -1,6 +1,6 @@
 #include "platform/db/RowSource.h"
 
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 
 namespace platform::db {
 
@@ -29,14 +29,14 @@ const QDateTime &RowSource::dateTimeOf(const std::string &canonical)
     if (m_dates.size() > 4096)
         m_dates.clear(); // bounded: a result of many distinct instants gains nothing here
     auto [entry, inserted] = m_dates.try_emplace(canonical);
-    engine::CivilDateTime dt;
-    if (inserted && engine::fromCanonical(canonical, dt))
+    values::CivilDateTime dt;
+    if (inserted && values::fromCanonical(canonical, dt))
         entry->second = QDateTime(QDate(dt.year, dt.month, dt.day),
                                   QTime(dt.hour, dt.minute, dt.second));
     return entry->second;
 }
 
-Variant RowSource::variantOf(const engine::Value &value)
+Variant RowSource::variantOf(const values::Value &value)
 {
     if (value.isNull)
         return Variant::null();
@@ -55,7 +55,7 @@ Variant RowSource::variantOf(const engine::Value &value)
     return Variant::fromUString(QString::fromStdString(value.text));
 }
 
-RowSource::RowSource(std::unique_ptr<engine::Cursor> cursor)
+RowSource::RowSource(std::unique_ptr<session::Cursor> cursor)
     : m_cursor(std::move(cursor))
 {
     for (const oracle::ResultColumn &column : m_cursor->columns())

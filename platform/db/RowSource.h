@@ -14,8 +14,10 @@
 
 namespace platform::db {
 
-namespace engine {
+namespace session {
 class Cursor;
+}
+namespace values {
 struct Value;
 }
 
@@ -23,7 +25,7 @@ struct Value;
 class RowSource
 {
 public:
-    explicit RowSource(std::unique_ptr<engine::Cursor> cursor);
+    explicit RowSource(std::unique_ptr<session::Cursor> cursor);
     ~RowSource();
 
     struct Column
@@ -40,9 +42,9 @@ private:
     // Local date-times are costly to build (each asks the time zone); a result repeats few
     // distinct dates, so each canonical text is converted once.
     const QDateTime &dateTimeOf(const std::string &canonical);
-    Variant variantOf(const engine::Value &value);
+    Variant variantOf(const values::Value &value);
 
-    std::unique_ptr<engine::Cursor> m_cursor;
+    std::unique_ptr<session::Cursor> m_cursor;
     std::vector<Column> m_columns;
     std::unordered_map<std::string, QDateTime> m_dates;
 };

@@ -1,6 +1,6 @@
 #include "platform/ui/DatabaseWait.h"
 
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 #include "platform/i18n/InterfaceLanguage.h"
 
 #include <QApplication>
@@ -68,17 +68,17 @@ void showWaitWindow()
 
 void DatabaseWait::install()
 {
-    platform::db::engine::Session::setWaitHandler(&DatabaseWait::onWait);
+    platform::db::session::Session::setWaitHandler(&DatabaseWait::onWait);
 }
 
 void DatabaseWait::uninstall()
 {
-    platform::db::engine::Session::setWaitHandler({});
+    platform::db::session::Session::setWaitHandler({});
     if (QProgressDialog *dialog = waitWindow().dialog)
         delete dialog;
 }
 
-void DatabaseWait::onWait(platform::db::engine::Session &session, std::chrono::milliseconds waited)
+void DatabaseWait::onWait(platform::db::session::Session &session, std::chrono::milliseconds waited)
 {
     if (!qApp || waited < PaintAfter)
         return;

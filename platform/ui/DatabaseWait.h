@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace platform::db::engine {
+namespace platform::db::session {
 class Session;
 }
 
@@ -19,7 +19,7 @@ public:
     static void uninstall();
 
     // The wait handler itself (tests call it as the engine would).
-    static void onWait(platform::db::engine::Session &session, std::chrono::milliseconds waited);
+    static void onWait(platform::db::session::Session &session, std::chrono::milliseconds waited);
 
     // How long a wait goes before the windows paint, and before its window shows.
     static constexpr std::chrono::milliseconds PaintAfter { 150 };

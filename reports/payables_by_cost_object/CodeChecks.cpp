@@ -2,7 +2,7 @@
 
 #include "data/DatabaseRoutines.h"
 #include "platform/db/Query.h"
-#include "platform/db/oracle/OracleError.h"
+#include "platform/db/session/Errors.h"
 #include "reports/payables_by_cost_object/ReportQueryBinding.h"
 #include "reports/payables_by_cost_object/ReportSql.h"
 
@@ -13,17 +13,15 @@ using platform::db::Variant;
 
 namespace {
 
-// Oracle's "invalid number" for a typed code: the code column is numeric and the text is no
-// number ("usd" for an index), so no row can have it.
-constexpr int invalidNumber = 1722;
-
 QString describe(const QString &table, const QString &column, const QString &key,
                  const QString &condition, const Variant &code)
 {
     try {
         return data::BuscaDescricao(table, column, key, condition, code).toString();
-    } catch (const platform::db::oracle::OracleError &error) {
-        if (error.code() == invalidNumber)
+    } catch (const platform::db::OracleError &error) {
+        // "Invalid number" for a typed code: the code column is numeric and the text is no
+        // number ("usd" for an index), so no row can have it.
+        if (error.code() == platform::db::ora::InvalidNumber)
             return {};
         throw;
     }

@@ -15,8 +15,8 @@ namespace {
 class DefaultServer
 {
 public:
-    explicit DefaultServer(engine::Server *server) { engine::Server::setDefault(server); }
-    ~DefaultServer() { engine::Server::setDefault(nullptr); }
+    explicit DefaultServer(session::Server *server) { session::Server::setDefault(server); }
+    ~DefaultServer() { session::Server::setDefault(nullptr); }
 };
 
 QStringList ownLoginParams(const dbtest::DbFixture &fixture)

@@ -15,8 +15,8 @@ DbFixture::DbFixture(int rows)
                              {"NOME", oracle::DataType::Varchar2, true},
                              {"NASCIMENTO", oracle::DataType::Date, true}}};
     m_server.catalog().addTable(pessoa);
-    m_session = engine::EmbeddedSession::open(path(), "tester", m_server,
-                                      engine::EmbeddedSession::OpenMode::CreateIfMissing);
+    m_session = sqlite::SqliteSession::open(path(), "tester", m_server,
+                                            sqlite::SqliteSession::OpenMode::CreateIfMissing);
     exec("CREATE TABLE \"APP.PESSOA\" (CODIGO NUMERIC NOT NULL, NOME TEXT, NASCIMENTO TEXT)");
     exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
          + std::to_string(rows)

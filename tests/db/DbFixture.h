@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/engine/Server.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engines/sqlite/SqliteServer.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 
 #include <QTemporaryDir>
 
@@ -17,16 +17,16 @@ class DbFixture
 public:
     explicit DbFixture(int rows = 3);
 
-    platform::db::engine::Server &server() { return m_server; }
-    platform::db::engine::EmbeddedSession &session() { return *m_session; }
+    platform::db::sqlite::SqliteServer &server() { return m_server; }
+    platform::db::sqlite::SqliteSession &session() { return *m_session; }
     std::string path() const;
     // Runs plain SQLite text on the session's connection (fixture set-up only).
     void exec(const std::string &sqliteSql);
 
 private:
     QTemporaryDir m_dir;
-    platform::db::engine::Server m_server;
-    std::unique_ptr<platform::db::engine::EmbeddedSession> m_session;
+    platform::db::sqlite::SqliteServer m_server;
+    std::unique_ptr<platform::db::sqlite::SqliteSession> m_session;
 };
 
 } // namespace dbtest

@@ -1,10 +1,9 @@
-#include "platform/db/engine/Session.h"
+#include "platform/db/OpenSession.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using platform::db::engine::Session;
 
 struct LocationCase
 {
@@ -25,8 +24,8 @@ class SessionLocation : public testing::TestWithParam<LocationCase>
 
 TEST_P(SessionLocation, PicksTheEngineAndNeverShowsAPassword)
 {
-    EXPECT_EQ(Session::isServerLocation(GetParam().location), GetParam().server);
-    EXPECT_EQ(Session::displayLocation(GetParam().location), GetParam().shown);
+    EXPECT_EQ(platform::db::isServerLocation(GetParam().location), GetParam().server);
+    EXPECT_EQ(platform::db::displayLocation(GetParam().location), GetParam().shown);
 }
 
 // clang-format off

@@ -1,9 +1,9 @@
 #include "ErpTestDatabase.h"
 
-#include "erpdb/ErpServer.h"
 #include "erpdb/Tables.h"
-#include "platform/db/engine/Server.h"
+#include "erpdb/sqlite/ErpServer.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/session/Server.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "ErpTestDatabase.h"
 
-#include "erpdb/CreateDatabase.h"
-#include "erpdb/ErpServer.h"
+#include "erpdb/sqlite/CreateDatabase.h"
+#include "erpdb/sqlite/ErpServer.h"
 
 #include <sqlite3.h>
 
@@ -9,9 +9,9 @@
 
 namespace erpdb_tests {
 
-using platform::db::engine::Binds;
-using platform::db::engine::EmbeddedSession;
-using platform::db::engine::Value;
+using platform::db::session::Binds;
+using platform::db::sqlite::SqliteSession;
+using platform::db::values::Value;
 
 ErpTestDatabase::ErpTestDatabase(std::optional<erpdb::DemoData::Options> demo)
     : m_path(m_dir.filePath(QStringLiteral("erp.db")).toStdString())
@@ -25,9 +25,9 @@ ErpTestDatabase::ErpTestDatabase(std::optional<erpdb::DemoData::Options> demo)
 
 ErpTestDatabase::~ErpTestDatabase() = default;
 
-std::unique_ptr<EmbeddedSession> ErpTestDatabase::openSession(const std::string &user)
+std::unique_ptr<SqliteSession> ErpTestDatabase::openSession(const std::string &user)
 {
-    return EmbeddedSession::open(m_path, user, erpdb::server());
+    return SqliteSession::open(m_path, user, erpdb::server());
 }
 
 void ErpTestDatabase::execute(const std::string &sql, const Binds &binds)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "erpdb/DemoData.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 
 #include <QTemporaryDir>
 
@@ -24,20 +24,21 @@ public:
     ~ErpTestDatabase();
 
     const std::string &path() const { return m_path; }
-    platform::db::engine::EmbeddedSession &session() { return *m_session; }
-    std::unique_ptr<platform::db::engine::EmbeddedSession> openSession(const std::string &user = "TALMO");
+    platform::db::sqlite::SqliteSession &session() { return *m_session; }
+    std::unique_ptr<platform::db::sqlite::SqliteSession> openSession(const std::string &user
+                                                                     = "TALMO");
 
-    void execute(const std::string &sql, const platform::db::engine::Binds &binds = {});
+    void execute(const std::string &sql, const platform::db::session::Binds &binds = {});
     // The first column of the first row.
-    platform::db::engine::Value scalar(const std::string &sql,
-                                       const platform::db::engine::Binds &binds = {});
+    platform::db::values::Value scalar(const std::string &sql,
+                                       const platform::db::session::Binds &binds = {});
     // SELECT COUNT(*) ... in SQLite's own dialect on the storage tables.
     std::int64_t count(const std::string &sqliteSql);
 
 private:
     QTemporaryDir m_dir;
     std::string m_path;
-    std::unique_ptr<platform::db::engine::EmbeddedSession> m_session;
+    std::unique_ptr<platform::db::sqlite::SqliteSession> m_session;
 };
 
 } // namespace erpdb_tests

@@ -9,8 +9,8 @@
 namespace {
 
 using erpdb::ErrorWording;
-using platform::db::engine::DataType;
-using platform::db::engine::Value;
+using platform::db::values::DataType;
+using platform::db::values::Value;
 
 std::string messageOf(const std::string &code)
 {

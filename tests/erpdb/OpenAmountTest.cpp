@@ -6,8 +6,8 @@
 
 namespace {
 
-using platform::db::engine::DataType;
-using platform::db::engine::Value;
+using platform::db::values::DataType;
+using platform::db::values::Value;
 
 // Titles and payments (on the title itself and through bills) whose open amounts were worked
 // out by hand.

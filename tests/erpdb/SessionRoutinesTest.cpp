@@ -7,8 +7,8 @@
 namespace {
 
 using erpdb_tests::ErpTestDatabase;
-using platform::db::engine::Value;
 using platform::db::oracle::OracleError;
+using platform::db::values::Value;
 
 const char *const CurrentCompany = "select TALMO.PKG_TALMO.Get_Empresa EMPRESA from dual";
 

@@ -2,8 +2,8 @@
 // and a file damaged while the session is open. Each ends in an ORA error that the error
 // window shows; nothing hangs, crashes or damages the file.
 #include "platform/db/Query.h"
-#include "platform/db/engine/Session.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/session/Session.h"
 #include "platform/ui/Memo.h"
 
 #include "errorwin/ErrorHandling.h"

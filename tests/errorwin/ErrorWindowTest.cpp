@@ -1,12 +1,13 @@
 // The error window as the module's exception handler, on the fixture database: the ERP's
 // wording, the technical report, the accounting branch and the handler's own failures.
-#include "erpdb/ErpServer.h"
+#include "erpdb/sqlite/ErpServer.h"
 #include "framework/error/TF_Erro.h"
 #include "framework/inconsistency/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/core/Error.h"
 #include "platform/db/Database.h"
+#include "platform/db/OpenSession.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/Guard.h"
@@ -33,8 +34,8 @@
 using acceptance::ErpFixture;
 using framework::F_ProcessarContabilizacaoInconsistencia;
 using framework::TF_Erro;
-using platform::db::engine::EmbeddedSession;
-using platform::db::engine::Session;
+using platform::db::session::Session;
+using platform::db::sqlite::SqliteSession;
 using platform::ui::ModuleApplication;
 
 namespace {
@@ -46,7 +47,7 @@ const QString errorWindow = QStringLiteral("F_Erro");
 class RecordUnreadable
 {
 public:
-    explicit RecordUnreadable(EmbeddedSession &session)
+    explicit RecordUnreadable(SqliteSession &session)
         : m_db(session.sqlite())
     {
         sqlite3_set_authorizer(m_db, &RecordUnreadable::authorize, nullptr);
@@ -251,7 +252,8 @@ TEST_F(ErrorWindowTest, AccountingFailureWithoutInconsistenciesShowsNothing)
 // inconsistencies, so that one user's failed posting never shows, nor wipes, another's.
 TEST_F(ErrorWindowTest, EachSessionListsAndClearsOnlyItsOwnInconsistencies)
 {
-    const std::unique_ptr<Session> other = Session::open(erp.path(), "OUTRO", erpdb::server());
+    const std::unique_ptr<Session> other
+        = platform::db::openSession(erp.path(), "OUTRO", erpdb::server());
     other->execute("insert into talmo_fis.inconsistencia_pendente (documento) values ('DO OUTRO')");
     other->execute("BEGIN  TALMO_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
 

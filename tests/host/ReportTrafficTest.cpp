@@ -18,7 +18,7 @@
 
 namespace {
 
-using platform::db::engine::Traffic;
+using platform::db::session::Traffic;
 
 constexpr int Titles = 4000;
 

@@ -1,6 +1,6 @@
 #include "HostTestSupport.h"
 
-#include "erpdb/CreateDatabase.h"
+#include "erpdb/sqlite/CreateDatabase.h"
 
 #include <gtest/gtest.h>
 

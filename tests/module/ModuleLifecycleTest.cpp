@@ -9,13 +9,13 @@
 #include "lookup/TF_PesquisaGlobal2.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "lookup/TF_PesquisaGlobal5Report.h"
-#include "platform/db/engine/EmbeddedSession.h"
 #include "module/Module.h"
-#include "platform/db/engine/Server.h"
+#include "platform/db/engines/sqlite/SqliteServer.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 #include "platform/db/oracle/OracleError.h"
-#include "platform/ui/ModuleApplication.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/Memo.h"
+#include "platform/ui/ModuleApplication.h"
 #include "platform/ui/SpeedButton.h"
 #include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"
 
@@ -39,11 +39,12 @@ protected:
         int order = 0;
         // As the host writes them: on its own session, before DBSync.
         for (const auto &[name, value] : rows)
-            erp.session().execute("insert into talmo.talmo_session (name, c_value, n_value) "
-                                  "values (:n, :v, :o)",
-                                  {{"n", platform::db::engine::Value::fromText("*BDE*" + name.toStdString())},
-                                   {"v", platform::db::engine::Value::fromText(value.toStdString())},
-                                   {"o", platform::db::engine::Value::fromNumber(++order)}});
+            erp.session().execute(
+                "insert into talmo.talmo_session (name, c_value, n_value) "
+                "values (:n, :v, :o)",
+                { { "n", platform::db::values::Value::fromText("*BDE*" + name.toStdString()) },
+                  { "v", platform::db::values::Value::fromText(value.toStdString()) },
+                  { "o", platform::db::values::Value::fromNumber(++order) } });
     }
     data::TDataModule_Library &dataModule() { return Module::instance().dataModule(); }
 
@@ -188,10 +189,10 @@ TEST_F(ModuleLifecycleTest, ErrorsOfTheExportsReachTheCaller)
 {
     LoadedModule library;
     // A database without the ERP's session tables: reading the parameters fails.
-    const platform::db::engine::Server noTables;
-    auto plain = platform::db::engine::EmbeddedSession::open(
+    const platform::db::sqlite::SqliteServer noTables;
+    auto plain = platform::db::sqlite::SqliteSession::open(
         erp.path() + ".plain", "TALMO", noTables,
-        platform::db::engine::EmbeddedSession::OpenMode::CreateIfMissing);
+        platform::db::sqlite::SqliteSession::OpenMode::CreateIfMissing);
     try {
         library.DBSync(0, plain.get(), 0);
         FAIL() << "DBSync hid a database error";

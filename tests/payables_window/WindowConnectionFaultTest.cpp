@@ -2,10 +2,10 @@
 // the server, as a restart ends it): "&Visualiza" says in the error window that the connection
 // was lost, and the next "&Visualiza" shows the report on a new connection.
 #include "data/TDataModule_Library.h"
-#include "erpdb/postgres/PgConnection.h"
 #include "framework/error/TF_Erro.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/core/Error.h"
+#include "platform/db/engines/postgres/PgConnection.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/ModuleApplication.h"
@@ -74,7 +74,7 @@ protected:
         const std::string &uri = erp->path();
         const std::size_t slash = uri.rfind('/');
         const std::string database = uri.substr(slash + 1, uri.find('?', slash) - slash - 1);
-        erpdb::postgres::PgConnection admin(*server_test::adminUri());
+        platform::db::postgres::PgConnection admin(*server_test::adminUri());
         admin.execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
                       + admin.literal(database));
     }

@@ -1,7 +1,7 @@
 // While a statement waits for the server, the windows keep painting, a small window says so
 // after a moment, and Esc in it stops the statement.
 #include "platform/ui/DatabaseWait.h"
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 #include "platform/i18n/InterfaceLanguage.h"
 
 #include "support/QtPrinters.h"
@@ -17,8 +17,8 @@
 namespace {
 
 using namespace std::chrono_literals;
-using platform::db::engine::Cursor;
-using platform::db::engine::Session;
+using platform::db::session::Cursor;
+using platform::db::session::Session;
 using platform::i18n::Language;
 using platform::ui::DatabaseWait;
 
@@ -29,11 +29,11 @@ class WaitingSession : public Session
 public:
     const std::string &user() const override { return m_user; }
     void setClockOffset(std::chrono::seconds) override { }
-    std::unique_ptr<Cursor> execute(std::string_view, const platform::db::engine::Binds &) override
+    std::unique_ptr<Cursor> execute(std::string_view, const platform::db::session::Binds &) override
     {
         return nullptr;
     }
-    platform::db::engine::Traffic traffic() const override { return {}; }
+    platform::db::session::Traffic traffic() const override { return {}; }
     void interrupt() override { interrupted = true; }
 
     // Waits as a statement on a frozen network does, for at most `limit`.

@@ -16,13 +16,6 @@ public:
 
     int code() const noexcept { return m_code; }
 
-    // Whether the code says the session's connection to its database was lost (ORA-03113,
-    // ORA-03114, ORA-03135).
-    static bool isConnectionLoss(int code) noexcept
-    {
-        return code == 3113 || code == 3114 || code == 3135;
-    }
-
     // Parses "ORA-NNNNN: text" (as SQLite hands back a message raised by a function of the
     // engine); returns code 0 when the message carries no ORA code.
     static int codeOf(const std::string &message);

@@ -1,11 +1,10 @@
-#include "platform/db/engine/BindSet.h"
+#include "platform/db/session/BindSet.h"
 
-#include "platform/db/engine/Statement.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <cctype>
 
-namespace platform::db::engine {
+namespace platform::db::session {
 
 namespace {
 
@@ -52,10 +51,4 @@ const Value &BindSet::value(const std::string &name) const
     return *found->second;
 }
 
-void BindSet::bindSlots(Statement &statement, const std::vector<std::string> &slots) const
-{
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        statement.bind(static_cast<int>(i + 1), value(slots[i]));
-}
-
-} // namespace platform::db::engine
+} // namespace platform::db::session

@@ -1,15 +1,13 @@
 #pragma once
 
-#include "platform/db/engine/Session.h"
 #include "platform/db/oracle/Translator.h"
+#include "platform/db/session/Session.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-namespace platform::db::engine {
-
-class Statement;
+namespace platform::db::session {
 
 // The binds of one execution by name, without regard to case (a name given twice takes its
 // last value). Each name has one value wherever the statement uses it.
@@ -24,12 +22,9 @@ public:
     std::string signature() const;
     // The value bound to a name; ORA-01008 when the name has no value.
     const Value &value(const std::string &name) const;
-    // Binds ?1, ?2, ... to the values named by slots[0], slots[1], ...;
-    // ORA-01008 when a name has no value.
-    void bindSlots(Statement &statement, const std::vector<std::string> &slots) const;
 
 private:
     std::map<std::string, const Value *, std::less<>> m_values; // by upper-case name
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::session

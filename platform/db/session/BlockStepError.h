@@ -2,7 +2,7 @@
 
 #include "platform/db/oracle/OracleError.h"
 
-namespace platform::db::engine {
+namespace platform::db::session {
 
 // What either engine answers for a step of an anonymous block that cannot be one.
 inline oracle::OracleError blockStepError()
@@ -11,4 +11,4 @@ inline oracle::OracleError blockStepError()
                                      "be a step of a block");
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::session

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/engine/Value.h"
 #include "platform/db/oracle/Translation.h"
+#include "platform/db/values/Value.h"
 
 #include <chrono>
 #include <cstdint>
@@ -11,9 +11,10 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::session {
 
-class Server;
+// The seam speaks in Oracle's values.
+using values::Value;
 
 struct Bind
 {
@@ -67,24 +68,12 @@ struct Traffic
 };
 
 // One Oracle session, on whichever engine answers it: the embedded one over a database file
-// or a database server. Code above the data layer sees only this.
+// or a database server. Code above the data layer sees only this; openSession (OpenSession.h)
+// picks the engine.
 class Session
 {
 public:
     enum class OpenMode { Existing, CreateIfMissing };
-
-    // The engine chosen by the location: a postgresql:// or postgres:// URI is the server,
-    // anything else a database file of the embedded engine, answered with the routines of
-    // the given server definition. The user logs in as given (a user in a URI gives way to
-    // it); a password given here wins over the server's other sources of it (the URI,
-    // PGPASSWORD, ~/.pgpass), and a file has none. Throws OracleError when the session cannot
-    // be opened.
-    static std::unique_ptr<Session> open(const std::string &location, const std::string &user,
-                                         const Server &server, OpenMode mode = OpenMode::Existing,
-                                         const std::string &password = {});
-    static bool isServerLocation(std::string_view location);
-    // The location as it may be shown: a URI without the password it may hold.
-    static std::string displayLocation(const std::string &location);
 
     virtual ~Session() = default;
     Session(const Session &) = delete;
@@ -116,4 +105,4 @@ protected:
     Session() = default;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::session

@@ -1,9 +1,9 @@
-#include "platform/db/engine/TranslationCache.h"
+#include "platform/db/session/TranslationCache.h"
 
-#include "platform/db/engine/BindSet.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/session/BindSet.h"
 
-namespace platform::db::engine {
+namespace platform::db::session {
 
 using oracle::OracleError;
 using oracle::Translation;
@@ -46,4 +46,4 @@ Translation TranslationCache::readSetRole(std::string_view oracleSql,
     return translation;
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::session

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-namespace platform::db::engine {
+namespace platform::db::session {
 
 class BindSet;
 
@@ -35,4 +35,4 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const oracle::Translation>> m_entries;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::session

@@ -1,8 +1,8 @@
-#include "platform/db/engine/Calendar.h"
+#include "platform/db/values/Calendar.h"
 
 #include <chrono>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 namespace {
 
@@ -100,4 +100,4 @@ int isoWeek(const CivilDateTime &dt)
     return (dayOfYear(thursday) - 1) / 7 + 1;
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 #include <cstdint>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // Proleptic Gregorian calendar arithmetic on civil dates.
 int daysInMonth(int year, int month);
@@ -28,4 +28,4 @@ int isoYear(const CivilDateTime &dt);
 // The ISO 8601 week number, 1 to 53.
 int isoWeek(const CivilDateTime &dt);
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

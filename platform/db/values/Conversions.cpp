@@ -1,11 +1,11 @@
-#include "platform/db/engine/Conversions.h"
+#include "platform/db/values/Conversions.h"
 
-#include "platform/db/engine/DateFormatModel.h"
-#include "platform/db/engine/DecimalArithmetic.h"
-#include "platform/db/engine/NumberFormatModel.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/DateFormatModel.h"
+#include "platform/db/values/DecimalArithmetic.h"
+#include "platform/db/values/NumberFormatModel.h"
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 Decimal toNumber(std::string_view text, char decimalSeparator)
 {
@@ -58,4 +58,4 @@ std::string dateToChar(const CivilDateTime &date, std::string_view mask)
     return DateFormatModel::parse(mask).format(date);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/db/engine/Decimal.h"
-#include "platform/db/engine/Nls.h"
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Decimal.h"
+#include "platform/db/values/Nls.h"
+#include "platform/db/values/Value.h"
 
 #include <string>
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // The conversions Oracle makes between text, numbers and dates, explicit (TO_NUMBER,
 // TO_CHAR, TO_DATE) and implicit, under the session's NLS settings. Dates are canonical
@@ -31,4 +31,4 @@ std::string toDate(std::string_view text, std::string_view mask, const CivilDate
 std::string dateToChar(const CivilDateTime &date, const NlsSettings &nls);
 std::string dateToChar(const CivilDateTime &date, std::string_view mask);
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,13 +1,13 @@
-#include "platform/db/engine/DateCalculations.h"
+#include "platform/db/values/DateCalculations.h"
 
-#include "platform/db/engine/Calendar.h"
-#include "platform/db/engine/DecimalArithmetic.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/Calendar.h"
+#include "platform/db/values/DecimalArithmetic.h"
 
 #include <cctype>
 #include <cstdint>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 using oracle::OracleError;
 
@@ -125,4 +125,4 @@ CivilDateTime nextDay(const CivilDateTime &dt, std::string_view weekday)
     throw OracleError(1846, "not a valid day of the week");
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/db/engine/Decimal.h"
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Decimal.h"
+#include "platform/db/values/Value.h"
 
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // Oracle's arithmetic on DATE values: days, months and weekdays. Errors are OracleErrors.
 
@@ -35,4 +35,4 @@ Decimal monthsBetween(const CivilDateTime &a, const CivilDateTime &b);
 // ORA-01846 for any other text.
 CivilDateTime nextDay(const CivilDateTime &dt, std::string_view weekday);
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,8 +1,8 @@
-#include "platform/db/engine/DateFormatModel.h"
+#include "platform/db/values/DateFormatModel.h"
 
-#include "platform/db/engine/Calendar.h"
-#include "platform/db/engine/DateCalculations.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/Calendar.h"
+#include "platform/db/values/DateCalculations.h"
 
 #include <algorithm>
 #include <cctype>
@@ -10,7 +10,7 @@
 #include <initializer_list>
 #include <optional>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 using oracle::OracleError;
 
@@ -481,4 +481,4 @@ void DateFormatModel::checkEachElementOnce() const
     }
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

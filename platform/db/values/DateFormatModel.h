@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // Oracle's date format model, as TO_CHAR(date, mask) and TO_DATE(text, mask) read it.
 // Elements: DD, MM, MON, MONTH (American month names, letter case as written in the mask),
@@ -79,4 +79,4 @@ private:
     std::vector<Element> m_elements;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,16 +1,16 @@
-#include "platform/db/engine/DateUnits.h"
+#include "platform/db/values/DateUnits.h"
 
-#include "platform/db/engine/Calendar.h"
-#include "platform/db/engine/DateCalculations.h"
-#include "platform/db/engine/DateFormatModel.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/Calendar.h"
+#include "platform/db/values/DateCalculations.h"
+#include "platform/db/values/DateFormatModel.h"
 
 #include <algorithm>
 #include <cctype>
 #include <iterator>
 #include <string>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 using oracle::OracleError;
 
@@ -167,4 +167,4 @@ CivilDateTime roundDate(const CivilDateTime &dt, std::string_view unit)
     return checkedYear(nextStart(start, parsed));
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // TRUNC(date, unit) and ROUND(date, unit), the unit written as in the date format model (any
 // letter case): CC SCC; SYYYY YYYY YEAR SYEAR YYY YY Y; Q; MONTH MON MM RM; WW IW W;
@@ -20,4 +20,4 @@ namespace platform::db::engine {
 CivilDateTime truncateDate(const CivilDateTime &dt, std::string_view unit);
 CivilDateTime roundDate(const CivilDateTime &dt, std::string_view unit);
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

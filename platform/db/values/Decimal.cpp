@@ -1,4 +1,4 @@
-#include "platform/db/engine/Decimal.h"
+#include "platform/db/values/Decimal.h"
 
 #include "platform/db/oracle/OracleError.h"
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 namespace {
 
@@ -275,4 +275,4 @@ std::string Decimal::toText(char decimalSeparator) const
         + m_digits.substr(static_cast<std::size_t>(m_point));
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // A number as decimal digits, the way Oracle's NUMBER holds it, so that rounding, formatting
 // and summing work on the decimal value a user sees rather than on its binary approximation
@@ -67,4 +67,4 @@ private:
     int m_point = 0;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,4 +1,4 @@
-#include "platform/db/engine/DecimalArithmetic.h"
+#include "platform/db/values/DecimalArithmetic.h"
 
 #include "platform/db/oracle/OracleError.h"
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 namespace {
 
@@ -354,4 +354,4 @@ Decimal toOraclePrecision(const Decimal &value)
     return rounded;
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

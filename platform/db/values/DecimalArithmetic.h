@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/db/engine/Decimal.h"
+#include "platform/db/values/Decimal.h"
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // Oracle's NUMBER arithmetic: the exact result, rounded (half away from zero) to what a NUMBER
 // holds, twenty base-100 digits: 40 significant digits, 39 when the first base-100 digit has
@@ -20,4 +20,4 @@ int compare(const Decimal &a, const Decimal &b);
 // The value as a NUMBER holds it (rounding, overflow and underflow as above).
 Decimal toOraclePrecision(const Decimal &value);
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,13 +1,13 @@
-#include "platform/db/engine/DecimalSum.h"
+#include "platform/db/values/DecimalSum.h"
 
-#include "platform/db/engine/DecimalArithmetic.h"
+#include "platform/db/values/DecimalArithmetic.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 namespace {
 
@@ -33,7 +33,7 @@ void DecimalSum::accumulate(const Decimal &value)
     if (value.isZero())
         return;
     if (!m_fast) {
-        setWideSum(engine::add(wideSum(), value));
+        setWideSum(values::add(wideSum(), value));
         return;
     }
 
@@ -66,7 +66,7 @@ void DecimalSum::accumulate(const Decimal &value)
         return;
     }
     leaveFastPath();
-    setWideSum(engine::add(wideSum(), value));
+    setWideSum(values::add(wideSum(), value));
 }
 
 Decimal DecimalSum::result() const
@@ -107,4 +107,4 @@ void DecimalSum::setWideSum(const Decimal &sum)
     m_wideNegative = sum.isNegative();
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

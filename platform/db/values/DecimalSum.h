@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/db/engine/Decimal.h"
+#include "platform/db/values/Decimal.h"
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // SUM over NUMBER values, exact in decimal as Oracle's: 0.1 + 0.2 is 0.3, not
 // 0.30000000000000004. A 128-bit integer carries sums of up to 36 digits; past that the sum
@@ -39,4 +39,4 @@ private:
     bool m_wideNegative = false;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // The session's NLS settings, which every implicit conversion between text and numbers or
 // dates follows. The defaults are Oracle's American ones until the ERP sets its own.
@@ -13,4 +13,4 @@ struct NlsSettings
     std::string dateFormat = "DD-MON-RR";
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,4 +1,4 @@
-#include "platform/db/engine/NumberFormatModel.h"
+#include "platform/db/values/NumberFormatModel.h"
 
 #include "platform/db/oracle/OracleError.h"
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 using oracle::OracleError;
 
@@ -356,4 +356,4 @@ Decimal NumberFormatModel::read(std::string_view text, const NlsSettings &nls) c
     return Decimal::fromDigits(negative, digits, integerDigits);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

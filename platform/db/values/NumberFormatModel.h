@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/db/engine/Decimal.h"
-#include "platform/db/engine/Nls.h"
+#include "platform/db/values/Decimal.h"
+#include "platform/db/values/Nls.h"
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // Oracle's number format model, as TO_CHAR(number, mask) and TO_NUMBER(text, mask) read it.
 // Elements: 9 (digit, a leading zero shows as a blank), 0 (digit, zeros shown), '.' and ','
@@ -58,4 +58,4 @@ private:
     TextMinimum m_textMinimum = TextMinimum::None;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,14 +1,14 @@
-#include "platform/db/engine/NumberMath.h"
+#include "platform/db/values/NumberMath.h"
 
-#include "platform/db/engine/DecimalArithmetic.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/DecimalArithmetic.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 using oracle::OracleError;
 
@@ -143,4 +143,4 @@ Decimal toPrecision(const Decimal &n, int precision, int scale)
     return rounded;
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/db/engine/Decimal.h"
+#include "platform/db/values/Decimal.h"
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // Oracle's MOD, CEIL, FLOOR and POWER over decimal values, exact where Oracle's are.
 // Failures throw OracleError.
@@ -24,4 +24,4 @@ Decimal power(const Decimal &base, const Decimal &exponent, char decimalCharacte
 // precision - scale digits remain left of the point.
 Decimal toPrecision(const Decimal &n, int precision, int scale);
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

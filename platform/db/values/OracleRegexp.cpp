@@ -1,12 +1,12 @@
-#include "platform/db/engine/OracleRegexp.h"
+#include "platform/db/values/OracleRegexp.h"
 
-#include "platform/db/engine/TextFunctions.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/RegexpOptions.h"
+#include "platform/db/values/TextFunctions.h"
 
 #include <cwctype>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 using oracle::OracleError;
 
@@ -122,4 +122,4 @@ bool OracleRegexp::foundIn(std::string_view text) const
     }
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

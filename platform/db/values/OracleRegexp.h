@@ -3,7 +3,7 @@
 #include <regex>
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // A pattern of Oracle's regular expression functions, compiled once: POSIX extended syntax
 // with Perl's \d \w \s and lazy quantifiers, which ECMAScript's grammar reads alike (whether a
@@ -22,4 +22,4 @@ private:
     std::wregex m_regex;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

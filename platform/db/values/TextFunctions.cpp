@@ -1,9 +1,9 @@
-#include "platform/db/engine/TextFunctions.h"
+#include "platform/db/values/TextFunctions.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 namespace {
 
@@ -291,4 +291,4 @@ std::string initcap(std::string_view text)
     return out;
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 // Oracle's character functions over UTF-8 text, counting characters rather than bytes.
 // Bytes that are not valid UTF-8 count as one character each and pass through unchanged.
@@ -50,4 +50,4 @@ std::string translate(std::string_view text, std::string_view from, std::string_
 // other letter lower case (with upper and lower's letters; ª µ º ß are letters too).
 std::string initcap(std::string_view text);
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

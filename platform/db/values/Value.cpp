@@ -1,8 +1,8 @@
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 #include <cstdio>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 Value Value::null(DataType type)
 {
@@ -94,4 +94,4 @@ bool fromCanonical(const std::string &text, CivilDateTime &dt)
         && digits(11, 2, dt.hour) && digits(14, 2, dt.minute) && digits(17, 2, dt.second);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/db/engine/Decimal.h"
 #include "platform/db/oracle/DataType.h"
+#include "platform/db/values/Decimal.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 
 using oracle::DataType;
 
@@ -44,4 +44,4 @@ struct CivilDateTime
 std::string toCanonical(const CivilDateTime &dt);
 bool fromCanonical(const std::string &text, CivilDateTime &dt); // false when not canonical
 
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 namespace {
 
 // Oracle's date arithmetic and date functions on either engine: the outcome is the rows (as
@@ -303,4 +303,4 @@ INSTANTIATE_TEST_SUITE_P(SessionFormats, DateFunctionsInBrazil, testing::Values(
 // clang-format on
 
 } // namespace
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

@@ -4,13 +4,14 @@
 #include "erpdb/postgres/CreateServerDatabase.h"
 #include "erpdb/postgres/ServerSchemaSql.h"
 #include "erpdb/postgres/ServerSql.h"
+#include "platform/db/OpenSession.h"
 #include "support/server/ServerTestDatabase.h"
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 
 namespace {
 
@@ -36,7 +37,7 @@ erpdb::ErpTable erpTable(const oracle::TableDef &table)
     return erp;
 }
 
-void createOnServer(erpdb::postgres::PgConnection &db, const oracle::Catalog &catalog)
+void createOnServer(platform::db::postgres::PgConnection &db, const oracle::Catalog &catalog)
 {
     db.execute("BEGIN; SET LOCAL client_min_messages = warning");
     db.execute(erpdb::postgres::serverSql("schemas"));
@@ -44,7 +45,7 @@ void createOnServer(erpdb::postgres::PgConnection &db, const oracle::Catalog &ca
         if (!table.sessionScoped)
             db.execute(erpdb::postgres::createTableSql(erpTable(table)));
     erpdb::postgres::createRuntimeLibrary(db);
-    db.execute(sourceText("tests/engine/test_database.sql"));
+    db.execute(sourceText("tests/db/session/test_database.sql"));
     db.execute("COMMIT");
 }
 
@@ -71,8 +72,9 @@ bool EngineTestDatabase::available()
 std::unique_ptr<Session> EngineTestDatabase::open()
 {
     if (server_test::serverEngineSelected())
-        return Session::open(serverUri(m_embedded.server().catalog()), {}, m_embedded.server());
+        return platform::db::openSession(serverUri(m_embedded.server().catalog()), {},
+                                         m_embedded.server());
     return m_embedded.open();
 }
 
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "TestDatabase.h"
+#include "db/engines/sqlite/TestDatabase.h"
 
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 
 #include <memory>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
+
+// The embedded engine's test database and helpers serve the suites of either engine.
+using namespace sqlite::test;
+using namespace values;
 
 // TestDatabase's tables, rows and routines on the engine the suite runs on this time: the
 // embedded one, or the server when the test command runs the suite there
@@ -28,4 +32,4 @@ private:
     TestDatabase m_embedded;
 };
 
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

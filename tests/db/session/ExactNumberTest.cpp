@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 namespace {
 
 // NUMBER is decimal, to 38-40 significant digits, on either engine: the rows as rows() writes
@@ -116,4 +116,4 @@ INSTANTIATE_TEST_SUITE_P(TextToNumber, ExactNumber, testing::Values(
 // clang-format on
 
 } // namespace
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 
 // A session on the engine the suite runs on this time.
 template<typename Base> class OnSelectedEngine : public Base
@@ -27,4 +27,4 @@ protected:
     std::unique_ptr<Session> session;
 };
 
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 namespace {
 
 // Statements Oracle refuses, beside their neighbours that it runs, on either engine: the
@@ -171,4 +171,4 @@ INSTANTIATE_TEST_SUITE_P(NullKeys, OracleOutcome, testing::Values(
 // clang-format on
 
 } // namespace
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

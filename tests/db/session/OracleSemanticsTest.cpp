@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 namespace {
 
 // Oracle statements with the rows Oracle gives for them, run through the translator and the
@@ -383,4 +383,4 @@ TEST_F(OracleTypes, ANumberBoundAsAnInfinityOverflows)
 }
 
 } // namespace
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

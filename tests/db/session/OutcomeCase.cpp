@@ -2,7 +2,7 @@
 
 #include "platform/db/oracle/OracleError.h"
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 
 void PrintTo(const OutcomeCase &c, std::ostream *out)
 {
@@ -23,4 +23,4 @@ std::string outcome(Session &session, const char *sql)
     }
 }
 
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

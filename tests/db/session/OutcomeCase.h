@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 
 // A statement beside its outcome on either engine: the rows as rows() writes them, or the
 // error as Oracle words it. A table of such cases runs on a suite derived from OutcomeTest.
@@ -24,4 +24,4 @@ std::string outcome(Session &session, const char *sql);
 
 using OutcomeTest = OnSelectedEngine<testing::TestWithParam<OutcomeCase>>;
 
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 namespace {
 
 // The query syntax a report writer uses, on either engine: each statement gives Oracle's rows
@@ -381,4 +381,4 @@ INSTANTIATE_TEST_SUITE_P(Listagg, QuerySyntax, testing::Values(
 // clang-format on
 
 } // namespace
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

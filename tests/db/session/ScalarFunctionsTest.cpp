@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform::db::engine::test {
+namespace platform::db::session::test {
 namespace {
 
 // Oracle's scalar functions and CAST, on either engine: the outcome is the rows (as rows()
@@ -316,4 +316,4 @@ INSTANTIATE_TEST_SUITE_P(DecimalComma, BrazilianScalarFunction, testing::Values(
 // clang-format on
 
 } // namespace
-} // namespace platform::db::engine::test
+} // namespace platform::db::session::test

@@ -1,9 +1,9 @@
-#include "platform/db/engine/Conversions.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/Conversions.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 namespace {
 
 using oracle::OracleError;
@@ -205,4 +205,4 @@ TEST(ToDate, UsesTheSessionsDateFormatWithoutMask)
 }
 
 } // namespace
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,12 +1,12 @@
-#include "platform/db/engine/DecimalArithmetic.h"
-#include "platform/db/engine/DecimalSum.h"
+#include "platform/db/values/DecimalArithmetic.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/DecimalSum.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 namespace {
 
 Decimal number(const char *text)
@@ -124,4 +124,4 @@ TEST(DecimalSumming, AddsValuesOfFortyDigitsExactly)
 }
 
 } // namespace
-} // namespace platform::db::engine
+} // namespace platform::db::values

@@ -1,11 +1,11 @@
-#include "platform/db/engine/Decimal.h"
-#include "platform/db/engine/DecimalSum.h"
+#include "platform/db/values/Decimal.h"
+#include "platform/db/values/DecimalSum.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 namespace {
 
 struct RoundCase
@@ -147,4 +147,4 @@ TEST(DecimalSumming, IsEmptyUntilAValueArrives)
 }
 
 } // namespace
-} // namespace platform::db::engine
+} // namespace platform::db::values

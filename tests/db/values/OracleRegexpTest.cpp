@@ -1,11 +1,11 @@
-#include "platform/db/engine/OracleRegexp.h"
+#include "platform/db/values/OracleRegexp.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 namespace {
 
 struct RegexpCase
@@ -58,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(Table, OracleRegexpSearch, testing::Values(
 // clang-format on
 
 } // namespace
-} // namespace platform::db::engine
+} // namespace platform::db::values

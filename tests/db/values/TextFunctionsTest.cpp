@@ -1,8 +1,8 @@
-#include "platform/db/engine/TextFunctions.h"
+#include "platform/db/values/TextFunctions.h"
 
 #include <gtest/gtest.h>
 
-namespace platform::db::engine {
+namespace platform::db::values {
 namespace {
 
 struct CaseMapping
@@ -90,4 +90,4 @@ TEST(CharacterLength, CountsCharactersNotBytes)
 }
 
 } // namespace
-} // namespace platform::db::engine
+} // namespace platform::db::values

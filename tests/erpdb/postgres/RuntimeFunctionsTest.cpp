@@ -4,8 +4,8 @@
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/postgres/CreateServerDatabase.h"
 #include "platform/core/Error.h"
-#include "platform/db/engine/Decimal.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/Decimal.h"
 #include "support/server/ServerTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,11 @@
 
 namespace {
 
-using erpdb::postgres::PgConnection;
 using erpdb_tests::ErpTestDatabase;
-using platform::db::engine::Decimal;
-using platform::db::engine::Session;
-using platform::db::engine::Value;
+using platform::db::postgres::PgConnection;
+using platform::db::session::Session;
+using platform::db::values::Decimal;
+using platform::db::values::Value;
 using server_test::ServerTestDatabase;
 
 enum class Nls { American, Brazilian };

@@ -12,7 +12,7 @@
 
 namespace {
 
-using erpdb::postgres::PgConnection;
+using platform::db::postgres::PgConnection;
 using server_test::scalar;
 using server_test::ServerTestDatabase;
 
@@ -92,7 +92,7 @@ TEST_F(ServerDatabase, IsNotCreatedTwiceInOneDatabase)
 
 TEST_F(ServerDatabase, KeepsOnlyTheRolePasswordsDigest)
 {
-    const erpdb::postgres::PgResult row
+    const platform::db::postgres::TextResult row
         = m_db->query("SELECT encode(salt, 'hex'), iterations, encode(digest, 'hex') "
                       "FROM talmo_sys.role_password WHERE role = 'TALMO_USER'");
     ASSERT_EQ(row.rows(), 1);
@@ -145,8 +145,8 @@ namespace {
 TEST(ServerConnection, AFailureNamesTheServerDatabaseAndUserButNeverThePassword)
 {
     try {
-        erpdb::postgres::PgConnection("postgresql://gestor:segredo123@127.0.0.1:1/erp"
-                                    "?connect_timeout=5");
+        platform::db::postgres::PgConnection("postgresql://gestor:segredo123@127.0.0.1:1/erp"
+                                             "?connect_timeout=5");
         FAIL() << "connected to port 1";
     } catch (const platform::Error &e) {
         const std::string message = e.what();

@@ -3,21 +3,21 @@
 // recording of a posting's inconsistencies.
 #include "support/server/ServerTestDatabase.h"
 
-#include "erpdb/ErpServer.h"
 #include "erpdb/ErpTestDatabase.h"
 #include "erpdb/Tables.h"
 #include "erpdb/postgres/CreateServerDatabase.h"
-#include "platform/db/engine/Server.h"
-#include "platform/db/pg/PgSessionSetup.h"
+#include "erpdb/sqlite/ErpServer.h"
+#include "platform/db/engines/postgres/PgSessionSetup.h"
+#include "platform/db/session/Server.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using erpdb::postgres::PgConnection;
+using erpdb_tests::ErpTestDatabase;
+using platform::db::postgres::PgConnection;
 using server_test::scalar;
 using server_test::ServerTestDatabase;
-using erpdb_tests::ErpTestDatabase;
 
 class ServerRoutines : public ::testing::Test
 {
@@ -85,10 +85,10 @@ TEST_F(ServerRoutines, ErrorsAreWordedAsByTheEmbeddedRoutine)
     for (const char *text : texts) {
         const auto cursor = embedded.session().execute(
             "SELECT talmo.pkg_erro.mensagem_erro(:texto) FROM DUAL",
-            { { "texto", platform::db::engine::Value::fromText(text) } });
+            { { "texto", platform::db::values::Value::fromText(text) } });
         ASSERT_TRUE(cursor->next());
-        const platform::db::engine::Value expected = cursor->value(0);
-        const erpdb::postgres::PgResult actual
+        const platform::db::values::Value expected = cursor->value(0);
+        const platform::db::postgres::TextResult actual
             = m_db->query("SELECT talmo.pkg_erro__mensagem_erro($1)", { std::string(text) });
         EXPECT_EQ(actual.isNull(0, 0) ? "NULL" : actual.text(0, 0),
                   expected.isNull ? "NULL" : expected.text)
@@ -163,7 +163,7 @@ TEST_F(OpenAmount, FollowsTheTitlesPaymentsDayByDay)
 // Both tables are the session's own, which the client creates for each session.
 TEST_F(ServerRoutines, InconsistenciesGoFromTheSessionsStagingToItsList)
 {
-    m_db->execute(platform::db::pg::PgSessionSetup::script(erpdb::server().catalog()));
+    m_db->execute(platform::db::postgres::PgSessionSetup::script(erpdb::server().catalog()));
     m_db->execute("BEGIN");
     m_db->execute("INSERT INTO pg_temp.inconsistencia_pendente (codigo_empresa, data, documento, "
                   "descricao_erro) VALUES (1, '2025-01-02', 'NF 1', 'Conta inexistente'), "

@@ -1,7 +1,8 @@
 #include "support/erp/ErpFixture.h"
 
-#include "erpdb/ErpDatabase.h"
+#include "erpdb/sqlite/ErpDatabase.h"
 #include "platform/db/CsvWriter.h"
+#include "platform/db/OpenSession.h"
 #include "platform/db/oracle/OracleError.h"
 #include "support/server/ServerTestDatabase.h"
 
@@ -47,13 +48,13 @@ ErpFixture::ErpFixture(Alias alias, const std::string &user)
             server_test::erpTemplate());
         server_test::ensureLogin(user);
         m_path = m_serverDatabase->uri();
-        m_session = engine::Session::open(m_path, user, erpdb::server());
+        m_session = platform::db::openSession(m_path, user, erpdb::server());
         m_session->execute("SET ROLE TALMO_USER IDENTIFIED BY "
                            + qEnvironmentVariable("TALMO_ROLE_PASSWORD").toStdString());
     } else {
         m_path = m_dir.filePath(QStringLiteral("erp.db")).toStdString();
         erpdb::createDatabase(m_path);
-        m_session = engine::Session::open(m_path, user, erpdb::server());
+        m_session = platform::db::openSession(m_path, user, erpdb::server());
     }
     runScript(sourceText(QStringLiteral("tests/support/erp/fixture.sql")));
     if (alias == Alias::Adopt) {
@@ -62,9 +63,9 @@ ErpFixture::ErpFixture(Alias alias, const std::string &user)
     }
 }
 
-engine::EmbeddedSession &ErpFixture::embeddedSession()
+sqlite::SqliteSession &ErpFixture::embeddedSession()
 {
-    auto *embedded = dynamic_cast<engine::EmbeddedSession *>(m_session.get());
+    auto *embedded = dynamic_cast<sqlite::SqliteSession *>(m_session.get());
     if (!embedded)
         throw std::logic_error("this test works on the embedded engine's file");
     return *embedded;

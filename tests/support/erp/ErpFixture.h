@@ -2,7 +2,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 
 #include <QDate>
 #include <QStringList>
@@ -45,10 +45,10 @@ public:
     explicit ErpFixture(Alias alias = Alias::Adopt, const std::string &user = "TALMO");
     ~ErpFixture();
 
-    platform::db::engine::Session &session() { return *m_session; }
+    platform::db::session::Session &session() { return *m_session; }
     // The embedded engine's session, for tests that work on its file (SQLite's own calls);
     // throws std::logic_error on the server engine.
-    platform::db::engine::EmbeddedSession &embeddedSession();
+    platform::db::sqlite::SqliteSession &embeddedSession();
     const std::string &path() const { return m_path; } // the file, or the server URI
 
     // Opens a query with the text and binds; returns its column names and rows.
@@ -65,7 +65,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<server_test::ServerTestDatabase> m_serverDatabase;
     std::string m_path;
-    std::unique_ptr<platform::db::engine::Session> m_session;
+    std::unique_ptr<platform::db::session::Session> m_session;
     std::unique_ptr<platform::db::Database> m_database;
 };
 

@@ -11,7 +11,7 @@
 
 namespace server_test {
 
-using erpdb::postgres::PgConnection;
+using platform::db::postgres::PgConnection;
 
 std::optional<std::string> adminUri()
 {
@@ -96,7 +96,7 @@ std::unique_ptr<PgConnection> ServerTestDatabase::connect(const std::string &use
 
 std::string scalar(PgConnection &db, const std::string &sql)
 {
-    const erpdb::postgres::PgResult result = db.query(sql);
+    const platform::db::postgres::TextResult result = db.query(sql);
     if (result.rows() == 0)
         throw std::runtime_error("no row from: " + sql);
     return result.isNull(0, 0) ? "NULL" : result.text(0, 0);

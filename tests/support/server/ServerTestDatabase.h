@@ -1,6 +1,6 @@
 #pragma once
 
-#include "erpdb/postgres/PgConnection.h"
+#include "platform/db/engines/postgres/PgConnection.h"
 
 #include <memory>
 #include <optional>
@@ -41,7 +41,8 @@ public:
 
     const std::string &name() const { return m_name; }
     const std::string &uri() const { return m_uri; }
-    std::unique_ptr<erpdb::postgres::PgConnection> connect(const std::string &user = {}) const;
+    std::unique_ptr<platform::db::postgres::PgConnection> connect(const std::string &user
+                                                                  = {}) const;
 
     // A name no other test process uses, for databases and roles.
     static std::string uniqueName(const std::string &prefix);
@@ -56,6 +57,6 @@ private:
 const std::string &erpTemplate();
 
 // The first column of the first row, or "NULL".
-std::string scalar(erpdb::postgres::PgConnection &db, const std::string &sql);
+std::string scalar(platform::db::postgres::PgConnection &db, const std::string &sql);
 
 } // namespace server_test

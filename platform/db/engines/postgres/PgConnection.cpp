@@ -1,9 +1,9 @@
-#include "platform/db/pg/PgConnection.h"
+#include "platform/db/engines/postgres/PgConnection.h"
 
-#include "platform/db/pg/PgErrors.h"
-#include "platform/db/pg/PgLiveness.h"
-#include "platform/db/pg/PgLocation.h"
-#include "platform/db/pg/PgValues.h"
+#include "platform/db/engines/postgres/PgErrors.h"
+#include "platform/db/engines/postgres/PgLiveness.h"
+#include "platform/db/engines/postgres/PgLocation.h"
+#include "platform/db/engines/postgres/PgValues.h"
 
 #include <libpq-fe.h>
 
@@ -12,7 +12,7 @@
 #include <thread>
 #include <utility>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 namespace {
 
@@ -336,13 +336,13 @@ std::vector<PgResult> PgConnection::exchange(std::vector<Command> statement)
     throw error;
 }
 
-PgResult PgConnection::run(const std::string &sql, const std::vector<engine::Value> &params)
+PgResult PgConnection::run(const std::string &sql, const std::vector<values::Value> &params)
 {
     return std::move(exchange({ Command { sql, params, {}, false } }).front());
 }
 
 PendingCount PgConnection::runLater(const std::string &sql,
-                                    const std::vector<engine::Value> &params)
+                                    const std::vector<values::Value> &params)
 {
     ensureConnected();
     PendingCount count = std::make_shared<std::optional<std::int64_t>>();
@@ -355,7 +355,9 @@ void PgConnection::flush()
     exchange({});
 }
 
-void PgConnection::runScript(const std::string &sql)
+// Statements that wait for their answers one by one leave the pipeline, after whatever it
+// still carries.
+void PgConnection::leavePipeline()
 {
     flush();
     ensureConnected();
@@ -363,11 +365,109 @@ void PgConnection::runScript(const std::string &sql)
         throw *earlier;
     if (PQpipelineStatus(m_connection) != PQ_PIPELINE_OFF && PQexitPipelineMode(m_connection) != 1)
         fail(nullptr);
+}
+
+void PgConnection::execute(const std::string &sql)
+{
+    leavePipeline();
     ++m_traffic.statements;
     ++m_traffic.roundTrips;
     PgResult result(PQexec(m_connection, sql.c_str()));
-    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+    if (!result || !succeeded(result.get()))
         fail(result.get());
+}
+
+TextResult PgConnection::query(const std::string &sql,
+                               const std::vector<std::optional<std::string>> &parameters)
+{
+    leavePipeline();
+    std::vector<const char *> values;
+    for (const std::optional<std::string> &parameter : parameters)
+        values.push_back(parameter ? parameter->c_str() : nullptr);
+    ++m_traffic.statements;
+    ++m_traffic.roundTrips;
+    PgResult result(PQexecParams(m_connection, sql.c_str(), int(values.size()), nullptr,
+                                 values.data(), nullptr, nullptr, 0));
+    if (!result || !succeeded(result.get()))
+        fail(result.get());
+    return TextResult(std::move(result));
+}
+
+void PgConnection::copyIn(const std::string &copySql, std::string_view data)
+{
+    leavePipeline();
+    ++m_traffic.statements;
+    ++m_traffic.roundTrips;
+    PgResult started(PQexec(m_connection, copySql.c_str()));
+    if (!started || PQresultStatus(started.get()) != PGRES_COPY_IN)
+        fail(started.get());
+    if (PQputCopyData(m_connection, data.data(), int(data.size())) != 1
+        || PQputCopyEnd(m_connection, nullptr) != 1)
+        fail(nullptr);
+    PgResult ended(PQgetResult(m_connection));
+    // Reading up to the end leaves the connection ready for the next statement.
+    while (PGresult *rest = PQgetResult(m_connection))
+        PQclear(rest);
+    if (!ended || !succeeded(ended.get()))
+        fail(ended.get());
+}
+
+void PgConnection::failHere(const char *what) const
+{
+    throw oracle::OracleError(3001, std::string(what) + ": " + PQerrorMessage(m_connection));
+}
+
+std::string PgConnection::identifier(std::string_view name) const
+{
+    char *quoted = PQescapeIdentifier(m_connection, name.data(), name.size());
+    if (!quoted)
+        failHere("cannot quote a name");
+    std::string result = quoted;
+    PQfreemem(quoted);
+    return result;
+}
+
+std::string PgConnection::literal(std::string_view text) const
+{
+    char *quoted = PQescapeLiteral(m_connection, text.data(), text.size());
+    if (!quoted)
+        failHere("cannot quote a text");
+    std::string result = quoted;
+    PQfreemem(quoted);
+    return result;
+}
+
+std::string PgConnection::passwordVerifier(const std::string &role,
+                                           const std::string &password) const
+{
+    char *verifier
+        = PQencryptPasswordConn(m_connection, password.c_str(), role.c_str(), "scram-sha-256");
+    if (!verifier)
+        failHere(("cannot prepare the password of user " + role).c_str());
+    std::string result = verifier;
+    PQfreemem(verifier);
+    return result;
+}
+
+TextResult::TextResult(PgResult result)
+    : m_result(std::move(result))
+{
+}
+
+int TextResult::rows() const
+{
+    return PQntuples(m_result.get());
+}
+
+bool TextResult::isNull(int row, int column) const
+{
+    return PQgetisnull(m_result.get(), row, column) != 0;
+}
+
+std::string TextResult::text(int row, int column) const
+{
+    return std::string(PQgetvalue(m_result.get(), row, column),
+                       std::size_t(PQgetlength(m_result.get(), row, column)));
 }
 
 // A block runs in a transaction of its own (blocks hold DML and calls, never blocks). Writes
@@ -398,7 +498,7 @@ PgConnection::Command PgConnection::fetchCommand(const std::string &name, int ro
 // the opening, so that the server holds no transaction, and no lock, while the rows are read
 // or the clerk reads them. The server keeps the rows left to read as of the opening.
 PgConnection::OpenedCursor PgConnection::openCursor(const std::string &sql,
-                                                    const std::vector<engine::Value> &params,
+                                                    const std::vector<values::Value> &params,
                                                     int firstRows)
 {
     const std::string name = "talmo_cursor_" + std::to_string(++m_nextCursor);
@@ -429,4 +529,4 @@ void PgConnection::endTransaction()
     flush();
 }
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "platform/db/engine/Session.h"
-#include "platform/db/engine/Value.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/session/Session.h"
+#include "platform/db/values/Value.h"
 
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct pg_conn;
 struct pg_result;
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 struct ResultDeleter
 {
@@ -22,10 +23,25 @@ struct ResultDeleter
 };
 using PgResult = std::unique_ptr<pg_result, ResultDeleter>;
 
+// The rows of a statement run to set a database up, in the server's text form.
+class TextResult
+{
+public:
+    explicit TextResult(PgResult result);
+
+    int rows() const;
+    bool isNull(int row, int column) const;
+    std::string text(int row, int column) const;
+
+private:
+    PgResult m_result;
+};
+
 // The row count of a statement that waits to travel with a later one; empty until answered.
 using PendingCount = std::shared_ptr<std::optional<std::int64_t>>;
 
-// One connection to the server.
+// One connection to the server: the server engine's sessions run on it, and so does the
+// set-up of a database (erpdb, tests), through the calls made for it.
 //
 // Oracle never ends a transaction by itself, yet reads rows lazily through open cursors. Here
 // each statement commits on its own (as the embedded engine's do), and a query's cursor is
@@ -43,27 +59,42 @@ using PendingCount = std::shared_ptr<std::optional<std::int64_t>>;
 class PgConnection
 {
 public:
-    // Logs in; throws OracleError (PgErrors::fromLogin).
-    PgConnection(const std::string &uri, const std::string &user, const std::string &password);
+    // Logs in; throws OracleError (PgErrors::fromLogin). Without a user or password the URI's,
+    // PGPASSWORD's or ~/.pgpass's are taken.
+    explicit PgConnection(const std::string &uri, const std::string &user = {},
+                          const std::string &password = {});
     ~PgConnection();
     PgConnection(const PgConnection &) = delete;
     PgConnection &operator=(const PgConnection &) = delete;
 
     const std::string &loginUser() const { return m_loginUser; }
     bool isConnected() const { return m_connected; }
-    const engine::Traffic &traffic() const { return m_traffic; }
+    const session::Traffic &traffic() const { return m_traffic; }
 
     // A statement that returns no rows, or whose rows are read from the result at once.
     // Throws OracleError; ORA-03113 once when the connection is lost, ORA-03114 after that.
-    PgResult run(const std::string &sql, const std::vector<engine::Value> &params = {});
+    PgResult run(const std::string &sql, const std::vector<values::Value> &params = {});
     // A statement whose answer nobody waits for: it goes to the server with the next one that
     // does (or with flush()). When it fails, that next call throws its error, undoes it alone
     // and runs nothing after it, as if it had failed at once.
-    PendingCount runLater(const std::string &sql, const std::vector<engine::Value> &params);
+    PendingCount runLater(const std::string &sql, const std::vector<values::Value> &params);
     // Sends what waits to travel; throws the error of a statement among it that failed.
     void flush();
     // Several statements without parameters in one round trip.
-    void runScript(const std::string &sql);
+    void execute(const std::string &sql);
+
+    // Setting a database up: one statement whose parameters travel as untyped text (nullopt
+    // is NULL), for the server to read as its columns' types; and COPY ... FROM STDIN with
+    // the data in COPY's text format. Each waits for its answer. Throw OracleError.
+    TextResult query(const std::string &sql,
+                     const std::vector<std::optional<std::string>> &parameters = {});
+    void copyIn(const std::string &copySql, std::string_view data);
+    // Quoted for SQL with libpq's own rules.
+    std::string identifier(std::string_view name) const;
+    std::string literal(std::string_view text) const;
+    // The SCRAM verifier of a role's password, computed here so that the password itself
+    // never travels or lands in a server log.
+    std::string passwordVerifier(const std::string &role, const std::string &password) const;
 
     // Runs a set of statements as one: all or nothing.
     template<typename Steps> void atomically(Steps &&steps);
@@ -75,7 +106,7 @@ public:
         std::string name;
         PgResult firstRows;
     };
-    OpenedCursor openCursor(const std::string &sql, const std::vector<engine::Value> &params,
+    OpenedCursor openCursor(const std::string &sql, const std::vector<values::Value> &params,
                             int firstRows);
     PgResult fetch(const std::string &name, int rows);
     void closeCursor(const std::string &name);
@@ -95,7 +126,7 @@ private:
     struct Command
     {
         std::string sql;
-        std::vector<engine::Value> params;
+        std::vector<values::Value> params;
         PendingCount count; // a write that travelled with a later statement
         bool fetches = false;
     };
@@ -108,6 +139,8 @@ private:
     [[noreturn]] void abandon();
     std::optional<oracle::OracleError> readSentAhead();
     void control(const char *sql);
+    void leavePipeline();
+    [[noreturn]] void failHere(const char *what) const;
     void ensureConnected();
     void connectionLost();
     [[noreturn]] void fail(const pg_result *result);
@@ -121,7 +154,7 @@ private:
     unsigned m_nextCursor = 0;
     std::vector<Command> m_deferred; // writes that travel with the next statement
     int m_sentAhead = 0; // pipeline syncs whose answers are still to be read
-    engine::Traffic m_traffic;
+    session::Traffic m_traffic;
     WaitHook m_waitHook;
     bool m_waiting = false; // an answer is awaited: no other statement may start
     std::optional<std::chrono::steady_clock::time_point> m_cancelRequested;
@@ -139,4 +172,4 @@ template<typename Steps> void PgConnection::atomically(Steps &&steps)
     endBlock(true);
 }
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

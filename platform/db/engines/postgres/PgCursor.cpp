@@ -1,13 +1,13 @@
-#include "platform/db/pg/PgCursor.h"
+#include "platform/db/engines/postgres/PgCursor.h"
 
-#include "platform/db/pg/PgErrors.h"
-#include "platform/db/pg/PgValues.h"
+#include "platform/db/engines/postgres/PgErrors.h"
+#include "platform/db/engines/postgres/PgValues.h"
 
 #include <libpq-fe.h>
 
 #include <utility>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 using oracle::OracleError;
 
@@ -18,7 +18,7 @@ PgCursor::PgCursor(std::int64_t rowsAffected)
 
 PgCursor::PgCursor(std::shared_ptr<PgConnection> connection,
                    std::shared_ptr<const oracle::Translation> translation,
-                   const std::vector<engine::Value> &params)
+                   const std::vector<values::Value> &params)
     : m_connection(std::move(connection))
     , m_translation(std::move(translation))
 {
@@ -124,7 +124,7 @@ const char *PgCursor::cell(int column, int &length) const
     return PQgetvalue(batch, m_row, column);
 }
 
-engine::Value PgCursor::value(int column) const
+values::Value PgCursor::value(int column) const
 {
     int length = 0;
     const char *text = cell(column, length);
@@ -133,7 +133,7 @@ engine::Value PgCursor::value(int column) const
         ? resultColumns[std::size_t(column)].type
         : oracle::DataType::Unknown;
     if (!text)
-        return engine::Value::null(type);
+        return values::Value::null(type);
     return valueOfText(text, length, type);
 }
 
@@ -144,4 +144,4 @@ bool PgCursor::isNull(int column) const
     return !text || length == 0;
 }
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

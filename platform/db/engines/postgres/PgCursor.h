@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/db/engine/Session.h"
-#include "platform/db/pg/PgConnection.h"
+#include "platform/db/engines/postgres/PgConnection.h"
+#include "platform/db/session/Session.h"
 
 #include <deque>
 #include <memory>
 #include <string>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 // A server engine's cursor. A SELECT reads its rows from a server cursor in batches (a small
 // first one, fetched with the cursor's opening, so that a dialog shows its first rows at once,
 // then larger ones), keeping one batch at a time; a batch shorter than asked is the last, and
 // the server cursor closes with it. Another statement gives only its row count.
-class PgCursor : public engine::Cursor
+class PgCursor : public session::Cursor
 {
 public:
     explicit PgCursor(std::int64_t rowsAffected = 0);
@@ -22,12 +22,12 @@ public:
     // Opens the query on the connection. Throws OracleError.
     PgCursor(std::shared_ptr<PgConnection> connection,
              std::shared_ptr<const oracle::Translation> translation,
-             const std::vector<engine::Value> &params);
+             const std::vector<values::Value> &params);
     ~PgCursor() override;
 
     const std::vector<oracle::ResultColumn> &columns() const override;
     bool next() override;
-    engine::Value value(int column) const override;
+    values::Value value(int column) const override;
     bool isNull(int column) const override;
     std::int64_t rowsAffected() const override;
 
@@ -49,4 +49,4 @@ private:
     PendingCount m_pendingCount;
 };
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

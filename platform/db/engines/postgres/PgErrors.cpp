@@ -1,6 +1,6 @@
-#include "platform/db/pg/PgErrors.h"
+#include "platform/db/engines/postgres/PgErrors.h"
 
-#include "platform/db/pg/PgLocation.h"
+#include "platform/db/engines/postgres/PgLocation.h"
 
 #include <libpq-fe.h>
 
@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string_view>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 using oracle::OracleError;
 
@@ -89,8 +89,8 @@ std::string describe(const pg_conn *connection)
 {
     auto *c = const_cast<PGconn *>(connection);
     const auto part = [](const char *value) { return std::string(value && *value ? value : "?"); };
-    return "host " + part(PQhost(c)) + ", port " + part(PQport(c)) + ", database " + part(PQdb(c))
-        + ", user " + part(PQuser(c));
+    return part(PQhost(c)) + ":" + part(PQport(c)) + ", database " + part(PQdb(c)) + ", user "
+        + part(PQuser(c));
 }
 
 } // namespace
@@ -166,4 +166,4 @@ OracleError PgErrors::notConnected()
     return OracleError(3114, "not connected to ORACLE");
 }
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

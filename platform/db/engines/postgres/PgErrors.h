@@ -8,7 +8,7 @@
 struct pg_conn;
 struct pg_result;
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 // The server's errors as the ORA errors the module and the error window expect, classified
 // once by SQLSTATE in one table. A message that already carries an ORA code (raised by the
@@ -27,4 +27,4 @@ struct PgErrors
     static oracle::OracleError notConnected();
 };
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

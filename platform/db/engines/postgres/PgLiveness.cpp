@@ -1,4 +1,4 @@
-#include "platform/db/pg/PgLiveness.h"
+#include "platform/db/engines/postgres/PgLiveness.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <memory>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 namespace {
 
@@ -102,4 +102,4 @@ bool PgLiveness::serverAnswers(const std::string &host, const std::string &port,
     return askSsl(found->ai_addr, found->ai_addrlen, found->ai_family, deadline);
 }
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

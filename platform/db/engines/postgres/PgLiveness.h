@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 // Whether a server still answers, asked apart from a connection that has waited long for an
 // answer: a long statement keeps its connection silent, a frozen network too, and only a new
@@ -16,4 +16,4 @@ struct PgLiveness
                               std::chrono::milliseconds limit);
 };
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

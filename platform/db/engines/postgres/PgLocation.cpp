@@ -1,4 +1,4 @@
-#include "platform/db/pg/PgLocation.h"
+#include "platform/db/engines/postgres/PgLocation.h"
 
 #include "platform/db/oracle/OracleError.h"
 
@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 namespace {
 
@@ -92,4 +92,4 @@ std::string PgLocation::withoutSecret(std::string text, const std::string &secre
     return text;
 }
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 // A server's location, a libpq URI (postgresql://[user[:password]@]host[:port]/dbname[?...]),
 // as the login reads it and as a message may show it.
@@ -25,4 +25,4 @@ struct PgLocation
     static std::string withoutSecret(std::string text, const std::string &secret);
 };
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

@@ -1,24 +1,24 @@
-#include "platform/db/pg/PgSession.h"
+#include "platform/db/engines/postgres/PgSession.h"
 
-#include "platform/db/engine/BindSet.h"
-#include "platform/db/engine/BlockStepError.h"
-#include "platform/db/engine/Server.h"
-#include "platform/db/engine/TranslationCache.h"
+#include "platform/db/engines/postgres/PgConnection.h"
+#include "platform/db/engines/postgres/PgCursor.h"
+#include "platform/db/engines/postgres/PgSessionSetup.h"
 #include "platform/db/oracle/OracleError.h"
-#include "platform/db/pg/PgConnection.h"
-#include "platform/db/pg/PgCursor.h"
-#include "platform/db/pg/PgSessionSetup.h"
+#include "platform/db/session/BindSet.h"
+#include "platform/db/session/BlockStepError.h"
+#include "platform/db/session/Server.h"
+#include "platform/db/session/TranslationCache.h"
 
 #include <libpq-fe.h>
 
 #include <cctype>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
-using engine::BindSet;
-using engine::Value;
 using oracle::OracleError;
 using oracle::Translation;
+using session::BindSet;
+using values::Value;
 
 namespace {
 
@@ -56,10 +56,10 @@ std::vector<std::uint8_t> bytesOf(const PgResult &result, int column)
 
 } // namespace
 
-PgSession::PgSession(Login login, const engine::Server &server)
+PgSession::PgSession(Login login, const session::Server &server)
     : m_login(std::move(login))
     , m_server(server)
-    , m_translations(std::make_unique<engine::TranslationCache>(
+    , m_translations(std::make_unique<session::TranslationCache>(
           oracle::Translator(server.catalog(), oracle::Dialect::Postgres)))
 {
     connect();
@@ -89,7 +89,7 @@ PgSession::~PgSession()
 
 std::unique_ptr<PgSession> PgSession::open(const std::string &uri, const std::string &user,
                                            const std::string &password,
-                                           const engine::Server &server)
+                                           const session::Server &server)
 {
     std::unique_ptr<PgSession> session(new PgSession({ uri, user, password }, server));
     session->configure();
@@ -123,7 +123,7 @@ void PgSession::keepState()
 
 void PgSession::configure()
 {
-    m_connection->runScript(PgSessionSetup::script(m_server.catalog()));
+    m_connection->execute(PgSessionSetup::script(m_server.catalog()));
     const PgResult check = m_connection->run(PgSessionSetup::CheckSql);
     if (PQntuples(check.get()) != 1 || *PQgetvalue(check.get(), 0, 0) != 't')
         throw OracleError(942,
@@ -131,7 +131,7 @@ void PgSession::configure()
                           "schema (create it with talmo db init)");
 }
 
-engine::Traffic PgSession::traffic() const
+session::Traffic PgSession::traffic() const
 {
     return m_earlierTraffic + m_connection->traffic();
 }
@@ -143,8 +143,8 @@ void PgSession::setClockOffset(std::chrono::seconds offset)
     keepState();
 }
 
-std::unique_ptr<engine::Cursor> PgSession::execute(std::string_view oracleSql,
-                                                   const engine::Binds &binds)
+std::unique_ptr<session::Cursor> PgSession::execute(std::string_view oracleSql,
+                                                    const session::Binds &binds)
 {
     const BindSet bindSet(binds);
     const std::shared_ptr<const Translation> translation
@@ -190,7 +190,7 @@ std::int64_t PgSession::runStatement(const Translation &translation, const BindS
     case Translation::Kind::SetRole:
         break;
     }
-    throw engine::blockStepError();
+    throw session::blockStepError();
 }
 
 // An anonymous block is atomic, as in Oracle: when one of its steps fails, the steps before it
@@ -225,7 +225,7 @@ void PgSession::takeRole(const std::string &role, const std::string &password)
 {
     const PgResult digest
         = m_connection->run(PgSessionSetup::RoleDigestSql, { Value::fromText(role) });
-    engine::RoleDigest stored;
+    session::RoleDigest stored;
     if (PQntuples(digest.get()) == 1) {
         stored.salt = bytesOf(digest, 0);
         stored.iterations = std::atoi(PQgetvalue(digest.get(), 0, 1));
@@ -244,4 +244,4 @@ void PgSession::takeRole(const std::string &role, const std::string &password)
     }
 }
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

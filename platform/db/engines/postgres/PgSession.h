@@ -1,18 +1,18 @@
 #pragma once
 
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::session {
 class BindSet;
 class Server;
 class TranslationCache;
-} // namespace platform::db::engine
+} // namespace platform::db::session
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 class PgConnection;
 
@@ -26,7 +26,7 @@ class PgConnection;
 // restores what the session held: the role, taken with its password, the package state and
 // NLS settings; the per-session tables are new and empty. Nothing that was under way is run
 // again.
-class PgSession : public engine::Session
+class PgSession : public session::Session
 {
 public:
     // uri: postgresql://[user[:password]@]host[:port]/dbname[?param=value...]. user and
@@ -34,14 +34,14 @@ public:
     // PGPASSWORD's or ~/.pgpass's. Throws OracleError.
     static std::unique_ptr<PgSession> open(const std::string &uri, const std::string &user,
                                            const std::string &password,
-                                           const engine::Server &server);
+                                           const session::Server &server);
     ~PgSession() override;
 
     const std::string &user() const override { return m_user; }
     void setClockOffset(std::chrono::seconds offset) override;
-    std::unique_ptr<engine::Cursor> execute(std::string_view oracleSql,
-                                            const engine::Binds &binds = {}) override;
-    engine::Traffic traffic() const override;
+    std::unique_ptr<session::Cursor> execute(std::string_view oracleSql,
+                                             const session::Binds &binds = {}) override;
+    session::Traffic traffic() const override;
     void interrupt() override;
 
 private:
@@ -53,26 +53,27 @@ private:
         std::string password;
     };
 
-    PgSession(Login login, const engine::Server &server);
+    PgSession(Login login, const session::Server &server);
 
     void connect();
     void configure();
     void reconnect();
     void keepState();
     void takeRole(const std::string &role, const std::string &password);
-    std::int64_t runStatement(const oracle::Translation &translation, const engine::BindSet &binds);
-    std::int64_t runBlock(const oracle::Translation &translation, const engine::BindSet &binds);
+    std::int64_t runStatement(const oracle::Translation &translation,
+                              const session::BindSet &binds);
+    std::int64_t runBlock(const oracle::Translation &translation, const session::BindSet &binds);
     void setRole(const oracle::Translation &translation);
 
     Login m_login;
     std::shared_ptr<PgConnection> m_connection; // shared with the cursors it opens
-    engine::Traffic m_earlierTraffic; // of the connections lost before this one
-    const engine::Server &m_server;
+    session::Traffic m_earlierTraffic; // of the connections lost before this one
+    const session::Server &m_server;
     std::string m_role; // taken with SET ROLE, with its password: taken again on reconnecting
     std::string m_rolePassword;
     std::vector<std::string> m_state; // PgSessionSetup::StateNames' values ("" when unset)
     std::string m_user;
-    std::unique_ptr<engine::TranslationCache> m_translations;
+    std::unique_ptr<session::TranslationCache> m_translations;
 };
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

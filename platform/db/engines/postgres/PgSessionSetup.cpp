@@ -1,4 +1,4 @@
-#include "platform/db/pg/PgSessionSetup.h"
+#include "platform/db/engines/postgres/PgSessionSetup.h"
 
 #include "platform/db/oracle/print/Identifiers.h"
 #include "platform/db/oracle/print/ServerFunctions.h"
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 namespace {
 
@@ -91,4 +91,4 @@ std::string PgSessionSetup::stateSql()
     return "SELECT " + columns;
 }
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

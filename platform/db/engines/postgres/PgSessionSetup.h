@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 // What a new server session runs before its first statement, and the server-side objects the
 // engine reads by itself.
@@ -29,4 +29,4 @@ struct PgSessionSetup
         = "SELECT salt, iterations, digest FROM talmo_sys.role_password WHERE role = $1";
 };
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

@@ -1,6 +1,6 @@
-#include "platform/db/pg/PgValues.h"
+#include "platform/db/engines/postgres/PgValues.h"
 
-#include "platform/db/engine/Conversions.h"
+#include "platform/db/values/Conversions.h"
 
 #include <libpq-fe.h>
 
@@ -10,10 +10,10 @@
 #include <new>
 #include <string_view>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
-using engine::DataType;
-using engine::Value;
+using values::DataType;
+using values::Value;
 
 namespace {
 
@@ -84,7 +84,7 @@ Value valueOfText(const char *text, int length, DataType type)
         // numeric carries every digit of the server's exact arithmetic; a NUMBER keeps 38-40
         // of them and overflows past 10^126 (ORA-01426).
         return Value::fromDecimal(
-            engine::toNumber(std::string_view(text, std::size_t(length)), '.'));
+            values::toNumber(std::string_view(text, std::size_t(length)), '.'));
     }
     case DataType::Date: {
         // timestamp(0) reads "YYYY-MM-DD HH:MM:SS"; a date without its time reads midnight,
@@ -111,4 +111,4 @@ Value valueOfText(const char *text, int length, DataType type)
     return Value::fromText(std::string(text, std::size_t(length)));
 }
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

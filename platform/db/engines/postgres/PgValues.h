@@ -1,18 +1,18 @@
 #pragma once
 
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 #include <string>
 #include <vector>
 
-namespace platform::db::pg {
+namespace platform::db::postgres {
 
 // Binds as the server's parameters: numbers as numeric text, dates as timestamp text, texts
 // as text, blobs as binary bytea; a NULL keeps its type (none when it has none).
 class ParamArrays
 {
 public:
-    explicit ParamArrays(const std::vector<engine::Value> &params);
+    explicit ParamArrays(const std::vector<values::Value> &params);
 
     const unsigned *types() const { return m_types.data(); }
     const char *const *values() const { return m_values.data(); }
@@ -29,6 +29,6 @@ private:
 
 // A column of a result row, in the server's text form, as the value of an Oracle type.
 // A date's text is the canonical "YYYY-MM-DD HH:MM:SS"; a bytea's is its hex form.
-engine::Value valueOfText(const char *text, int length, oracle::DataType type);
+values::Value valueOfText(const char *text, int length, oracle::DataType type);
 
-} // namespace platform::db::pg
+} // namespace platform::db::postgres

@@ -1,29 +1,28 @@
-#include "platform/db/engine/EmbeddedCursor.h"
+#include "platform/db/engines/sqlite/SqliteCursor.h"
 
-#include "platform/db/engine/SqlValues.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <sqlite3.h>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 using oracle::OracleError;
 
-EmbeddedCursor::EmbeddedCursor(std::int64_t rowsAffected)
+SqliteCursor::SqliteCursor(std::int64_t rowsAffected)
 {
     m_rowsAffected = rowsAffected;
 }
 
-EmbeddedCursor::EmbeddedCursor(std::shared_ptr<const oracle::Translation> translation,
-                               std::unique_ptr<Statement> statement,
-                               const EmbeddedSession &session)
+SqliteCursor::SqliteCursor(std::shared_ptr<const oracle::Translation> translation,
+                           std::unique_ptr<SqliteStatement> statement, const SqliteSession &session)
     : m_translation(std::move(translation))
     , m_statement(std::move(statement))
     , m_session(&session)
 {
 }
 
-sqlite3_value *EmbeddedCursor::column(int index) const
+sqlite3_value *SqliteCursor::column(int index) const
 {
     if (!m_onRow || !m_statement)
         throw OracleError(1002, "fetch out of sequence");
@@ -34,13 +33,13 @@ sqlite3_value *EmbeddedCursor::column(int index) const
     return m_statement->column(index);
 }
 
-const std::vector<oracle::ResultColumn> &EmbeddedCursor::columns() const
+const std::vector<oracle::ResultColumn> &SqliteCursor::columns() const
 {
     static const std::vector<oracle::ResultColumn> none;
     return m_translation ? m_translation->columns : none;
 }
 
-bool EmbeddedCursor::next()
+bool SqliteCursor::next()
 {
     if (!m_statement)
         return false;
@@ -61,7 +60,7 @@ bool EmbeddedCursor::next()
     return row;
 }
 
-Value EmbeddedCursor::value(int column) const
+Value SqliteCursor::value(int column) const
 {
     if (!m_translation)
         throw OracleError(1002, "fetch out of sequence");
@@ -73,7 +72,7 @@ Value EmbeddedCursor::value(int column) const
     return valueOf(value, type, *m_session);
 }
 
-bool EmbeddedCursor::isNull(int column) const
+bool SqliteCursor::isNull(int column) const
 {
     if (!m_translation)
         throw OracleError(1002, "fetch out of sequence");
@@ -88,4 +87,4 @@ bool EmbeddedCursor::isNull(int column) const
     }
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

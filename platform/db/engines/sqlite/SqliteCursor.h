@@ -1,23 +1,23 @@
 #pragma once
 
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/Statement.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
+#include "platform/db/engines/sqlite/SqliteStatement.h"
 
 #include <memory>
 
 struct sqlite3_value;
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 // A cursor of the embedded engine: for a SELECT, its translation (for the typed columns) and
 // its running statement, which goes back to the session's cache as soon as the last row has
 // been read; for another statement, only its row count.
-class EmbeddedCursor : public Cursor
+class SqliteCursor : public Cursor
 {
 public:
-    explicit EmbeddedCursor(std::int64_t rowsAffected = 0);
-    EmbeddedCursor(std::shared_ptr<const oracle::Translation> translation,
-                   std::unique_ptr<Statement> statement, const EmbeddedSession &session);
+    explicit SqliteCursor(std::int64_t rowsAffected = 0);
+    SqliteCursor(std::shared_ptr<const oracle::Translation> translation,
+                 std::unique_ptr<SqliteStatement> statement, const SqliteSession &session);
 
     const std::vector<oracle::ResultColumn> &columns() const override;
     bool next() override;
@@ -28,9 +28,9 @@ private:
     sqlite3_value *column(int index) const;
 
     std::shared_ptr<const oracle::Translation> m_translation;
-    std::unique_ptr<Statement> m_statement; // null after the last row
-    const EmbeddedSession *m_session = nullptr;
+    std::unique_ptr<SqliteStatement> m_statement; // null after the last row
+    const SqliteSession *m_session = nullptr;
     bool m_onRow = false;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -1,10 +1,10 @@
-#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
 
 #include <sqlite3.h>
 
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 using oracle::OracleError;
 
@@ -131,4 +131,4 @@ OracleError oracleErrorFor(int extendedCode, const std::string &message, int com
                            + message + ")");
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

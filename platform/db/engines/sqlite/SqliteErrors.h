@@ -6,7 +6,7 @@
 
 struct sqlite3;
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 // Every sqlite3_* result code of the engine passes through checkSqlite: SQLITE_OK, ROW and
 // DONE come back to the caller, anything else is thrown as the OracleError Oracle would raise.
@@ -25,4 +25,4 @@ inline constexpr int DefaultCompoundSelectLimit = 500;
 oracle::OracleError oracleErrorFor(int extendedCode, const std::string &message,
                                    int compoundSelectLimit = DefaultCompoundSelectLimit);
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

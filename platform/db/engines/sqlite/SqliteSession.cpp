@@ -1,26 +1,26 @@
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 
-#include "platform/db/engine/BindSet.h"
-#include "platform/db/engine/BlockStepError.h"
-#include "platform/db/engine/DateFunctions.h"
-#include "platform/db/engine/EmbeddedCursor.h"
-#include "platform/db/engine/ErrorFunctions.h"
-#include "platform/db/engine/GreatestLeastFunctions.h"
-#include "platform/db/engine/ListaggFunction.h"
-#include "platform/db/engine/NumberFunctions.h"
-#include "platform/db/engine/NumberMathSqlFunctions.h"
-#include "platform/db/engine/NvlFunction.h"
-#include "platform/db/engine/SchemaSql.h"
-#include "platform/db/engine/Server.h"
-#include "platform/db/engine/SqlValues.h"
-#include "platform/db/engine/SqliteErrors.h"
-#include "platform/db/engine/Statement.h"
-#include "platform/db/engine/StatementCache.h"
-#include "platform/db/engine/StoredRoutines.h"
-#include "platform/db/engine/TextSqlFunctions.h"
-#include "platform/db/engine/TranslationCache.h"
+#include "platform/db/engines/sqlite/SqliteCursor.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteServer.h"
+#include "platform/db/engines/sqlite/SqliteStatement.h"
+#include "platform/db/engines/sqlite/SqliteTables.h"
+#include "platform/db/engines/sqlite/StatementCache.h"
+#include "platform/db/engines/sqlite/functions/DateFunctions.h"
+#include "platform/db/engines/sqlite/functions/ErrorFunctions.h"
+#include "platform/db/engines/sqlite/functions/GreatestLeastFunctions.h"
+#include "platform/db/engines/sqlite/functions/ListaggFunction.h"
+#include "platform/db/engines/sqlite/functions/NumberFunctions.h"
+#include "platform/db/engines/sqlite/functions/NumberMathSqlFunctions.h"
+#include "platform/db/engines/sqlite/functions/NvlFunction.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
+#include "platform/db/engines/sqlite/functions/StoredRoutines.h"
+#include "platform/db/engines/sqlite/functions/TextSqlFunctions.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/Translator.h"
+#include "platform/db/session/BindSet.h"
+#include "platform/db/session/BlockStepError.h"
+#include "platform/db/session/TranslationCache.h"
 
 #include <sqlite3.h>
 
@@ -29,7 +29,7 @@
 #include <limits>
 #include <unordered_map>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 using oracle::OracleError;
 using oracle::Translation;
@@ -92,7 +92,7 @@ std::string upperCase(std::string text)
 
 } // namespace
 
-EmbeddedSession::EmbeddedSession(sqlite3 *db, std::string user, const Server &server)
+SqliteSession::SqliteSession(sqlite3 *db, std::string user, const SqliteServer &server)
     : m_db(db)
     , m_user(std::move(user))
     , m_server(server)
@@ -101,7 +101,7 @@ EmbeddedSession::EmbeddedSession(sqlite3 *db, std::string user, const Server &se
 {
 }
 
-EmbeddedSession::~EmbeddedSession()
+SqliteSession::~SqliteSession()
 {
     if (m_opened && m_server.onSessionClose) {
         // A destructor cannot report: a routine that fails to let go of its statements leaves
@@ -117,9 +117,8 @@ EmbeddedSession::~EmbeddedSession()
     sqlite3_close_v2(m_db);
 }
 
-std::unique_ptr<EmbeddedSession> EmbeddedSession::open(const std::string &path,
-                                                       const std::string &user,
-                                                       const Server &server, OpenMode mode)
+std::unique_ptr<SqliteSession> SqliteSession::open(const std::string &path, const std::string &user,
+                                                   const SqliteServer &server, OpenMode mode)
 {
     sqlite3 *db = nullptr;
     const int flags
@@ -128,12 +127,12 @@ std::unique_ptr<EmbeddedSession> EmbeddedSession::open(const std::string &path,
         sqlite3_close_v2(db);
         throw cannotResolve();
     }
-    std::unique_ptr<EmbeddedSession> session(new EmbeddedSession(db, upperCase(user), server));
+    std::unique_ptr<SqliteSession> session(new SqliteSession(db, upperCase(user), server));
     session->configure();
     return session;
 }
 
-void EmbeddedSession::configure()
+void SqliteSession::configure()
 {
     sqlite3_extended_result_codes(m_db, 1);
     checkSqlite(m_db, sqlite3_busy_timeout(m_db, BusyTimeoutMilliseconds));
@@ -169,34 +168,34 @@ void EmbeddedSession::configure()
     m_opened = true;
 }
 
-std::string EmbeddedSession::sysdate() const
+std::string SqliteSession::sysdate() const
 {
     const auto now = std::chrono::system_clock::now() + m_clockOffset;
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm local {};
     localtime_r(&seconds, &local);
-    return toCanonical({ local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                         local.tm_min, local.tm_sec });
+    return values::toCanonical({ local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                 local.tm_hour, local.tm_min, local.tm_sec });
 }
 
-Value EmbeddedSession::packageVariable(const std::string &name) const
+Value SqliteSession::packageVariable(const std::string &name) const
 {
     const auto found = m_packageVariables.find(name);
     return found == m_packageVariables.end() ? Value::null() : found->second;
 }
 
-void EmbeddedSession::setPackageVariable(const std::string &name, Value value)
+void SqliteSession::setPackageVariable(const std::string &name, Value value)
 {
     m_packageVariables[name] = std::move(value);
 }
 
-std::shared_ptr<const Translation> EmbeddedSession::translate(std::string_view oracleSql,
-                                                              const Binds &binds)
+std::shared_ptr<const Translation> SqliteSession::translate(std::string_view oracleSql,
+                                                            const Binds &binds)
 {
     return m_translations->translate(oracleSql, BindSet(binds));
 }
 
-std::unique_ptr<Cursor> EmbeddedSession::execute(std::string_view oracleSql, const Binds &binds)
+std::unique_ptr<Cursor> SqliteSession::execute(std::string_view oracleSql, const Binds &binds)
 {
     ++m_traffic.statements;
     const BindSet bindSet(binds);
@@ -204,24 +203,24 @@ std::unique_ptr<Cursor> EmbeddedSession::execute(std::string_view oracleSql, con
         = m_translations->translate(oracleSql, bindSet);
     switch (translation->kind) {
     case Translation::Kind::Select: {
-        auto statement = std::make_unique<Statement>(m_statements, translation->sql);
-        bindSet.bindSlots(*statement, translation->binds);
-        return std::make_unique<EmbeddedCursor>(translation, std::move(statement), *this);
+        auto statement = std::make_unique<SqliteStatement>(m_statements, translation->sql);
+        statement->bindSlots(bindSet, translation->binds);
+        return std::make_unique<SqliteCursor>(translation, std::move(statement), *this);
     }
     case Translation::Kind::SetRole:
         checkRole(translation->role, translation->password);
-        return std::make_unique<EmbeddedCursor>();
+        return std::make_unique<SqliteCursor>();
     default:
-        return std::make_unique<EmbeddedCursor>(runStatement(*translation, bindSet));
+        return std::make_unique<SqliteCursor>(runStatement(*translation, bindSet));
     }
 }
 
-void EmbeddedSession::interrupt()
+void SqliteSession::interrupt()
 {
     sqlite3_interrupt(m_db);
 }
 
-void EmbeddedSession::checkRole(const std::string &role, const std::string &password)
+void SqliteSession::checkRole(const std::string &role, const std::string &password)
 {
     if (!m_server.checkRole)
         throw OracleError(1924, "role '" + role + "' not granted or does not exist");
@@ -229,7 +228,7 @@ void EmbeddedSession::checkRole(const std::string &role, const std::string &pass
         throw OracleError(1979, "missing or invalid password for role '" + role + "'");
 }
 
-std::int64_t EmbeddedSession::runStatement(const Translation &translation, const BindSet &binds)
+std::int64_t SqliteSession::runStatement(const Translation &translation, const BindSet &binds)
 {
     switch (translation.kind) {
     case Translation::Kind::Insert:
@@ -248,18 +247,18 @@ std::int64_t EmbeddedSession::runStatement(const Translation &translation, const
     case Translation::Kind::SetRole:
         break;
     }
-    throw blockStepError();
+    throw session::blockStepError();
 }
 
-std::int64_t EmbeddedSession::runDml(const Translation &translation, const BindSet &binds)
+std::int64_t SqliteSession::runDml(const Translation &translation, const BindSet &binds)
 {
-    Statement statement(m_statements, translation.sql);
-    binds.bindSlots(statement, translation.binds);
+    SqliteStatement statement(m_statements, translation.sql);
+    statement.bindSlots(binds, translation.binds);
     while (statement.step()) { }
     return statement.changes();
 }
 
-std::int64_t EmbeddedSession::runBlock(const Translation &translation, const BindSet &binds)
+std::int64_t SqliteSession::runBlock(const Translation &translation, const BindSet &binds)
 {
     BlockSavepoint savepoint(m_db);
     std::int64_t rows = 0;
@@ -271,8 +270,8 @@ std::int64_t EmbeddedSession::runBlock(const Translation &translation, const Bin
         const oracle::RoutineDef &routine = *step.routine;
         std::vector<Value> arguments;
         if (!step.argumentsSql.empty()) {
-            Statement statement(m_statements, step.argumentsSql);
-            binds.bindSlots(statement, step.binds);
+            SqliteStatement statement(m_statements, step.argumentsSql);
+            statement.bindSlots(binds, step.binds);
             if (statement.step())
                 for (int i = 0; i < statement.columnCount(); ++i) {
                     const std::size_t at = static_cast<std::size_t>(i);
@@ -288,7 +287,7 @@ std::int64_t EmbeddedSession::runBlock(const Translation &translation, const Bin
     return rows;
 }
 
-void EmbeddedSession::endTransaction(const char *sql)
+void SqliteSession::endTransaction(const char *sql)
 {
     // Statements commit on their own (autocommit); only a transaction a stored routine opened
     // is left to end here.
@@ -296,4 +295,4 @@ void EmbeddedSession::endTransaction(const char *sql)
         exec(m_db, sql);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

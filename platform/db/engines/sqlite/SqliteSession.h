@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/db/engine/Nls.h"
-#include "platform/db/engine/Session.h"
-#include "platform/db/engine/Value.h"
 #include "platform/db/oracle/Translation.h"
+#include "platform/db/session/Session.h"
+#include "platform/db/values/Nls.h"
+#include "platform/db/values/Value.h"
 
 #include <chrono>
 #include <map>
@@ -15,26 +15,39 @@
 
 struct sqlite3;
 
-namespace platform::db::engine {
-
-class Server;
+namespace platform::db::session {
 class BindSet;
-class StatementCache;
 class TranslationCache;
+} // namespace platform::db::session
+
+namespace platform::db::sqlite {
+
+// The embedded engine implements the seam in the seam's own words.
+using session::Binds;
+using session::BindSet;
+using session::Cursor;
+using session::Session;
+using session::Traffic;
+using session::TranslationCache;
+using values::NlsSettings;
+using values::Value;
+
+class SqliteServer;
+class StatementCache;
 
 // A session of the embedded engine: a connection to the database file with the session's own
 // state (user, NLS settings, package variables, per-session tables, clock offset).
-class EmbeddedSession : public Session
+class SqliteSession : public Session
 {
 public:
     // Throws OracleError (ORA-12154 when the file cannot be opened as the database).
-    static std::unique_ptr<EmbeddedSession> open(const std::string &path, const std::string &user,
-                                                 const Server &server,
-                                                 OpenMode mode = OpenMode::Existing);
-    ~EmbeddedSession() override;
+    static std::unique_ptr<SqliteSession> open(const std::string &path, const std::string &user,
+                                               const SqliteServer &server,
+                                               OpenMode mode = OpenMode::Existing);
+    ~SqliteSession() override;
 
     const std::string &user() const override { return m_user; }
-    const Server &server() const { return m_server; }
+    const SqliteServer &server() const { return m_server; }
     NlsSettings &nls() { return m_nls; }
     const NlsSettings &nls() const { return m_nls; }
 
@@ -60,7 +73,7 @@ public:
     sqlite3 *sqlite() const { return m_db; }
 
 private:
-    EmbeddedSession(sqlite3 *db, std::string user, const Server &server);
+    SqliteSession(sqlite3 *db, std::string user, const SqliteServer &server);
 
     void configure();
     void checkRole(const std::string &role, const std::string &password);
@@ -71,7 +84,7 @@ private:
 
     sqlite3 *m_db = nullptr;
     std::string m_user;
-    const Server &m_server;
+    const SqliteServer &m_server;
     NlsSettings m_nls;
     std::chrono::seconds m_clockOffset { 0 };
     std::map<std::string, Value> m_packageVariables;
@@ -80,7 +93,7 @@ private:
     std::shared_ptr<StatementCache> m_statements;
     bool m_opened = false; // the server's onSessionOpen has run
     Traffic m_traffic;
-    friend class EmbeddedCursor;
+    friend class SqliteCursor;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

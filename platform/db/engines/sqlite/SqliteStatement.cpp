@@ -1,25 +1,28 @@
-#include "platform/db/engine/Statement.h"
+#include "platform/db/engines/sqlite/SqliteStatement.h"
 
-#include "platform/db/engine/SqlValues.h"
-#include "platform/db/engine/SqliteErrors.h"
-#include "platform/db/engine/StatementCache.h"
+#include "platform/db/session/BindSet.h"
+
+#include "platform/db/engines/sqlite/SqliteErrors.h"
+#include "platform/db/engines/sqlite/StatementCache.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
 
 #include <sqlite3.h>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
-Statement::Statement(const std::shared_ptr<StatementCache> &cache, const std::string &sql)
+SqliteStatement::SqliteStatement(const std::shared_ptr<StatementCache> &cache,
+                                 const std::string &sql)
     : m_cache(cache)
     , m_statement(cache->acquire(sql))
 {
 }
 
-Statement::~Statement()
+SqliteStatement::~SqliteStatement()
 {
     finish();
 }
 
-void Statement::finish()
+void SqliteStatement::finish()
 {
     if (!m_statement)
         return;
@@ -30,7 +33,7 @@ void Statement::finish()
     m_statement = nullptr;
 }
 
-void Statement::bind(int index, const Value &value)
+void SqliteStatement::bind(int index, const Value &value)
 {
     sqlite3 *db = sqlite3_db_handle(m_statement);
     if (value.isNull) {
@@ -64,25 +67,32 @@ void Statement::bind(int index, const Value &value)
     }
 }
 
-bool Statement::step()
+bool SqliteStatement::step()
 {
     const int rc = sqlite3_step(m_statement);
     return checkSqlite(sqlite3_db_handle(m_statement), rc) == SQLITE_ROW;
 }
 
-int Statement::columnCount() const
+int SqliteStatement::columnCount() const
 {
     return sqlite3_column_count(m_statement);
 }
 
-sqlite3_value *Statement::column(int index) const
+sqlite3_value *SqliteStatement::column(int index) const
 {
     return sqlite3_column_value(m_statement, index);
 }
 
-std::int64_t Statement::changes() const
+std::int64_t SqliteStatement::changes() const
 {
     return sqlite3_changes64(sqlite3_db_handle(m_statement));
 }
 
-} // namespace platform::db::engine
+void SqliteStatement::bindSlots(const session::BindSet &binds,
+                                const std::vector<std::string> &slots)
+{
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        bind(static_cast<int>(i + 1), binds.value(slots[i]));
+}
+
+} // namespace platform::db::sqlite

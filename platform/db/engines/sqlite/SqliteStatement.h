@@ -1,26 +1,33 @@
 #pragma once
 
-#include "platform/db/engine/Value.h"
+#include "platform/db/values/Value.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct sqlite3_stmt;
 struct sqlite3_value;
 
-namespace platform::db::engine {
+namespace platform::db::session {
+class BindSet;
+}
+
+namespace platform::db::sqlite {
+
+using values::Value;
 
 class StatementCache;
 
 // One prepared statement borrowed from its connection's cache and given back when it goes.
 // It may outlive the connection's session (a cursor kept too long): it then only finalizes.
-class Statement
+class SqliteStatement
 {
 public:
-    Statement(const std::shared_ptr<StatementCache> &cache, const std::string &sql);
-    ~Statement();
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
+    SqliteStatement(const std::shared_ptr<StatementCache> &cache, const std::string &sql);
+    ~SqliteStatement();
+    SqliteStatement(const SqliteStatement &) = delete;
+    SqliteStatement &operator=(const SqliteStatement &) = delete;
 
     // False once the session that prepared it has closed.
     bool isConnected() const { return !m_cache.expired(); }
@@ -28,6 +35,9 @@ public:
     // A number goes as an integer when it is one, else as a real; text and dates as text (the
     // empty text as NULL); a blob as a blob.
     void bind(int index, const Value &value);
+    // Binds ?1, ?2, ... to the values named by slots[0], slots[1], ...; ORA-01008 when a name
+    // has no value.
+    void bindSlots(const session::BindSet &binds, const std::vector<std::string> &slots);
     // True when a row is ready, false when done. Throws OracleError.
     bool step();
     // Ends the statement early and gives it back (no more rows are read).
@@ -42,4 +52,4 @@ private:
     sqlite3_stmt *m_statement = nullptr;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -1,6 +1,6 @@
-#include "platform/db/engine/SchemaSql.h"
+#include "platform/db/engines/sqlite/SqliteTables.h"
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::string createTableStatement(const oracle::TableDef &table, const std::strin
     return sql + ")";
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

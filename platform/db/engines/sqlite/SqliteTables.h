@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 // CREATE TABLE for a catalog table under its storage name "SCHEMA.NAME", with the SQLite
 // affinity of each Oracle type (NUMBER NUMERIC, VARCHAR2 and DATE TEXT, BLOB BLOB) and NOT
@@ -14,4 +14,4 @@ std::string createTableStatement(const oracle::TableDef &table, const std::strin
 // A name as an SQLite quoted identifier: "TALMO.CLAUSULA_IN".
 std::string quotedIdentifier(const std::string &name);
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

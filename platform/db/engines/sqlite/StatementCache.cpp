@@ -1,10 +1,10 @@
-#include "platform/db/engine/StatementCache.h"
+#include "platform/db/engines/sqlite/StatementCache.h"
 
-#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
 
 #include <sqlite3.h>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 namespace {
 
@@ -52,4 +52,4 @@ void StatementCache::release(sqlite3_stmt *statement)
     m_idle.emplace(sqlite3_sql(statement), statement);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -6,7 +6,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 // Prepared statements of one connection, kept by their SQLite text while nobody uses them, so
 // that a statement run again and again (one INSERT per printed row) is prepared once.
@@ -31,4 +31,4 @@ private:
     std::unordered_multimap<std::string, sqlite3_stmt *> m_idle;
 };
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -2,10 +2,11 @@
 // that meets a lost connection says so (ORA-03113), in bounded time even when the network hangs
 // without an error, and the next statement works on a new connection.
 #include "ServerSessionFixture.h"
+#include "platform/db/OpenSession.h"
 
-#include "erpdb/ErpServer.h"
 #include "erpdb/postgres/CreateServerDatabase.h"
-#include "erpdb/postgres/PgConnection.h"
+#include "erpdb/sqlite/ErpServer.h"
+#include "platform/db/engines/postgres/PgConnection.h"
 #include "support/server/FreezableProxy.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@
 namespace server_test {
 namespace {
 
-using platform::db::engine::Session;
+using platform::db::session::Session;
 
 // A fault of the network between the session and the server, and how it ends.
 struct NetworkFault
@@ -38,7 +39,7 @@ class ConnectionFault : public ServerSessionFixture,
 protected:
     std::unique_ptr<Session> openAt(const std::string &uri)
     {
-        std::unique_ptr<Session> session = Session::open(uri, "TALMO", erpdb::server());
+        std::unique_ptr<Session> session = platform::db::openSession(uri, "TALMO", erpdb::server());
         session->execute(std::string("SET ROLE TALMO_USER IDENTIFIED BY ") + RolePassword);
         return session;
     }
@@ -80,7 +81,7 @@ protected:
                                   | QFile::ReadGroup | QFile::ExeGroup);
         m_admin = cluster("start");
         erpdb::postgres::createServerDatabase(m_admin);
-        erpdb::postgres::PgConnection(m_admin).execute(
+        platform::db::postgres::PgConnection(m_admin).execute(
             "CREATE ROLE \"TALMO\" LOGIN NOINHERIT IN ROLE \"TALMO_USER\"");
     }
     void TearDown() override
@@ -107,7 +108,8 @@ protected:
 
 TEST_F(RestartedServer, OneStatementSaysSoAndTheNextWorksWithWhatTheSessionHeld)
 {
-    const auto session = Session::open(uriOf(m_admin, "postgres"), "TALMO", erpdb::server());
+    const auto session
+        = platform::db::openSession(uriOf(m_admin, "postgres"), "TALMO", erpdb::server());
     session->execute(std::string("SET ROLE TALMO_USER IDENTIFIED BY ") + RolePassword);
     session->execute("BEGIN TALMO.SET_NLS_PARAMETERS; TALMO.PKG_TALMO.SET_EMPRESA(7); END;");
     cluster("restart");

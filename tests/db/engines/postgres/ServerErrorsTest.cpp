@@ -1,13 +1,14 @@
 #include "ServerSessionFixture.h"
 
-#include "erpdb/ErpServer.h"
+#include "erpdb/sqlite/ErpServer.h"
+#include "platform/db/OpenSession.h"
 
 #include <gtest/gtest.h>
 
 namespace server_test {
 namespace {
 
-using platform::db::engine::Session;
+using platform::db::session::Session;
 
 // A failing statement and the ORA code the module and the error window expect of it.
 struct ErrorCase
@@ -78,7 +79,8 @@ TEST_P(ServerLogins, FailInOneLineWithoutThePassword)
         uri = uri.substr(0, at + 1) + GetParam().hostPort + uri.substr(uri.find('/', at));
     }
     uri.insert(uri.find('@'), GetParam().password);
-    const RaisedError error = errorOf([&] { Session::open(uri, "TALMO", erpdb::server()); });
+    const RaisedError error
+        = errorOf([&] { platform::db::openSession(uri, "TALMO", erpdb::server()); });
     EXPECT_EQ(error.code, GetParam().code);
     EXPECT_EQ(error.message.find("segredo123"), std::string::npos) << error.message;
     EXPECT_EQ(error.message.find("Pagar1"), std::string::npos) << error.message;

@@ -1,6 +1,7 @@
 #include "ServerSessionFixture.h"
 
-#include "erpdb/ErpServer.h"
+#include "erpdb/sqlite/ErpServer.h"
+#include "platform/db/OpenSession.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <charconv>
@@ -8,8 +9,8 @@
 
 namespace server_test {
 
-using platform::db::engine::Cursor;
-using platform::db::engine::Session;
+using platform::db::session::Cursor;
+using platform::db::session::Session;
 
 void ServerSessionFixture::SetUp()
 {
@@ -23,7 +24,8 @@ void ServerSessionFixture::SetUp()
 
 std::unique_ptr<Session> ServerSessionFixture::open(const std::string &user)
 {
-    std::unique_ptr<Session> session = Session::open(m_database->uri(), user, erpdb::server());
+    std::unique_ptr<Session> session
+        = platform::db::openSession(m_database->uri(), user, erpdb::server());
     session->execute(std::string("SET ROLE TALMO_USER IDENTIFIED BY ") + std::getenv("TALMO_ROLE_PASSWORD"));
     return session;
 }
@@ -36,7 +38,7 @@ std::string ServerSessionFixture::rows(Session &session, const std::string &sql)
         if (!out.empty())
             out += ';';
         for (std::size_t i = 0; i < cursor->columns().size(); ++i) {
-            const platform::db::engine::Value value = cursor->value(int(i));
+            const platform::db::values::Value value = cursor->value(int(i));
             if (i > 0)
                 out += '|';
             if (value.isNull) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/engine/Session.h"
+#include "platform/db/session/Session.h"
 #include "support/server/ServerTestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,9 @@ protected:
     static constexpr const char *RolePassword = "TEST0ROLE0PASSWORD00000000000";
 
     void SetUp() override;
-    std::unique_ptr<platform::db::engine::Session> open(const std::string &user = "TALMO");
+    std::unique_ptr<platform::db::session::Session> open(const std::string &user = "TALMO");
     // Every row of a query: columns joined by '|', rows by ';'.
-    static std::string rows(platform::db::engine::Session &session, const std::string &sql);
+    static std::string rows(platform::db::session::Session &session, const std::string &sql);
 
     std::unique_ptr<ServerTestDatabase> m_database;
 };

@@ -1,15 +1,16 @@
 #include "ServerSessionFixture.h"
 
-#include "erpdb/ErpServer.h"
-#include "erpdb/postgres/PgConnection.h"
+#include "erpdb/sqlite/ErpServer.h"
+#include "platform/db/OpenSession.h"
+#include "platform/db/engines/postgres/PgConnection.h"
 
 #include <gtest/gtest.h>
 
 namespace server_test {
 namespace {
 
-using platform::db::engine::Cursor;
-using platform::db::engine::Session;
+using platform::db::session::Cursor;
+using platform::db::session::Session;
 
 class ServerSession : public ServerSessionFixture
 {
@@ -95,7 +96,7 @@ TEST_F(ServerSession, ARowAnotherSessionHoldsIsWaitedForABoundedTime)
 {
     const auto session = open();
     // Another program of the database holds the row in a transaction of its own.
-    erpdb::postgres::PgConnection other(m_database->uri());
+    platform::db::postgres::PgConnection other(m_database->uri());
     other.execute("BEGIN");
     other.execute("update talmo.config_talmo set aprovacao_pagamento = 0");
     EXPECT_EQ(errorOf([&] {
@@ -146,7 +147,7 @@ TEST_F(ServerSession, PerSessionTablesBelongToTheirSession)
 TEST_F(ServerSession, WritesToTheSessionsOwnTablesTravelWithTheNextStatement)
 {
     const auto session = open();
-    const platform::db::engine::Traffic before = session->traffic();
+    const platform::db::session::Traffic before = session->traffic();
     session->execute("insert into talmo.clausula_in (chave, numero) values (1, 10)");
     session->execute("insert into talmo.clausula_in (chave, numero) values (1, 'abc')");
     session->execute("insert into talmo.clausula_in (chave, numero) values (1, 30)");
@@ -166,12 +167,12 @@ TEST_F(ServerSession, UserIsTheLoginEvenAfterTheRoleIsTaken)
 TEST_F(ServerSession, TheUserGivenWinsOverTheUriUser)
 {
     const std::string uri = uriOf(m_database->uri(), m_database->name(), "NOBODY");
-    EXPECT_EQ(Session::open(uri, "TALMO", erpdb::server())->user(), "TALMO");
+    EXPECT_EQ(platform::db::openSession(uri, "TALMO", erpdb::server())->user(), "TALMO");
 }
 
 TEST_F(ServerSession, ARoleTakenWithAWrongPasswordIsRefusedWithoutShowingIt)
 {
-    const auto session = Session::open(m_database->uri(), "TALMO", erpdb::server());
+    const auto session = platform::db::openSession(m_database->uri(), "TALMO", erpdb::server());
     const RaisedError error
         = errorOf([&] { session->execute("SET ROLE TALMO_USER IDENTIFIED BY SENHAERRADA99"); });
     EXPECT_EQ(error.code, 1979);
@@ -190,7 +191,7 @@ TEST_F(ServerSession, ALostConnectionSaysSoAndTheNextStatementOpensANewOne)
     session->execute("insert into talmo.clausula_in (chave, numero) values (1, 10)");
     const std::unique_ptr<Cursor> codes = session->execute(Codes);
     ASSERT_TRUE(codes->next());
-    erpdb::postgres::PgConnection admin(*adminUri());
+    platform::db::postgres::PgConnection admin(*adminUri());
     admin.execute("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
                   + admin.literal(m_database->name()));
 

@@ -1,14 +1,16 @@
 #include "TestDatabase.h"
 
-#include "platform/db/engine/Calendar.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/Calendar.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 
-namespace platform::db::engine::test {
+namespace platform::db::sqlite::test {
+
+using namespace values;
 namespace {
 
 using oracle::OracleError;
@@ -17,15 +19,16 @@ class SessionTest : public testing::Test
 {
 protected:
     TestDatabase database;
-    std::unique_ptr<EmbeddedSession> session = database.open();
+    std::unique_ptr<SqliteSession> session = database.open();
 };
 
 TEST(SessionOpen, MissingFileRaisesOra12154)
 {
     TestDatabase database;
-    EXPECT_EQ(
-        errorCode([&] { EmbeddedSession::open(database.path() + ".missing", "talmo", database.server()); }),
-        12154);
+    EXPECT_EQ(errorCode([&] {
+                  SqliteSession::open(database.path() + ".missing", "talmo", database.server());
+              }),
+              12154);
 }
 
 TEST(SessionOpen, FileThatIsNotADatabaseRaisesOra12154)
@@ -36,7 +39,7 @@ TEST(SessionOpen, FileThatIsNotADatabaseRaisesOra12154)
     for (int i = 0; i < 100; ++i)
         file << "this is no database, only some lines of text\n";
     file.close();
-    EXPECT_EQ(errorCode([&] { EmbeddedSession::open(path, "talmo", database.server()); }), 12154);
+    EXPECT_EQ(errorCode([&] { SqliteSession::open(path, "talmo", database.server()); }), 12154);
 }
 
 TEST_F(SessionTest, UserIsUpperCase)
@@ -172,7 +175,7 @@ TEST_F(SessionTest, SessionTablesArePerConnection)
 
 TEST_F(SessionTest, OnSessionOpenRunsOnceTheSessionTablesExist)
 {
-    database.server().onSessionOpen = [](EmbeddedSession &opened) {
+    database.server().onSessionOpen = [](SqliteSession &opened) {
         opened.execute("insert into talmo.clausula_in (chave, caracter) values (9, 'aberta')");
     };
     const auto other = database.open();
@@ -288,7 +291,7 @@ TEST_F(SessionTest, OnSessionCloseRunsWhileTheConnectionStillWorks)
 {
     std::string seen;
     database.server().onSessionClose
-        = [&](EmbeddedSession &closing) { seen = rows(closing, "select user from dual"); };
+        = [&](SqliteSession &closing) { seen = rows(closing, "select user from dual"); };
     session.reset();
     EXPECT_EQ(seen, "TALMO");
 }
@@ -334,4 +337,4 @@ TEST_F(SessionTest, NamesTheLimitsOfSqlite)
 }
 
 } // namespace
-} // namespace platform::db::engine::test
+} // namespace platform::db::sqlite::test

@@ -1,10 +1,10 @@
-#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 namespace {
 
 struct ErrorCase
@@ -63,4 +63,4 @@ INSTANTIATE_TEST_SUITE_P(Table, SqliteErrorMapping, testing::Values(
 // clang-format on
 
 } // namespace
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -1,8 +1,8 @@
 #include "TestDatabase.h"
 
-#include "platform/db/engine/Decimal.h"
-#include "platform/db/engine/SchemaSql.h"
+#include "platform/db/engines/sqlite/SqliteTables.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/Decimal.h"
 
 #include <sqlite3.h>
 
@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace platform::db::engine::test {
+namespace platform::db::sqlite::test {
+
+using namespace values;
 
 using oracle::ColumnDef;
 using oracle::OracleError;
@@ -84,40 +86,40 @@ TestDatabase::TestDatabase()
     catalog.addTable(clausulaIn);
 
     m_server.addFunction(routine("DOBRO", { DataType::Number }, DataType::Number),
-                         [](EmbeddedSession &, std::span<const Value> arguments) {
+                         [](SqliteSession &, std::span<const Value> arguments) {
                              // as PL/SQL's n * 2: NULL for NULL
                              return arguments[0].isNull ? Value::null(DataType::Number)
                                                         : Value::fromNumber(arguments[0].number * 2);
                          });
     m_server.addFunction(routine("CONTA", { DataType::Number }, DataType::Number),
-                         [this](EmbeddedSession &, std::span<const Value> arguments) {
+                         [this](SqliteSession &, std::span<const Value> arguments) {
                              ++functionCalls;
                              return arguments[0];
                          });
     m_server.addFunction(routine("FALHA", {}, DataType::Number),
-                         [](EmbeddedSession &, std::span<const Value>) -> Value {
+                         [](SqliteSession &, std::span<const Value>) -> Value {
                              throw OracleError(20002, "Falha de teste");
                          });
     m_server.addProcedure(routine("REGISTRA",
                                   { DataType::Number, DataType::Varchar2, DataType::Date },
                                   DataType::Unknown),
-                          [this](EmbeddedSession &, std::span<const Value> arguments) {
+                          [this](SqliteSession &, std::span<const Value> arguments) {
                               procedureCalls.emplace_back(arguments.begin(), arguments.end());
                           });
     m_server.addProcedure(
         routine("ERRO", {}, DataType::Unknown),
-        [](EmbeddedSession &, std::span<const Value>) { throw OracleError(20001, "Erro de teste"); });
+        [](SqliteSession &, std::span<const Value>) { throw OracleError(20001, "Erro de teste"); });
     m_server.addProcedure(routine("NLS_BRASIL", {}, DataType::Unknown),
-                          [](EmbeddedSession &session, std::span<const Value>) {
+                          [](SqliteSession &session, std::span<const Value>) {
                               session.nls() = NlsSettings { ',', '.', "DD/MM/YYYY" };
                           });
-    m_server.checkRole = [](EmbeddedSession &, const std::string &role, const std::string &password) {
+    m_server.checkRole = [](SqliteSession &, const std::string &role, const std::string &password) {
         return role == "TALMO_USER" && password == RolePassword;
     };
 
     // The permanent tables and their rows, written as the database's set-up would.
-    const std::unique_ptr<EmbeddedSession> setup
-        = EmbeddedSession::open(m_path, "talmo", m_server, EmbeddedSession::OpenMode::CreateIfMissing);
+    const std::unique_ptr<SqliteSession> setup
+        = SqliteSession::open(m_path, "talmo", m_server, SqliteSession::OpenMode::CreateIfMissing);
     sqlite3 *db = setup->sqlite();
     // A single numeric key as the ERP's tables have it: SQLite's row id, which would number a
     // NULL key itself. Created first, so that the catalog's plain form below is skipped.
@@ -143,9 +145,9 @@ TestDatabase::~TestDatabase()
     std::filesystem::remove_all(m_folder, ignored);
 }
 
-std::unique_ptr<EmbeddedSession> TestDatabase::open(const std::string &user)
+std::unique_ptr<SqliteSession> TestDatabase::open(const std::string &user)
 {
-    return EmbeddedSession::open(m_path, user, m_server);
+    return SqliteSession::open(m_path, user, m_server);
 }
 
 std::string text(const Value &value)
@@ -185,4 +187,4 @@ int errorCode(const std::function<void()> &action)
     return 0;
 }
 
-} // namespace platform::db::engine::test
+} // namespace platform::db::sqlite::test

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/engine/Server.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engines/sqlite/SqliteServer.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 
 #include <filesystem>
 #include <functional>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform::db::engine::test {
+namespace platform::db::sqlite::test {
 
 // A database file in a folder of its own with a small catalog:
 //   TALMO.PESSOA (ID NOT NULL and unique, NOME, VALOR, NASCIMENTO, FOTO): 1 Ana, 2 alberto, 3 Bruno
@@ -31,9 +31,9 @@ public:
     TestDatabase();
     ~TestDatabase();
 
-    Server &server() { return m_server; }
+    SqliteServer &server() { return m_server; }
     const std::string &path() const { return m_path; }
-    std::unique_ptr<EmbeddedSession> open(const std::string &user = "talmo");
+    std::unique_ptr<SqliteSession> open(const std::string &user = "talmo");
 
     int functionCalls = 0;
     std::vector<std::vector<Value>> procedureCalls;
@@ -41,7 +41,7 @@ public:
 private:
     std::filesystem::path m_folder;
     std::string m_path;
-    Server m_server;
+    SqliteServer m_server;
 };
 
 // A value as a test reads it: NULL, numbers with '.', dates canonical, blobs as their size.
@@ -51,4 +51,4 @@ std::string rows(Session &session, std::string_view sql, const Binds &binds = {}
 // The Oracle code of the error an action raises; 0 when it raises none.
 int errorCode(const std::function<void()> &action);
 
-} // namespace platform::db::engine::test
+} // namespace platform::db::sqlite::test

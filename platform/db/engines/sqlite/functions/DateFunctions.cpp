@@ -1,14 +1,16 @@
-#include "platform/db/engine/DateFunctions.h"
+#include "platform/db/engines/sqlite/functions/DateFunctions.h"
 
-#include "platform/db/engine/Conversions.h"
-#include "platform/db/engine/DateCalculations.h"
-#include "platform/db/engine/DateUnits.h"
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/SqlFunction.h"
-#include "platform/db/engine/SqlValues.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
+#include "platform/db/engines/sqlite/functions/SqlFunction.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
+#include "platform/db/values/Conversions.h"
+#include "platform/db/values/DateCalculations.h"
+#include "platform/db/values/DateUnits.h"
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
+
+using namespace values;
 
 namespace runtime = oracle::runtime;
 
@@ -16,7 +18,7 @@ namespace {
 
 void toDateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const std::string text = textOf(argv[0], session);
         setTextResult(context,
                       argc == 1 ? toDate(text, session.nls(), today(session))
@@ -26,7 +28,7 @@ void toDateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void dateToCharFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const CivilDateTime date = civilDateOf(argv[0], session);
         setTextResult(context,
                       argc == 1 ? dateToChar(date, session.nls())
@@ -37,7 +39,7 @@ void dateToCharFunction(sqlite3_context *context, int argc, sqlite3_value **argv
 // TRUNC(date [, unit]) and ROUND(date [, unit]); the day without a unit.
 template<bool Round> void unitFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const CivilDateTime date = civilDateOf(argv[0], session);
         const std::string unit = argc == 2 ? textOf(argv[1], session) : "DD";
         setTextResult(context,
@@ -49,7 +51,7 @@ template<bool Round> void unitFunction(sqlite3_context *context, int argc, sqlit
 template<CivilDateTime (*Move)(const CivilDateTime &, const Decimal &), bool Backwards>
 void moveFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const Decimal count = numberOf(argv[1], session);
         setTextResult(
             context,
@@ -61,7 +63,7 @@ void moveFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 template<Decimal (*Measure)(const CivilDateTime &, const CivilDateTime &)>
 void measureFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setExactNumberResult(context,
                              Measure(civilDateOf(argv[0], session), civilDateOf(argv[1], session)));
     });
@@ -69,14 +71,14 @@ void measureFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void lastDayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setTextResult(context, toCanonical(lastDay(civilDateOf(argv[0], session))));
     });
 }
 
 void nextDayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setTextResult(
             context, toCanonical(nextDay(civilDateOf(argv[0], session), textOf(argv[1], session))));
     });
@@ -85,7 +87,7 @@ void nextDayFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 // EXTRACT(YEAR|MONTH|DAY FROM date); the translator has checked the field.
 void extractFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const CivilDateTime date = civilDateOf(argv[0], session);
         const std::string field = textOf(argv[1], session);
         sqlite3_result_int(context,
@@ -102,7 +104,7 @@ void sysdateFunction(sqlite3_context *context, int, sqlite3_value **)
 
 } // namespace
 
-void registerDateFunctions(sqlite3 *db, const EmbeddedSession &session)
+void registerDateFunctions(sqlite3 *db, const SqliteSession &session)
 {
     for (int argc : { 1, 2 }) {
         createFunction(db, runtime::ToDate, argc, session, toDateFunction);
@@ -123,4 +125,4 @@ void registerDateFunctions(sqlite3 *db, const EmbeddedSession &session)
     createFunction(db, runtime::Sysdate, 0, session, sysdateFunction, false);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -1,11 +1,11 @@
-#include "platform/db/engine/ErrorFunctions.h"
+#include "platform/db/engines/sqlite/functions/ErrorFunctions.h"
 
-#include "platform/db/engine/SqlFunction.h"
-#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
+#include "platform/db/engines/sqlite/functions/SqlFunction.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 namespace {
 
@@ -65,4 +65,4 @@ void registerErrorFunctions(sqlite3 *db)
                                            nullptr, singleRowStep, singleRowFinal, nullptr));
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

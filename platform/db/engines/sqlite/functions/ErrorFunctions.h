@@ -2,11 +2,11 @@
 
 struct sqlite3;
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 // The runtime functions that raise Oracle's errors (oracle/RuntimeFunctions.h) on a
 // connection: ora_raise, and the ora_single_row aggregate that refuses a scalar subquery's
 // second row.
 void registerErrorFunctions(sqlite3 *db);
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

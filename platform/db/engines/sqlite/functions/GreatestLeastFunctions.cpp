@@ -1,11 +1,11 @@
-#include "platform/db/engine/GreatestLeastFunctions.h"
+#include "platform/db/engines/sqlite/functions/GreatestLeastFunctions.h"
 
-#include "platform/db/engine/SqlFunction.h"
+#include "platform/db/engines/sqlite/functions/SqlFunction.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
 
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 namespace runtime = oracle::runtime;
 
@@ -37,7 +37,7 @@ bool isLess(sqlite3_value *a, sqlite3_value *b)
 template<bool Greatest>
 void extremeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &) {
         sqlite3_value *best = argv[0];
         for (int i = 1; i < argc; ++i)
             if (Greatest ? isLess(best, argv[i]) : isLess(argv[i], best))
@@ -48,10 +48,10 @@ void extremeFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 } // namespace
 
-void registerGreatestLeastFunctions(sqlite3 *db, const EmbeddedSession &session)
+void registerGreatestLeastFunctions(sqlite3 *db, const SqliteSession &session)
 {
     createFunction(db, runtime::Greatest, -1, session, extremeFunction<true>);
     createFunction(db, runtime::Least, -1, session, extremeFunction<false>);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
-class EmbeddedSession;
+class SqliteSession;
 
 // GREATEST and LEAST as the runtime functions ora_greatest and ora_least.
-void registerGreatestLeastFunctions(sqlite3 *db, const EmbeddedSession &session);
+void registerGreatestLeastFunctions(sqlite3 *db, const SqliteSession &session);
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -1,9 +1,9 @@
-#include "platform/db/engine/ListaggFunction.h"
+#include "platform/db/engines/sqlite/functions/ListaggFunction.h"
 
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/SqlFunction.h"
-#include "platform/db/engine/SqlValues.h"
-#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
+#include "platform/db/engines/sqlite/functions/SqlFunction.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
 
@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 namespace {
 
@@ -135,12 +135,12 @@ void listaggFinal(sqlite3_context *context)
 
 } // namespace
 
-void registerListaggFunction(sqlite3 *db, const EmbeddedSession &session)
+void registerListaggFunction(sqlite3 *db, const SqliteSession &session)
 {
     checkSqlite(db,
                 sqlite3_create_function_v2(db, oracle::runtime::Listagg, -1, SQLITE_UTF8,
-                                           const_cast<EmbeddedSession *>(&session), nullptr,
+                                           const_cast<SqliteSession *>(&session), nullptr,
                                            listaggStep, listaggFinal, nullptr));
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
-class EmbeddedSession;
+class SqliteSession;
 
 // ora_listagg (RuntimeFunctions.h) on the session's connection.
-void registerListaggFunction(sqlite3 *db, const EmbeddedSession &session);
+void registerListaggFunction(sqlite3 *db, const SqliteSession &session);
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -1,13 +1,13 @@
-#include "platform/db/engine/NumberFunctions.h"
+#include "platform/db/engines/sqlite/functions/NumberFunctions.h"
 
-#include "platform/db/engine/Conversions.h"
-#include "platform/db/engine/DecimalArithmetic.h"
-#include "platform/db/engine/DecimalSum.h"
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/SqlFunction.h"
-#include "platform/db/engine/SqlValues.h"
-#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
+#include "platform/db/engines/sqlite/functions/SqlFunction.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
+#include "platform/db/values/Conversions.h"
+#include "platform/db/values/DecimalArithmetic.h"
+#include "platform/db/values/DecimalSum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +15,9 @@
 #include <new>
 #include <type_traits>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
+
+using namespace values;
 
 namespace runtime = oracle::runtime;
 
@@ -34,7 +36,7 @@ bool isNumber(sqlite3_value *value)
 }
 
 // Decimal places of ROUND and TRUNC: Oracle truncates a fractional count.
-int placesArgument(int argc, sqlite3_value **argv, const EmbeddedSession &session)
+int placesArgument(int argc, sqlite3_value **argv, const SqliteSession &session)
 {
     if (argc < 2)
         return 0;
@@ -50,7 +52,7 @@ void toNumberFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
         } else if (isNumber(argv[0])) {
             sqlite3_result_value(context, argv[0]);
         } else {
-            const EmbeddedSession &session = sessionOf(context);
+            const SqliteSession &session = sessionOf(context);
             const std::string text = textArgument(argv[0]);
             setNumberResult(context,
                             argc == 1 ? toNumber(text, session.nls())
@@ -61,7 +63,7 @@ void toNumberFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void numberToCharFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const Decimal number = numberOf(argv[0], session);
         setTextResult(context,
                       argc == 1 ? numberToChar(number, session.nls())
@@ -73,7 +75,7 @@ void numberToCharFunction(sqlite3_context *context, int argc, sqlite3_value **ar
 template<Decimal (*Operation)(const Decimal &, const Decimal &)>
 void arithmeticFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setExactNumberResult(context,
                              Operation(numberOf(argv[0], session), numberOf(argv[1], session)));
     });
@@ -86,7 +88,7 @@ void exactNumberFunction(sqlite3_context *context, int, sqlite3_value **argv)
 
 void compareFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         sqlite3_result_int(context,
                            compare(numberOf(argv[0], session), numberOf(argv[1], session)));
     });
@@ -105,7 +107,7 @@ void toStoredNumberFunction(sqlite3_context *context, int, sqlite3_value **argv)
 
 void roundFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setExactNumberResult(
             context,
             toOraclePrecision(
@@ -115,7 +117,7 @@ void roundFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void truncFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setExactNumberResult(
             context,
             toOraclePrecision(
@@ -184,7 +186,7 @@ void sumValue(sqlite3_context *context)
 
 } // namespace
 
-void registerNumberFunctions(sqlite3 *db, const EmbeddedSession &session)
+void registerNumberFunctions(sqlite3 *db, const SqliteSession &session)
 {
     for (int argc : { 1, 2 }) {
         createFunction(db, runtime::ToNumber, argc, session, toNumberFunction);
@@ -201,8 +203,8 @@ void registerNumberFunctions(sqlite3 *db, const EmbeddedSession &session)
     createFunction(db, runtime::StoredNumber, 1, session, toStoredNumberFunction);
     checkSqlite(db,
                 sqlite3_create_window_function(db, runtime::Sum, 1, SQLITE_UTF8,
-                                               const_cast<EmbeddedSession *>(&session), sumStep,
+                                               const_cast<SqliteSession *>(&session), sumStep,
                                                sumValue, sumValue, sumInverse, nullptr));
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

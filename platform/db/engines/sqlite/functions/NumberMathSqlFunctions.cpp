@@ -1,12 +1,14 @@
-#include "platform/db/engine/NumberMathSqlFunctions.h"
+#include "platform/db/engines/sqlite/functions/NumberMathSqlFunctions.h"
 
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/NumberMath.h"
-#include "platform/db/engine/SqlFunction.h"
-#include "platform/db/engine/SqlValues.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
+#include "platform/db/engines/sqlite/functions/SqlFunction.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
+#include "platform/db/values/NumberMath.h"
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
+
+using namespace values;
 
 namespace runtime = oracle::runtime;
 
@@ -25,14 +27,14 @@ void unaryFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void modFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setNumberResult(context, mod(numberOf(argv[0], session), numberOf(argv[1], session)));
     });
 }
 
 void powerFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setNumberResult(context,
                         power(numberOf(argv[0], session), numberOf(argv[1], session),
                               session.nls().decimalSeparator));
@@ -42,7 +44,7 @@ void powerFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 // ora_cast_number(number, precision, scale)
 void castNumberFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setNumberResult(context,
                         toPrecision(numberOf(argv[0], session), sqlite3_value_int(argv[1]),
                                     sqlite3_value_int(argv[2])));
@@ -51,7 +53,7 @@ void castNumberFunction(sqlite3_context *context, int argc, sqlite3_value **argv
 
 } // namespace
 
-void registerNumberMathFunctions(sqlite3 *db, const EmbeddedSession &session)
+void registerNumberMathFunctions(sqlite3 *db, const SqliteSession &session)
 {
     createFunction(db, runtime::Mod, 2, session, modFunction);
     createFunction(db, runtime::Power, 2, session, powerFunction);
@@ -60,4 +62,4 @@ void registerNumberMathFunctions(sqlite3 *db, const EmbeddedSession &session)
     createFunction(db, runtime::CastNumber, 3, session, castNumberFunction);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
-class EmbeddedSession;
+class SqliteSession;
 
 // MOD, POWER, CEIL, FLOOR and CAST to NUMBER(p, s) (NumberMath) as the runtime functions of
 // RuntimeFunctions.h.
-void registerNumberMathFunctions(sqlite3 *db, const EmbeddedSession &session);
+void registerNumberMathFunctions(sqlite3 *db, const SqliteSession &session);
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

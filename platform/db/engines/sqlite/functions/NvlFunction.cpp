@@ -1,9 +1,9 @@
-#include "platform/db/engine/NvlFunction.h"
+#include "platform/db/engines/sqlite/functions/NvlFunction.h"
 
-#include "platform/db/engine/SqlFunction.h"
+#include "platform/db/engines/sqlite/functions/SqlFunction.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 namespace {
 
@@ -15,9 +15,9 @@ void nvlFunction(sqlite3_context *context, int, sqlite3_value **argv)
 
 } // namespace
 
-void registerNvlFunction(sqlite3 *db, const EmbeddedSession &session)
+void registerNvlFunction(sqlite3 *db, const SqliteSession &session)
 {
     createFunction(db, oracle::runtime::Nvl, 2, session, nvlFunction);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -2,12 +2,12 @@
 
 #include <sqlite3.h>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
-class EmbeddedSession;
+class SqliteSession;
 
 // NVL as the runtime function ora_nvl: SQLite evaluates both arguments before the call, as
 // Oracle's NVL does (COALESCE stops at the first value that is not NULL).
-void registerNvlFunction(sqlite3 *db, const EmbeddedSession &session);
+void registerNvlFunction(sqlite3 *db, const SqliteSession &session);
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

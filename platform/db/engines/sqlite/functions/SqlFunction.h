@@ -5,17 +5,17 @@
 #include <exception>
 #include <new>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
-class EmbeddedSession;
+class SqliteSession;
 
 // Shared plumbing of the engine's SQLite functions, whose user data is their Session.
 
 using SqlFunctionPointer = void (*)(sqlite3_context *, int, sqlite3_value **);
 
-inline const EmbeddedSession &sessionOf(sqlite3_context *context)
+inline const SqliteSession &sessionOf(sqlite3_context *context)
 {
-    return *static_cast<const EmbeddedSession *>(sqlite3_user_data(context));
+    return *static_cast<const SqliteSession *>(sqlite3_user_data(context));
 }
 
 inline bool anyNull(int argc, sqlite3_value **argv)
@@ -55,7 +55,7 @@ void withNonNullArguments(sqlite3_context *context, int argc, sqlite3_value **ar
 
 // Registers a scalar function for the session's connection; argumentCount -1 takes any.
 // Deterministic functions give the same result for the same arguments within a statement.
-void createFunction(sqlite3 *db, const char *name, int argumentCount, const EmbeddedSession &session,
+void createFunction(sqlite3 *db, const char *name, int argumentCount, const SqliteSession &session,
                     SqlFunctionPointer function, bool deterministic = true);
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

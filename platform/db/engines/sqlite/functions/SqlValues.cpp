@@ -1,8 +1,8 @@
-#include "platform/db/engine/SqlValues.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
 
-#include "platform/db/engine/Conversions.h"
-#include "platform/db/engine/EmbeddedSession.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
 #include "platform/db/oracle/OracleError.h"
+#include "platform/db/values/Conversions.h"
 
 #include <sqlite3.h>
 
@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 using oracle::OracleError;
 
@@ -53,7 +53,7 @@ bool holdsInteger(double number)
     return std::trunc(number) == number && std::abs(number) <= limit;
 }
 
-Decimal numberOf(sqlite3_value *value, const EmbeddedSession &session)
+Decimal numberOf(sqlite3_value *value, const SqliteSession &session)
 {
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
@@ -71,7 +71,7 @@ Decimal numberOf(sqlite3_value *value, const EmbeddedSession &session)
     }
 }
 
-std::string textOf(sqlite3_value *value, const EmbeddedSession &session)
+std::string textOf(sqlite3_value *value, const SqliteSession &session)
 {
     switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
@@ -86,7 +86,7 @@ std::string textOf(sqlite3_value *value, const EmbeddedSession &session)
     }
 }
 
-std::string dateOf(sqlite3_value *value, const EmbeddedSession &session)
+std::string dateOf(sqlite3_value *value, const SqliteSession &session)
 {
     if (sqlite3_value_type(value) != SQLITE_TEXT)
         inconsistentTypes("DATE", sqlite3_value_type(value) == SQLITE_BLOB ? "BLOB" : "NUMBER");
@@ -97,14 +97,14 @@ std::string dateOf(sqlite3_value *value, const EmbeddedSession &session)
     return toDate(text, session.nls(), today(session));
 }
 
-CivilDateTime civilDateOf(sqlite3_value *value, const EmbeddedSession &session)
+CivilDateTime civilDateOf(sqlite3_value *value, const SqliteSession &session)
 {
     CivilDateTime dt;
     fromCanonical(dateOf(value, session), dt);
     return dt;
 }
 
-Value valueOf(sqlite3_value *value, DataType type, const EmbeddedSession &session)
+Value valueOf(sqlite3_value *value, DataType type, const SqliteSession &session)
 {
     const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL)
@@ -143,7 +143,7 @@ Value valueOf(sqlite3_value *value, DataType type, const EmbeddedSession &sessio
     }
 }
 
-CivilDateTime today(const EmbeddedSession &session)
+CivilDateTime today(const SqliteSession &session)
 {
     CivilDateTime dt;
     fromCanonical(session.sysdate(), dt);
@@ -205,4 +205,4 @@ void setResult(sqlite3_context *context, const Value &value)
     }
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

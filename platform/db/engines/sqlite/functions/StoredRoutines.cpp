@@ -1,15 +1,15 @@
-#include "platform/db/engine/StoredRoutines.h"
+#include "platform/db/engines/sqlite/functions/StoredRoutines.h"
 
-#include "platform/db/engine/Server.h"
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/SqlFunction.h"
-#include "platform/db/engine/SqlValues.h"
-#include "platform/db/engine/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteErrors.h"
+#include "platform/db/engines/sqlite/SqliteServer.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
+#include "platform/db/engines/sqlite/functions/SqlFunction.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
 #include "platform/db/oracle/OracleError.h"
 
 #include <vector>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
 using oracle::OracleError;
 
@@ -19,7 +19,7 @@ namespace {
 // the connection's functions intact.
 struct FunctionBinding
 {
-    EmbeddedSession *session;
+    SqliteSession *session;
     oracle::RoutineDef routine;
     NativeFunction function;
 };
@@ -52,9 +52,9 @@ void storedFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 } // namespace
 
-void registerStoredFunctions(sqlite3 *db, EmbeddedSession &session)
+void registerStoredFunctions(sqlite3 *db, SqliteSession &session)
 {
-    const Server &server = session.server();
+    const SqliteServer &server = session.server();
     for (const oracle::RoutineDef &routine : server.catalog().routines()) {
         const NativeFunction *function = routine.procedure ? nullptr : server.function(routine);
         if (!function)
@@ -69,7 +69,7 @@ void registerStoredFunctions(sqlite3 *db, EmbeddedSession &session)
     }
 }
 
-void callProcedure(EmbeddedSession &session, const oracle::RoutineDef &routine,
+void callProcedure(SqliteSession &session, const oracle::RoutineDef &routine,
                    std::span<const Value> arguments)
 {
     const NativeProcedure *procedure = session.server().procedure(routine);
@@ -82,4 +82,4 @@ void callProcedure(EmbeddedSession &session, const oracle::RoutineDef &routine,
     (*procedure)(session, arguments);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -1,25 +1,27 @@
-#include "platform/db/engine/TextSqlFunctions.h"
+#include "platform/db/engines/sqlite/functions/TextSqlFunctions.h"
 
-#include "platform/db/engine/EmbeddedSession.h"
-#include "platform/db/engine/OracleRegexp.h"
-#include "platform/db/engine/SqlFunction.h"
-#include "platform/db/engine/SqlValues.h"
-#include "platform/db/engine/TextFunctions.h"
+#include "platform/db/engines/sqlite/SqliteSession.h"
+#include "platform/db/engines/sqlite/functions/SqlFunction.h"
+#include "platform/db/engines/sqlite/functions/SqlValues.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
+#include "platform/db/values/OracleRegexp.h"
+#include "platform/db/values/TextFunctions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
+
+using namespace values;
 
 namespace runtime = oracle::runtime;
 
 namespace {
 
 // SUBSTR's positions: Oracle truncates fractional ones.
-std::int64_t positionArgument(sqlite3_value *value, const EmbeddedSession &session)
+std::int64_t positionArgument(sqlite3_value *value, const SqliteSession &session)
 {
     constexpr double limit = 1e15;
     return static_cast<std::int64_t>(
@@ -50,7 +52,7 @@ void concatFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void substrFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         std::optional<std::int64_t> length;
         if (argc == 3)
             length = positionArgument(argv[2], session);
@@ -80,7 +82,7 @@ void regexpLikeFunction(sqlite3_context *context, int argc, sqlite3_value **argv
             sqlite3_result_null(context);
             return;
         }
-        const EmbeddedSession &session = sessionOf(context);
+        const SqliteSession &session = sessionOf(context);
         const auto *regexp = static_cast<const OracleRegexp *>(sqlite3_get_auxdata(context, 1));
         std::unique_ptr<OracleRegexp> compiled;
         if (!regexp) {
@@ -99,7 +101,7 @@ void regexpLikeFunction(sqlite3_context *context, int argc, sqlite3_value **argv
 
 void instrFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const std::int64_t start = argc > 2 ? positionArgument(argv[2], session) : 1;
         const std::int64_t occurrence = argc > 3 ? positionArgument(argv[3], session) : 1;
         if (occurrence < 1)
@@ -115,7 +117,7 @@ constexpr std::int64_t LongestPadding = 4000;
 
 template<PadSide Side> void padFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const std::int64_t length = positionArgument(argv[1], session);
         if (length > LongestPadding)
             throw oracle::OracleError(3001,
@@ -135,7 +137,7 @@ template<PadSide Side> void padFunction(sqlite3_context *context, int argc, sqli
 template<TrimSides Sides>
 void trimFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setTextResult(
             context,
             trim(textOf(argv[0], session), argc > 1 ? textOf(argv[1], session) : " ", Sides));
@@ -145,7 +147,7 @@ void trimFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 // ora_trim(text, character, side): TRIM's one character, from the side named.
 void trimCharacterFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const std::string character = textOf(argv[1], session);
         if (characterLength(character) != 1)
             throw oracle::OracleError(30001, "trim set should have only one character");
@@ -165,7 +167,7 @@ void replaceFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
             sqlite3_result_null(context);
             return;
         }
-        const EmbeddedSession &session = sessionOf(context);
+        const SqliteSession &session = sessionOf(context);
         const std::string text = textOf(argv[0], session);
         if (sqlite3_value_type(argv[1]) == SQLITE_NULL) {
             setTextResult(context, text);
@@ -180,7 +182,7 @@ void replaceFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 
 void translateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         setTextResult(context,
                       translate(textOf(argv[0], session), textOf(argv[1], session),
                                 textOf(argv[2], session)));
@@ -191,7 +193,7 @@ void translateFunction(sqlite3_context *context, int argc, sqlite3_value **argv)
 // 'CHAR'.
 void castVarchar2Function(sqlite3_context *context, int argc, sqlite3_value **argv)
 {
-    withNonNullArguments(context, argc, argv, [&](const EmbeddedSession &session) {
+    withNonNullArguments(context, argc, argv, [&](const SqliteSession &session) {
         const std::string text = textOf(argv[0], session);
         const bool characters = textOf(argv[2], session) == "CHAR";
         const std::int64_t length
@@ -209,7 +211,7 @@ void userFunction(sqlite3_context *context, int, sqlite3_value **)
 
 } // namespace
 
-void registerTextFunctions(sqlite3 *db, const EmbeddedSession &session)
+void registerTextFunctions(sqlite3 *db, const SqliteSession &session)
 {
     createFunction(db, runtime::Upper, 1, session, caseFunction<upper>);
     createFunction(db, runtime::Lower, 1, session, caseFunction<lower>);
@@ -237,4 +239,4 @@ void registerTextFunctions(sqlite3 *db, const EmbeddedSession &session)
     createFunction(db, runtime::RegexpLike, 3, session, regexpLikeFunction);
 }
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

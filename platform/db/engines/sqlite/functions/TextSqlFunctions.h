@@ -2,12 +2,12 @@
 
 struct sqlite3;
 
-namespace platform::db::engine {
+namespace platform::db::sqlite {
 
-class EmbeddedSession;
+class SqliteSession;
 
 // ora_upper, ora_lower, ora_concat, ora_substr, ora_length, ora_user and ora_regexp_like
 // (oracle/RuntimeFunctions.h) on the session's connection.
-void registerTextFunctions(sqlite3 *db, const EmbeddedSession &session);
+void registerTextFunctions(sqlite3 *db, const SqliteSession &session);
 
-} // namespace platform::db::engine
+} // namespace platform::db::sqlite

@@ -1,4 +1,4 @@
-#include "host/CsvWriter.h"
+#include "host/ValueCsv.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 
 namespace {
 
-using host::CsvWriter;
-using platform::db::engine::DataType;
-using platform::db::engine::Decimal;
-using platform::db::engine::Value;
+using host::ValueCsv;
+using platform::db::values::DataType;
+using platform::db::values::Decimal;
+using platform::db::values::Value;
 
-TEST(CsvWriter, PrintsValuesInTheCommandLinesFormat)
+TEST(ValueCsv, PrintsValuesInTheCommandLinesFormat)
 {
     const struct
     {
@@ -36,10 +36,10 @@ TEST(CsvWriter, PrintsValuesInTheCommandLinesFormat)
         { Value::fromBlob({ 0x42, 0x4D, 0x00, 0xFF }), "424d00ff" },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CsvWriter::text(c.value), c.expected);
+        EXPECT_EQ(ValueCsv::text(c.value), c.expected);
 }
 
-TEST(CsvWriter, QuotesFieldsThatNeedIt)
+TEST(ValueCsv, QuotesFieldsThatNeedIt)
 {
     const struct
     {
@@ -55,13 +55,13 @@ TEST(CsvWriter, QuotesFieldsThatNeedIt)
         { "cr\rhere", "\"cr\rhere\"" },
     };
     for (const auto &c : cases)
-        EXPECT_EQ(CsvWriter::quoted(c.field), c.expected);
+        EXPECT_EQ(ValueCsv::quoted(c.field), c.expected);
 }
 
-TEST(CsvWriter, WritesRowsSeparatedByCommas)
+TEST(ValueCsv, WritesRowsSeparatedByCommas)
 {
     std::ostringstream out;
-    CsvWriter csv(out);
+    ValueCsv csv(out);
     csv.writeRow({ "A", "B,C", "" });
     csv.writeRow({ "1" });
     EXPECT_EQ(out.str(), "A,\"B,C\",\n1\n");

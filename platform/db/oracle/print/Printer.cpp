@@ -1,10 +1,8 @@
 #include "platform/db/oracle/print/Printer.h"
 
-#include "platform/db/oracle/DataType.h"
-#include "platform/db/oracle/RegexpOptions.h"
-#include "platform/db/oracle/RuntimeFunctions.h"
 #include "platform/db/oracle/analysis/Correlation.h"
 #include "platform/db/oracle/print/Identifiers.h"
+#include "platform/db/oracle/print/PrintDialect.h"
 #include "platform/db/oracle/print/ServerFunctions.h"
 
 #include <algorithm>
@@ -37,8 +35,8 @@ const char *operatorText(Operator op)
         return " > ";
     case Operator::GreaterEqual:
         return " >= ";
-    case Operator::Is:
-        return " IS ";
+    case Operator::Is: // PrintDialect::isOperator
+        break;
     }
     return " ";
 }
@@ -77,22 +75,9 @@ const char *joinText(FromItem::Join join)
     return " ";
 }
 
-// SQLite's operator precedence, loosest first; atoms bind tightest.
-enum Precedence {
-    OrLevel = 1,
-    AndLevel,
-    NotLevel,
-    ComparisonLevel,
-    AdditiveLevel = 6,
-    MultiplicativeLevel,
-    ConcatLevel,
-    UnaryLevel,
-    AtomLevel,
-};
-
 } // namespace
 
-Printer::Printer(std::vector<std::string> &binds, Dialect dialect)
+Printer::Printer(std::vector<std::string> &binds, const PrintDialect &dialect)
     : m_binds(binds)
     , m_dialect(dialect)
 {
@@ -101,7 +86,7 @@ Printer::Printer(std::vector<std::string> &binds, Dialect dialect)
 std::string Printer::print(const Statement &statement, std::vector<std::string> &binds,
                            Dialect dialect)
 {
-    Printer printer(binds, dialect);
+    Printer printer(binds, PrintDialect::of(dialect));
     printer.statement(statement);
     return printer.text();
 }
@@ -109,7 +94,7 @@ std::string Printer::print(const Statement &statement, std::vector<std::string> 
 std::string Printer::printValues(const std::vector<ExprPtr> &values,
                                  std::vector<std::string> &binds)
 {
-    Printer printer(binds, Dialect::Sqlite);
+    Printer printer(binds, PrintDialect::of(Dialect::Sqlite));
     printer.m_out = "SELECT ";
     printer.list(values, 0, values.size());
     return printer.text();
@@ -118,7 +103,7 @@ std::string Printer::printValues(const std::vector<ExprPtr> &values,
 std::string Printer::printCall(const RoutineDef &routine, const std::vector<ExprPtr> &args,
                                std::vector<std::string> &binds)
 {
-    Printer printer(binds, Dialect::Postgres);
+    Printer printer(binds, PrintDialect::of(Dialect::Postgres));
     printer.m_out = "SELECT " + routine.serverName() + '(';
     printer.list(args, 0, args.size());
     printer.m_out += ')';
@@ -159,11 +144,7 @@ void Printer::parenthesizedSubquery(const Query &query)
 
 bool Printer::asView(const Query &query) const
 {
-    // SQLite's parser holds about 100 symbols, some 15 levels of subqueries. One that deep
-    // and independent of its enclosing query means the same as a view named before the
-    // statement, whose own text starts afresh.
-    return m_dialect == Dialect::Sqlite && m_subqueryDepth >= MaxNestedSubqueries
-        && !readsEnclosingQuery(query);
+    return m_dialect.subqueryAsView(m_subqueryDepth) && !readsEnclosingQuery(query);
 }
 
 std::string Printer::view(const Query &query)
@@ -257,8 +238,7 @@ void Printer::queryTerm(const Query::Term &term)
         queryTerm(nested.terms.front());
         return;
     }
-    // SQLite takes no parenthesized member in a compound SELECT.
-    m_out += m_dialect == Dialect::Postgres ? "(" : "SELECT * FROM (";
+    m_out += m_dialect.compoundMemberOpening();
     query(nested);
     m_out += ')';
 }
@@ -300,12 +280,7 @@ void Printer::fromClause(const std::vector<std::unique_ptr<FromItem>> &from)
         std::size_t end = first + 1;
         while (end < from.size() && from[end]->join != FromItem::Join::Comma)
             ++end;
-        // On the server a join's condition sees only the items joined before it, never
-        // those of an earlier comma: the plain items are cross joins there.
-        if (first == 0)
-            m_out += " FROM ";
-        else
-            m_out += m_dialect == Dialect::Postgres ? " CROSS JOIN " : ", ";
+        m_out += first == 0 ? " FROM " : m_dialect.commaJoin();
         // Joins associate to the left: a RIGHT or FULL join keeps the rows of its own left
         // side only when joined before the items of the comma list meet them.
         const bool parenthesize = first > 0
@@ -414,24 +389,17 @@ void Printer::exprBody(const Expr &e)
     const int own = precedence(e);
     switch (e.kind) {
     case ExprKind::Null:
-        // The server types a bare NULL as text, which a number or a date cannot meet.
-        if (m_dialect == Dialect::Postgres && e.type != DataType::Unknown)
-            m_out += std::string("CAST(NULL AS ") + serverType(e.type) + ')';
-        else
-            m_out += "NULL";
+        m_dialect.nullLiteral(m_out, e.type);
         return;
     case ExprKind::Number:
         m_out += e.text;
         return;
     case ExprKind::String:
-        // A date's canonical text, typed so that the server never reads it as text.
-        if (m_dialect == Dialect::Postgres && e.type == DataType::Date)
-            m_out += "TIMESTAMP ";
+        m_out += m_dialect.stringPrefix(e.type);
         stringLiteral(e.text);
         return;
     case ExprKind::DateLiteral:
-        m_out += m_dialect == Dialect::Postgres ? "TIMESTAMP " : "DATE ";
-        stringLiteral(m_dialect == Dialect::Postgres ? e.text : e.text.substr(0, 10));
+        m_dialect.dateLiteral(*this, e.text);
         return;
     case ExprKind::Bind:
         bind(e.text);
@@ -492,10 +460,7 @@ void Printer::exprBody(const Expr &e)
         return;
     case ExprKind::Compare:
         expr(*e.args[0], own + 1);
-        // SQLite's IS compares NULLs as equal; so does the server's IS NOT DISTINCT FROM.
-        m_out += m_dialect == Dialect::Postgres && e.op == Operator::Is
-            ? " IS NOT DISTINCT FROM "
-            : operatorText(e.op);
+        m_out += e.op == Operator::Is ? m_dialect.isOperator() : operatorText(e.op);
         expr(*e.args[1], own + 1);
         return;
     case ExprKind::Between:
@@ -523,12 +488,12 @@ void Printer::exprBody(const Expr &e)
         if (e.args.size() > 2) {
             m_out += " ESCAPE ";
             expr(*e.args[2], own + 1);
-        } else if (m_dialect == Dialect::Postgres) {
-            m_out += " ESCAPE ''"; // Oracle has no default escape; the server's is '\\'
+        } else {
+            m_out += m_dialect.likeWithoutEscape();
         }
         return;
     case ExprKind::RegexpLike:
-        regexpLike(e);
+        m_dialect.regexpLike(*this, e);
         return;
     case ExprKind::IsNull:
         expr(*e.args[0], own + 1);
@@ -559,34 +524,6 @@ void Printer::exprBody(const Expr &e)
     }
 }
 
-// LISTAGG(text, delimiter) WITHIN GROUP (ORDER BY keys): ora_listagg on SQLite, which takes
-// the keys' order as letters; on the server STRING_AGG, its length checked as Oracle's.
-void Printer::listagg(const Expr &e)
-{
-    const std::size_t firstKey = e.args.size() - e.windowOrder.size();
-    if (m_dialect == Dialect::Sqlite) {
-        m_out += e.text + '(';
-        list(e.args, 0, firstKey);
-        std::string order;
-        for (const WindowOrder &key : e.windowOrder) {
-            order += key.descending ? 'D' : 'A';
-            order += key.nullsFirst ? 'F' : 'L';
-        }
-        m_out += ", ";
-        stringLiteral(order);
-        m_out += ", ";
-        list(e.args, firstKey, e.args.size());
-        m_out += ')';
-        return;
-    }
-    m_out += "talmo_ora.ora_listagg_result(STRING_AGG(";
-    list(e.args, 0, firstKey);
-    sortKeys(e, firstKey);
-    m_out += "))";
-}
-
-// ORDER BY the args from first on; the NULLs of each key are placed as Oracle places them,
-// whatever the engine's default.
 void Printer::sortKeys(const Expr &e, std::size_t first)
 {
     for (std::size_t i = first; i < e.args.size(); ++i) {
@@ -639,8 +576,8 @@ void Printer::column(const Expr &e)
         : e.name.back();
     if (e.source->kind == FromItem::Kind::Derived)
         resultName(name);
-    else if (m_dialect == Dialect::Postgres && e.columnIndex < 0)
-        m_out += name; // a system column of the server (ctid)
+    else if (e.columnIndex < 0)
+        m_dialect.systemColumn(m_out, name);
     else
         identifier(name);
 }
@@ -648,22 +585,20 @@ void Printer::column(const Expr &e)
 void Printer::function(const Expr &e)
 {
     if (!e.windowOrder.empty()) {
-        listagg(e);
+        m_dialect.listagg(*this, e, e.args.size() - e.windowOrder.size());
         return;
     }
-    if (m_dialect == Dialect::Postgres) {
-        if (const ServerFunction *form = ServerFunctions::find(e.text)) {
-            m_out += form->prefix;
-            if (e.distinct)
-                m_out += "DISTINCT ";
-            for (std::size_t i = 0; i < e.args.size(); ++i) {
-                if (i > 0)
-                    m_out += form->separator;
-                expr(*e.args[i]);
-            }
-            m_out += form->suffix;
-            return;
+    if (const ServerFunction *form = m_dialect.functionForm(e.text)) {
+        m_out += form->prefix;
+        if (e.distinct)
+            m_out += "DISTINCT ";
+        for (std::size_t i = 0; i < e.args.size(); ++i) {
+            if (i > 0)
+                m_out += form->separator;
+            expr(*e.args[i]);
         }
+        m_out += form->suffix;
+        return;
     }
     m_out += e.text;
     m_out += '(';
@@ -675,55 +610,31 @@ void Printer::function(const Expr &e)
     m_out += ')';
 }
 
-void Printer::regexpLike(const Expr &e)
-{
-    if (m_dialect == Dialect::Postgres) {
-        // A NULL pattern makes the whole pattern NULL, and the condition with it.
-        m_out += '(';
-        expr(*e.args[0], ComparisonLevel + 1);
-        m_out += " ~ (";
-        stringLiteral(RegexpOptions::parse(e.text).serverPrefix());
-        m_out += " || ";
-        expr(*e.args[1], ConcatLevel + 1);
-        m_out += "))";
-        return;
-    }
-    m_out += runtime::RegexpLike;
-    m_out += '(';
-    list(e.args, 0, e.args.size());
-    if (!e.text.empty()) {
-        m_out += ", ";
-        stringLiteral(e.text);
-    }
-    m_out += ')';
-}
-
 void Printer::bind(const std::string &name)
 {
     const auto found = std::find(m_binds.begin(), m_binds.end(), name);
     const std::size_t slot = found - m_binds.begin();
     if (found == m_binds.end())
         m_binds.push_back(name);
-    m_out += (m_dialect == Dialect::Postgres ? '$' : '?') + std::to_string(slot + 1);
+    m_out += m_dialect.bindMarker() + std::to_string(slot + 1);
 }
 
 void Printer::identifier(std::string_view name)
 {
-    if (m_dialect == Dialect::Postgres)
-        Identifiers::appendServer(m_out, name);
-    else
-        Identifiers::append(m_out, name);
+    m_dialect.identifier(m_out, name);
 }
 
 void Printer::resultName(std::string_view name)
 {
-    if (m_dialect == Dialect::Postgres)
-        Identifiers::appendQuoted(m_out, name);
-    else
-        Identifiers::append(m_out, name);
+    m_dialect.resultName(m_out, name);
 }
 
-void Printer::stringLiteral(const std::string &value)
+void Printer::write(std::string_view text)
+{
+    m_out += text;
+}
+
+void Printer::stringLiteral(std::string_view value)
 {
     m_out += '\'';
     for (char c : value) {

@@ -5,20 +5,20 @@
 #include "platform/db/oracle/syntax/Statement.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::db::oracle {
 
-// Writes SQLite or PostgreSQL SQL from a (transformed) tree. Binds become ?1, ?2, ... (SQLite)
-// or $1, $2, ... (PostgreSQL) in order of first appearance, one slot per name; binds names
-// each slot. The printer writes what the tree holds: before the transforms it shows Oracle's
-// constructs, which the transform tests read.
+class PrintDialect;
+
+// Writes SQLite or PostgreSQL SQL from a (transformed) tree. Binds become numbered slots
+// (?1 or $1, ...) in order of first appearance, one slot per name; binds names each slot. The
+// printer writes what the tree holds: before the transforms it shows Oracle's constructs,
+// which the transform tests read.
 //
-// PostgreSQL folds unquoted names to lower case, where Oracle folds them to upper case: the
-// server's objects are stored in lower case, so an Oracle name as it comes out of the
-// analysis (upper case unless it was quoted) is printed quoted in lower case, and every
-// result column is named exactly as Oracle names it ("VALOR"), as are the columns read back
-// from a subquery in FROM.
+// The walk is the same for both engines; what each writes differently is its PrintDialect's
+// (SqliteDialect, PostgresDialect).
 class Printer
 {
 public:
@@ -32,12 +32,30 @@ public:
     static std::string printCall(const RoutineDef &routine, const std::vector<ExprPtr> &args,
                                  std::vector<std::string> &binds);
 
-private:
-    Printer(std::vector<std::string> &binds, Dialect dialect);
+    // SQLite's operator precedence, loosest first; atoms bind tightest.
+    enum Precedence {
+        OrLevel = 1,
+        AndLevel,
+        NotLevel,
+        ComparisonLevel,
+        AdditiveLevel = 6,
+        MultiplicativeLevel,
+        ConcatLevel,
+        UnaryLevel,
+        AtomLevel,
+    };
 
-    // Independent subqueries nested deeper than this in SQLite's text become views before the
-    // statement.
-    static constexpr int MaxNestedSubqueries = 8;
+    // What a dialect's hooks write with; only the printer itself makes one.
+    void write(std::string_view text);
+    void stringLiteral(std::string_view value);
+    void expr(const Expr &expr, int minPrecedence = 0);
+    void list(const std::vector<ExprPtr> &exprs, std::size_t first, std::size_t end);
+    // ORDER BY the args from first on; the NULLs of each key are placed as Oracle places them,
+    // whatever the engine's default.
+    void sortKeys(const Expr &expr, std::size_t first);
+
+private:
+    Printer(std::vector<std::string> &binds, const PrintDialect &dialect);
 
     std::string text(); // the statement, after the views it needs
     void statement(const Statement &statement);
@@ -52,17 +70,11 @@ private:
     void joinedItem(const FromItem &item); // the item with its join and ON
     void fromItem(const FromItem &item);
     void orderItem(const OrderItem &item);
-    void expr(const Expr &expr, int minPrecedence = 0);
     void exprBody(const Expr &expr);
-    void list(const std::vector<ExprPtr> &exprs, std::size_t first, std::size_t end);
     void column(const Expr &expr);
     void function(const Expr &expr);
     void window(const Expr &expr); // function OVER (...)
-    void listagg(const Expr &expr);
-    void sortKeys(const Expr &expr, std::size_t first);
-    void regexpLike(const Expr &expr); // a runtime function, or the server's ~
     void bind(const std::string &name);
-    void stringLiteral(const std::string &value);
     void identifier(std::string_view name); // a table, an alias or a table's column
     void resultName(std::string_view name); // a result column, also as a subquery's column
     static int precedence(const Expr &expr);
@@ -71,7 +83,7 @@ private:
     std::vector<std::string> m_views; // "ora_view_N AS (query)", inner ones first
     int m_subqueryDepth = 0;
     std::vector<std::string> &m_binds;
-    Dialect m_dialect;
+    const PrintDialect &m_dialect;
 };
 
 } // namespace platform::db::oracle

@@ -1,6 +1,7 @@
 #include "ServerSessionFixture.h"
 
 #include "erpdb/ErpServer.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, ServerErrors, testing::Values(
     ErrorCase{"a table that is not there", "select * from talmo.nada", 942},
     ErrorCase{"a subquery with two rows for one value",
               "select (select 1 from dual union all select 2 from dual) from dual", 1427}
-));
+), RowName<&ErrorCase::why>());
 // clang-format on
 
 // A login that fails names where it went, never the password.
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Logins, ServerLogins, testing::Values(
               "TALMO", ":Contas%Pagar1"},
     LoginCase{"a malformed port", "", "127.0.0.1:porta", 12162, "port porta"},
     LoginCase{"no such host", "", "no-such-host.invalid", 12545, "host no-such-host.invalid"}
-));
+), RowName<&LoginCase::why>());
 // clang-format on
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "platform/db/OpenSession.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Locations, SessionLocation, testing::Values(
                  true, "postgresql://host/erp?sslmode=require"},
     LocationCase{"a password parameter alone", "postgresql://host/erp?PASSWORD=x", true,
                  "postgresql://host/erp"}
-));
+), RowName<&LocationCase::why>());
 // clang-format on
 
 } // namespace

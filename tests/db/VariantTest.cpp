@@ -1,6 +1,7 @@
 #include "support/QtPrinters.h"
 
 #include "platform/db/Variant.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Variant::fromDate(QDateTime(QDate(2026, 1, 31), QTime(13, 5, 9))),
                  "31/01/2026 13:05:09"},
         TextCase{"null is empty", Variant::null(), ""},
-        TextCase{"string", Variant::fromString(QStringLiteral("ação")), "ação"}));
+        TextCase{"string", Variant::fromString(QStringLiteral("ação")), "ação"}),
+    RowName<&TextCase::description>());
 
 TEST(VariantTest, NullAndEmptyAreBothNoValue)
 {

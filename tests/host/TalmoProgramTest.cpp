@@ -1,3 +1,5 @@
+#include "support/RowName.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -106,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, TalmoHelp, testing::Values(
              "talmo db: unknown command drop\nusage:\n  talmo db init"},
     HelpCase{"db user alone", {"db", "user"}, 2,
              "talmo db user: choose a command\nusage:\n  talmo db user add --db URI"}
-));
+), RowName<&HelpCase::why>());
 // clang-format on
 
 // A database the engine cannot open: the line names the file, what is wrong with it, and how
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Files, TalmoUnusableDatabase, testing::Values(
                              file.write(QByteArray(4096, 'x'));
                          },
                          "is not an ERP database"}
-));
+), RowName<&UnusableDatabaseCase::why>());
 
 // Without a display the main job still makes the demo database and does the job: the year's
 // report for the company the window would show, as a PDF in the current folder, and says where.

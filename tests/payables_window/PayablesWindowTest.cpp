@@ -19,6 +19,7 @@
 #include "payables_window/ScreenDriver.h"
 #include "report/ReportTestSupport.h"
 #include "support/QtPrinters.h"
+#include "support/RowName.h"
 #include "support/erp/ErpFixture.h"
 #include "ui/MessageBoxWatcher.h"
 #include "ui/ShownWindow.h"
@@ -174,6 +175,7 @@ TEST_F(PayablesWindowTest, TabAndEnterWalkTheFieldsInTheirOrder)
 
 struct ExitCase
 {
+    const char *name;
     const char *field;
     const char *typed;
     const char *error; // the error window's message, or empty
@@ -217,24 +219,29 @@ TEST_P(PayablesExitCheckTest, LeavingACodeFieldChecksItsCode)
 INSTANTIATE_TEST_SUITE_P(
     Fields, PayablesExitCheckTest,
     testing::Values(
-        ExitCase { "NumEdit2", "10", "", "", "ADMINISTRATIVO", false },
-        ExitCase { "NumEdit2", "99", "Objeto de Custo inválido !", "", "", true },
-        ExitCase { "NumEdit2", "30", "", "Objeto de Custo não esta Ativo!!", "OBRA ANTIGA", true },
-        ExitCase { "NumEdit2", "0", "", "", "< Todos >", false },
-        ExitCase { "NumEdit1", "200", "", "", "MATERIAL", false },
-        ExitCase { "NumEdit1", "400", "", "", "ANTIGO", false }, // inactive, accepted
-        ExitCase { "NumEdit1", "999", "", "Conta Contábil inexistente!!", "< Nenhum >", true },
-        ExitCase { "edEspecie", "DP", "", "", "DUPLICATA", false },
-        ExitCase { "edEspecie", "XX",
+        ExitCase { "ActiveCostObject", "NumEdit2", "10", "", "", "ADMINISTRATIVO", false },
+        ExitCase { "UnknownCostObject", "NumEdit2", "99", "Objeto de Custo inválido !", "", "",
+                   true },
+        ExitCase { "InactiveCostObject", "NumEdit2", "30", "", "Objeto de Custo não esta Ativo!!",
+                   "OBRA ANTIGA", true },
+        ExitCase { "AllCostObjects", "NumEdit2", "0", "", "", "< Todos >", false },
+        ExitCase { "Account", "NumEdit1", "200", "", "", "MATERIAL", false },
+        ExitCase { "InactiveAccountIsAccepted", "NumEdit1", "400", "", "", "ANTIGO", false },
+        ExitCase { "UnknownAccount", "NumEdit1", "999", "", "Conta Contábil inexistente!!",
+                   "< Nenhum >", true },
+        ExitCase { "Kind", "edEspecie", "DP", "", "", "DUPLICATA", false },
+        ExitCase { "KindNotAllowed", "edEspecie", "XX",
                    "Espécie de título não permitida para o usuário! Por "
                    "favor, verifique!",
                    "", "", true },
-        ExitCase { "edEspecie", "0", "", "", "< Todas >", false },
-        ExitCase { "edIndice", "2", "", "", "DOLAR", false },
-        ExitCase { "edIndice", "0", "Índice inválido !", "", "", true },
-        ExitCase { "edIndice", "usd", "Índice inválido !", "", "", true },
-        ExitCase { "nedtFornecedor", "2", "", "", "ÁGUA & CIA", false },
-        ExitCase { "nedtFornecedor", "99", "Fornecedor inválido !", "", "", false }));
+        ExitCase { "AllKinds", "edEspecie", "0", "", "", "< Todas >", false },
+        ExitCase { "Index", "edIndice", "2", "", "", "DOLAR", false },
+        ExitCase { "IndexZero", "edIndice", "0", "Índice inválido !", "", "", true },
+        ExitCase { "IndexOfLetters", "edIndice", "usd", "Índice inválido !", "", "", true },
+        ExitCase { "Supplier", "nedtFornecedor", "2", "", "", "ÁGUA & CIA", false },
+        ExitCase { "UnknownSupplier", "nedtFornecedor", "99", "Fornecedor inválido !", "", "",
+                   false }),
+    RowName<&ExitCase::name>());
 
 TEST_F(PayablesWindowTest, ALetterCodeAfterAValidOneLeavesNoDescriptionOfTheCodeBefore)
 {
@@ -252,6 +259,7 @@ TEST_F(PayablesWindowTest, ALetterCodeAfterAValidOneLeavesNoDescriptionOfTheCode
 // The kind must exist and be granted to the session's user: RC exists but nobody may use it.
 struct KindCase
 {
+    const char *name;
     const char *user;
     const char *kind;
     bool allowed;
@@ -277,11 +285,12 @@ TEST_P(PayablesKindPermissionTest, AKindIsAcceptedOnlyWhenTheUserMayUseIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Users, PayablesKindPermissionTest,
-                         testing::Values(KindCase { "TALMO", "DP", true },
-                                         KindCase { "TALMO", "NF", true },
-                                         KindCase { "TALMO", "RC", false },
-                                         KindCase { "OUTRO", "DP", true },
-                                         KindCase { "OUTRO", "NF", false }));
+                         testing::Values(KindCase { "TalmoMayUseDP", "TALMO", "DP", true },
+                                         KindCase { "TalmoMayUseNF", "TALMO", "NF", true },
+                                         KindCase { "NobodyMayUseRC", "TALMO", "RC", false },
+                                         KindCase { "OutroMayUseDP", "OUTRO", "DP", true },
+                                         KindCase { "OutroMayNotUseNF", "OUTRO", "NF", false }),
+                         RowName<&KindCase::name>());
 
 TEST_F(PayablesWindowTest, TheReportListsTheRequestedTitles)
 {

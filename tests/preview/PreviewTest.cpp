@@ -637,6 +637,7 @@ TEST_P(PreviewShortcuts, WorkFromAnyControl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, PreviewShortcuts,
-                         testing::Values("NumEdit1", "AdrockComboBox1", "ppViewer1"));
+                         testing::Values("NumEdit1", "AdrockComboBox1", "ppViewer1"),
+                         [](const auto &row) { return std::string(row.param); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/preview/TF_Preview.h"
 #include "framework/print/TF_Print_Form5.h"
 #include "platform/core/Error.h"
+#include "platform/i18n/Language.h"
 #include "platform/i18n/MessageDialogTexts.h"
 #include "platform/i18n/Translator.h"
 #include "platform/report/MemoryPipeline.h"
@@ -264,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase { Language::English, "Report", "&View", "&Print", "E&xit",
                        "View the report on video", "Close the window", "Warning", "Cancel" },
         LanguageCase { Language::Portuguese, "Relatorio", "&Visualiza", "&Imprime", "&Sair",
-                       "Exibir o relatório em vídeo", "Fechar a janela", "Warning", "Cancel" }));
+                       "Exibir o relatório em vídeo", "Fechar a janela", "Warning", "Cancel" }),
+    [](const auto &row) { return platform::i18n::languageName(row.param.language).toStdString(); });
 
 TEST_F(PrintFormTest, AWindowCreatedAfterTheSwitchStartsInTheActiveLanguage)
 {

@@ -1,6 +1,7 @@
 #include "platform/report/DisplayFormat.h"
 #include "platform/core/Error.h"
 #include "support/QtPrinters.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase { "n is minutes, s seconds", "hh:nn:ss", Afternoon, "14:07:09" },
         FormatCase { "NULL shows nothing", "#,0.00", QVariant(), "" },
         FormatCase { "text shows unchanged", "#,0.00", QStringLiteral("abc"), "abc" }),
-    [](const testing::TestParamInfo<FormatCase> &param) {
-        return "Case" + std::to_string(param.index);
-    });
+    RowName<&FormatCase::why>());
 
 TEST(DisplayFormat, EmptyFormatShowsDatesInTheShortDateFormat)
 {

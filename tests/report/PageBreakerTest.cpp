@@ -1,4 +1,5 @@
 #include "platform/report/PageBreaker.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -82,9 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {10}, true, true, 10, {}, {{false, 0, 10, 0}}},
         BreakCase{"a band of no height at the very bottom stays on the page",
                   {100}, false, false, 0, {}, {{false, 0, 0, 100}}}),
-    [](const testing::TestParamInfo<BreakCase> &param) {
-        return "Case" + std::to_string(param.index);
-    });
+    RowName<&BreakCase::why>());
 // clang-format on
 
 TEST(PageBreaker, ZeroHeightBandsLeaveThePageEmptyForAForcedBreak)

@@ -1,5 +1,6 @@
 #include "platform/report/PagePainter.h"
 #include "report/ReportTestSupport.h"
+#include "support/RowName.h"
 
 #include <QPainter>
 
@@ -72,9 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         AlignCase{"left-aligned text starts at the box's left edge", Qt::AlignLeft, 10, -1, false},
         AlignCase{"right-aligned text ends at the box's right edge", Qt::AlignRight, -1, 70, false},
         AlignCase{"centred text sits around the box's middle", Qt::AlignHCenter, -1, -1, true}),
-    [](const testing::TestParamInfo<AlignCase> &param) {
-        return "Case" + std::to_string(param.index);
-    });
+    RowName<&AlignCase::why>());
 // clang-format on
 
 TEST(PagePainter, TextHangsFromTheTopOfItsBox)

@@ -1,6 +1,7 @@
 #include "platform/report/RunningTotal.h"
 #include "platform/core/Error.h"
 #include "support/QtPrinters.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -38,9 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         SumCase{"a hundred thousand tenths, none exact in binary", 0.1, 100000, "10.000,00"},
         SumCase{"large amounts with cents", 1234567.89, 100000, "123.456.789.000,00"},
         SumCase{"negative amounts", -0.07, 100000, "(7.000,00)"}),
-    [](const testing::TestParamInfo<SumCase> &param) {
-        return "Case" + std::to_string(param.index);
-    });
+    RowName<&SumCase::why>());
 // clang-format on
 
 TEST(RunningTotal, NullAddsNothingAndResetStartsAgain)

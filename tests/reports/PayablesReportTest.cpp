@@ -236,7 +236,10 @@ TEST_P(PayablesTotalsTest, TotalsAreTheSumsOfTheirRows)
         EXPECT_EQ(textsNamed(pages, QString::fromLatin1(e.name)), e.texts) << e.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutTitles, PayablesTotalsTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutTitles, PayablesTotalsTest, ::testing::Bool(),
+                         [](const auto &row) {
+                             return row.param ? "WithTitles" : "WithoutTitles";
+                         });
 
 TEST_F(PayablesReportTest, WithoutTitlesOnlyTheAmountCaptionsAndTotalsRemain)
 {

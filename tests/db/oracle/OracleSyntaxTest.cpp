@@ -2,6 +2,7 @@
 
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/Translator.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ValidOracleSyntax, testing::Values(
                "select q'[it's]' x from dual",
                "SELECT 'it''s' AS \"X\"",
                "SELECT 'it''s' AS \"X\""},
-    SyntaxCase{"q'{...}', q'(...)' and q'<...>' close with their pair",
+    SyntaxCase{"q' closes brackets {...}, (...), <...> with their pair",
                "select q'{a}b}' x, Q'(c)' y, q'<d>' z from dual",
                "SELECT 'a}b' AS \"X\", 'c' AS \"Y\", 'd' AS \"Z\"",
                "SELECT 'a}b' AS \"X\", 'c' AS \"Y\", 'd' AS \"Z\""},
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ValidOracleSyntax, testing::Values(
                "select t.n from s.t t where t.v = 'a  '",
                "SELECT T.N AS \"N\" FROM \"S.T\" T WHERE T.V = 'a  '",
                "SELECT \"t\".\"n\" AS \"N\" FROM s.t \"t\" WHERE \"t\".\"v\" = 'a  '"}
-));
+), RowName<&SyntaxCase::why>());
 // clang-format on
 
 struct RefusalCase
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OracleRefusals, testing::Values(
     RefusalCase{"a named argument in a function call",
                 "select talmo.pkg_erro.mensagem_erro(p_codigo => 'x') from dual",
                 "ORA-03001: unimplemented feature: named arguments (=>) in routine calls"},
-    RefusalCase{":= outside PL/SQL is no token",
+    RefusalCase{"the assignment symbol := outside PL/SQL is no token",
                 "select 1 from dual where 1 := 1",
                 "ORA-00911: invalid character: :="},
     RefusalCase{"REGEXP_LIKE's match parameter as a bind",
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OracleRefusals, testing::Values(
     RefusalCase{"q'[ without its closing ]'",
                 "select q'[abc' from dual",
                 "ORA-01756: quoted string not properly terminated"}
-));
+), RowName<&RefusalCase::why>());
 // clang-format on
 
 } // namespace

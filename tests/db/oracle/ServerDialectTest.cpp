@@ -1,6 +1,7 @@
 #include "TestCatalog.h"
 
 #include "platform/db/oracle/Translator.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ServerDialect, testing::Values(
     ServerCase{"ROWID is the server's row address",
                "select rowid from s.t",
                "SELECT CAST(\"t\".ctid AS TEXT) AS \"ROWID\" FROM s.t \"t\""}
-));
+), RowName<&ServerCase::why>());
 
 INSTANTIATE_TEST_SUITE_P(Semantics, ServerDialect, testing::Values(
     ServerCase{"a NOT NULL column's refusal takes the column's type, as COALESCE needs one",
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Semantics, ServerDialect, testing::Values(
     ServerCase{"runtime functions live in talmo_ora",
                "select upper(v), to_char(n, '09'), sysdate, user from s.t",
                "SELECT talmo_ora.ora_upper(\"t\".\"v\") AS \"UPPER(V)\", talmo_ora.ora_number_to_char(\"t\".\"n\", '09') AS \"TO_CHAR(N,'09')\", talmo_ora.ora_sysdate() AS \"SYSDATE\", talmo_ora.ora_user() AS \"USER\" FROM s.t \"t\""}
-));
+), RowName<&ServerCase::why>());
 // clang-format on
 
 } // namespace

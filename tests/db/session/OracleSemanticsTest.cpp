@@ -1,5 +1,7 @@
 #include "OnSelectedEngine.h"
 
+#include "support/RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -33,15 +35,15 @@ TEST_P(OracleSemantics, GivesOraclesRows)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(American, OracleSemantics, testing::Values(
-    QueryCase{"(+) keeps rows without a match",
+    QueryCase{"an outer join (+) keeps rows without a match",
               "select a.id, c.valor from talmo.pessoa a, talmo.conta c "
               "where c.pessoa_id(+) = a.id order by a.id, c.valor",
               "1|50;1|100;2|NULL;3|70"},
-    QueryCase{"a predicate without (+) filters after the join",
+    QueryCase{"a predicate not marked (+) filters after the join",
               "select a.id from talmo.pessoa a, talmo.conta c "
               "where c.pessoa_id(+) = a.id and c.valor > 60 order by a.id",
               "1;3"},
-    QueryCase{"a predicate with (+) is part of the join",
+    QueryCase{"a predicate marked (+) is part of the join",
               "select a.id, c.valor from talmo.pessoa a, talmo.conta c "
               "where c.pessoa_id(+) = a.id and c.valor(+) > 60 order by a.id",
               "1|100;2|NULL;3|70"},
@@ -51,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(American, OracleSemantics, testing::Values(
               "select decode(valor, null, 'sem', 'com') from talmo.pessoa order by id",
               "com;sem;com"},
     QueryCase{"NVL", "select nvl(valor, -1) from talmo.pessoa order by id", "10.5;-1;30"},
-    QueryCase{"'' is NULL", "select count(*) from dual where '' is null", "1"},
-    QueryCase{"|| reads NULL as empty", "select 'a' || null || 'b', null || null from dual",
-              "ab|NULL"},
+    QueryCase{"the empty text '' is NULL", "select count(*) from dual where '' is null", "1"},
+    QueryCase{"concatenation (||) reads NULL as empty",
+              "select 'a' || null || 'b', null || null from dual", "ab|NULL"},
     QueryCase{"ascending puts NULLs last", "select valor from talmo.pessoa order by valor",
               "10.5;30;NULL"},
     QueryCase{"descending puts NULLs first",
@@ -104,7 +106,8 @@ INSTANTIATE_TEST_SUITE_P(American, OracleSemantics, testing::Values(
               "select talmo.pkg_teste.conta(n) from talmo.numeros where n <= 3 order by n",
               "1;2;3"},
     QueryCase{"a package procedure in a block, its arguments converted",
-              "begin talmo.pkg_teste.registra('7', 'texto', date '2024-01-15'); end;", ""}));
+              "begin talmo.pkg_teste.registra('7', 'texto', date '2024-01-15'); end;", ""}),
+    RowName<&QueryCase::why>());
 // clang-format on
 
 // clang-format off
@@ -133,20 +136,21 @@ INSTANTIATE_TEST_SUITE_P(ValidSyntax, OracleSemantics, testing::Values(
     QueryCase{"REGEXP_LIKE knows POSIX classes",
               "select count(*) from dual where regexp_like('abc123', '^[[:alpha:]]+[[:digit:]]+$')",
               "1"},
-    QueryCase{". stops at a line break unless 'n'",
+    QueryCase{"a dot stops at a line break unless 'n'",
               "select count(*) from dual where regexp_like('a\nb', 'a.b')", "0"},
-    QueryCase{". takes a line break under 'n'",
+    QueryCase{"a dot takes a line break under 'n'",
               "select count(*) from dual where regexp_like('a\nb', 'a.b', 'n')", "1"},
-    QueryCase{"^ and $ mark each line under 'm'",
+    QueryCase{"anchors (^, $) mark each line under 'm'",
               "select count(*) from dual where regexp_like('a\nb', '^b$', 'm')", "1"},
-    QueryCase{"^ and $ mark the whole text by default",
+    QueryCase{"anchors (^, $) mark the whole text by default",
               "select count(*) from dual where regexp_like('a\nb', '^b$')", "0"},
     QueryCase{"two text literals compare blank-padded",
               "select count(*) from dual where 'a' = 'a  '", "1"},
     QueryCase{"blank-padded literals are equal, neither greater",
               "select count(*) from dual where 'a ' > 'a'", "0"},
     QueryCase{"a VARCHAR2 column against a literal is not padded",
-              "select count(*) from talmo.pessoa where nome = 'Ana '", "0"}));
+              "select count(*) from talmo.pessoa where nome = 'Ana '", "0"}),
+    RowName<&QueryCase::why>());
 // clang-format on
 
 // Statements as deep or as long as real ones get, built by repetition.
@@ -203,7 +207,8 @@ TEST_P(DeepStatements, GiveOraclesRows)
 INSTANTIATE_TEST_SUITE_P(Table, DeepStatements, testing::Values(
     DeepCase{"30 nested inline views", nestedInlineViews(30), "2"},
     DeepCase{"30 nested subqueries", nestedSubqueries(30), "1"},
-    DeepCase{"500 terms joined by ||", concatenation(500), "500"}));
+    DeepCase{"500 terms in one concatenation", concatenation(500), "500"}),
+    RowName<&DeepCase::why>());
 // clang-format on
 
 struct NamedErrorCase
@@ -238,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(Table, OracleRefusals, testing::Values(
                    "begin talmo.pkg_teste.registra(n => 1, texto => 'a', data => sysdate); end;",
                    3001},
     NamedErrorCase{"a match parameter Oracle does not know",
-                   "select count(*) from dual where regexp_like('a', 'a', 'q')", 1760}));
+                   "select count(*) from dual where regexp_like('a', 'a', 'q')", 1760}),
+    RowName<&NamedErrorCase::why>());
 // clang-format on
 
 class BrazilianSession : public OracleSemantics
@@ -265,11 +271,13 @@ INSTANTIATE_TEST_SUITE_P(DecimalComma, BrazilianSession, testing::Values(
     QueryCase{"TO_CHAR of a date without mask",
               "select to_char(nascimento) from talmo.pessoa where id = 1", "15/05/1990"},
     QueryCase{"NLS characters of a number mask",
-              "select to_char(1234.5, '9G990D00') from dual", " 1.234,50"}));
+              "select to_char(1234.5, '9G990D00') from dual", " 1.234,50"}),
+    RowName<&QueryCase::why>());
 // clang-format on
 
 struct ErrorCase
 {
+    const char *name;
     const char *sql;
     int code;
 };
@@ -291,15 +299,17 @@ TEST_P(OracleErrors, RaiseOraclesCode)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, OracleErrors, testing::Values(
-    ErrorCase{"select 1/0 from dual", 1476},
-    ErrorCase{"select count(*) from dual where 'abc' = 1", 1722},
-    ErrorCase{"select * from talmo.nao_existe", 942},
-    ErrorCase{"select coluna_inexistente from dual", 904},
-    ErrorCase{"select 1 from dual where", 936},
-    ErrorCase{"select 1 from dual x y", 933},
-    ErrorCase{"select to_date('32/01/2024', 'DD/MM/YYYY') from dual", 1847},
-    ErrorCase{"select talmo.pkg_teste.falha from dual", 20002},
-    ErrorCase{"begin talmo.pkg_teste.erro; end;", 20001}));
+    ErrorCase{"DivisionByZero", "select 1/0 from dual", 1476},
+    ErrorCase{"TextThatIsNoNumber", "select count(*) from dual where 'abc' = 1", 1722},
+    ErrorCase{"ATableThatIsNotThere", "select * from talmo.nao_existe", 942},
+    ErrorCase{"AColumnThatIsNotThere", "select coluna_inexistente from dual", 904},
+    ErrorCase{"AMissingExpression", "select 1 from dual where", 936},
+    ErrorCase{"AStatementNotProperlyEnded", "select 1 from dual x y", 933},
+    ErrorCase{"ADayPastTheEndOfItsMonth",
+              "select to_date('32/01/2024', 'DD/MM/YYYY') from dual", 1847},
+    ErrorCase{"AnErrorRaisedByAFunction", "select talmo.pkg_teste.falha from dual", 20002},
+    ErrorCase{"AnErrorRaisedByAProcedure", "begin talmo.pkg_teste.erro; end;", 20001}),
+    RowName<&ErrorCase::name>());
 // clang-format on
 
 class OracleTypes : public OnSelectedEngine<testing::Test>

@@ -1,6 +1,7 @@
 #include "platform/db/values/DecimalArithmetic.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/values/DecimalSum.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Table, NumberArithmetic, testing::Values(
     ArithmeticCase{"a third of a thousandth", '/', "1", "3000",
                    "3.33333333333333333333333333333333333333E-4"},
     ArithmeticCase{"a cost split as the report computes it", '/', "3000", "7",
-                   "428.571428571428571428571428571428571429"}));
+                   "428.571428571428571428571428571428571429"}), RowName<&ArithmeticCase::why>());
 // clang-format on
 
 TEST(NumberArithmetic, RefusesAZeroDivisorAndOverflowAndFlushesUnderflow)

@@ -1,5 +1,6 @@
 #include "platform/db/values/Decimal.h"
 #include "platform/db/values/DecimalSum.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@ namespace {
 
 struct RoundCase
 {
+    const char *name;
     double value;
     int places;
     double rounded;
@@ -31,21 +33,22 @@ TEST_P(DecimalRounding, RoundsHalfAwayFromZeroAndTruncatesTowardZero)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, DecimalRounding, testing::Values(
     // the binary value of 2.675 lies below it; the decimal one rounds up
-    RoundCase{2.675, 2, 2.68, 2.67},
-    RoundCase{1.005, 2, 1.01, 1.0},
-    RoundCase{-2.5, 0, -3, -2},
-    RoundCase{2.5, 0, 3, 2},
-    RoundCase{0.045, 2, 0.05, 0.04},
-    RoundCase{99.995, 2, 100, 99.99},
-    RoundCase{-0.004, 2, 0, 0},
-    RoundCase{1250, -2, 1300, 1200},
-    RoundCase{123.456, -5, 0, 0},
-    RoundCase{0.1 + 0.2, 1, 0.3, 0.3},
-    RoundCase{7, 2, 7, 7}));
+    RoundCase{"DoubleBelowItsDecimalHalf", 2.675, 2, 2.68, 2.67},
+    RoundCase{"HalfCentAfterOne", 1.005, 2, 1.01, 1.0},
+    RoundCase{"NegativeHalf", -2.5, 0, -3, -2},
+    RoundCase{"PositiveHalf", 2.5, 0, 3, 2},
+    RoundCase{"HalfCentBelowTenCents", 0.045, 2, 0.05, 0.04},
+    RoundCase{"CarryIntoTheHundreds", 99.995, 2, 100, 99.99},
+    RoundCase{"SmallNegativeToZero", -0.004, 2, 0, 0},
+    RoundCase{"NegativePlaces", 1250, -2, 1300, 1200},
+    RoundCase{"PlacesPastTheNumber", 123.456, -5, 0, 0},
+    RoundCase{"BinaryNoise", 0.1 + 0.2, 1, 0.3, 0.3},
+    RoundCase{"Integer", 7, 2, 7, 7}), RowName<&RoundCase::name>());
 // clang-format on
 
 struct TextCase
 {
+    const char *name;
     double value;
     char decimalSeparator;
     const char *text;
@@ -63,21 +66,21 @@ TEST_P(DecimalText, PrintsTheShortestTextAsOracleDoes)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, DecimalText, testing::Values(
-    TextCase{5, '.', "5"},
-    TextCase{5.0, ',', "5"},
-    TextCase{2.5, '.', "2.5"},
-    TextCase{2.5, ',', "2,5"},
-    TextCase{0.5, '.', ".5"},
-    TextCase{0.5, ',', ",5"},
-    TextCase{-0.5, '.', "-.5"},
-    TextCase{0, '.', "0"},
-    TextCase{0.1 + 0.2, '.', ".3"}, // binary noise past 15 digits is not printed
-    TextCase{1.0 / 3.0, '.', ".333333333333333"},
-    TextCase{1e20, '.', "100000000000000000000"},
-    TextCase{0.000125, '.', ".000125"},
-    TextCase{-1234.5678, ',', "-1234,5678"},
-    TextCase{9007199254740993.0, '.', "9007199254740992"},
-    TextCase{1e45, '.', "1E+45"}));
+    TextCase{"IntegerWithPoint", 5, '.', "5"},
+    TextCase{"IntegerWithComma", 5.0, ',', "5"},
+    TextCase{"DecimalPoint", 2.5, '.', "2.5"},
+    TextCase{"DecimalComma", 2.5, ',', "2,5"},
+    TextCase{"NoLeadingZeroWithPoint", 0.5, '.', ".5"},
+    TextCase{"NoLeadingZeroWithComma", 0.5, ',', ",5"},
+    TextCase{"NegativeWithoutLeadingZero", -0.5, '.', "-.5"},
+    TextCase{"Zero", 0, '.', "0"},
+    TextCase{"BinaryNoise", 0.1 + 0.2, '.', ".3"}, // binary noise past 15 digits is not printed
+    TextCase{"FifteenDigits", 1.0 / 3.0, '.', ".333333333333333"},
+    TextCase{"LargeIntegerInFull", 1e20, '.', "100000000000000000000"},
+    TextCase{"SmallFractionInFull", 0.000125, '.', ".000125"},
+    TextCase{"NegativeWithComma", -1234.5678, ',', "-1234,5678"},
+    TextCase{"PastDoublePrecision", 9007199254740993.0, '.', "9007199254740992"},
+    TextCase{"ScientificPastFortyDigits", 1e45, '.', "1E+45"}), RowName<&TextCase::name>());
 // clang-format on
 
 TEST(Decimal, ParsesPlainNumberTextOnly)
@@ -129,12 +132,12 @@ TEST_P(DecimalSumming, AddsTheDecimalValuesExactly)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, DecimalSumming, testing::Values(
-    SumCase{"0.1 + 0.2 is 0.3, not 0.30000000000000004", {0.1, 0.2}, 0.3},
+    SumCase{"a tenth and two tenths make three tenths", {0.1, 0.2}, 0.3}, // not 0.30000000000000004
     SumCase{"ten tenths make one", {0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1}, 1},
     SumCase{"amounts cancel out to zero", {1.005, 2.675, -3.68}, 0},
     SumCase{"large and small together", {123456789012.34, 0.01}, 123456789012.35},
     SumCase{"past 36 digits, rounded to what a NUMBER holds", {1e30, 1e-10}, 1e30},
-    SumCase{"a huge value cancels exactly", {1e30, 1, -1e30}, 1}));
+    SumCase{"a huge value cancels exactly", {1e30, 1, -1e30}, 1}), RowName<&SumCase::why>());
 // clang-format on
 
 TEST(DecimalSumming, IsEmptyUntilAValueArrives)

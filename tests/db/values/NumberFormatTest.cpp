@@ -1,5 +1,6 @@
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/values/Conversions.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ int errorCode(const std::function<void()> &action)
 
 struct MaskCase
 {
+    const char *name;
     double value;
     const char *mask;
     const char *text;
@@ -50,72 +52,72 @@ TEST_P(NumberMask, FormatsAsOracleDoes)
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, NumberMask, testing::Values(
     // a blank keeps the sign's place; digits past the mask fill it with '#'
-    MaskCase{5, "09", " 05"},
-    MaskCase{-5, "09", "-05"},
-    MaskCase{123, "09", "###"},
-    MaskCase{99.6, "99", "###"}, // rounding carries into a third digit
-    MaskCase{12345, "9,999", "######"},
+    MaskCase{"LeadingZero", 5, "09", " 05"},
+    MaskCase{"NegativeLeadingZero", -5, "09", "-05"},
+    MaskCase{"TooManyDigits", 123, "09", "###"},
+    MaskCase{"RoundingPastTheMask", 99.6, "99", "###"}, // rounding carries into a third digit
+    MaskCase{"TooManyDigitsWithGroups", 12345, "9,999", "######"},
     // 9 blanks a leading zero, 0 shows it; a zero value still shows one digit
-    MaskCase{0, "99", "  0"},
-    MaskCase{7, "099", " 007"},
-    MaskCase{7, "9099", "  007"},
-    MaskCase{0.5, "9.99", "  .50"},
-    MaskCase{-0.5, "9.99", " -.50"},
-    MaskCase{0.5, "0.99", " 0.50"},
-    MaskCase{2.5, "9", " 3"},
-    MaskCase{-2.5, "9", "-3"},
+    MaskCase{"ZeroStillShowsOneDigit", 0, "99", "  0"},
+    MaskCase{"ZerosFromTheFirst0", 7, "099", " 007"},
+    MaskCase{"ZerosFromAnInner0", 7, "9099", "  007"},
+    MaskCase{"FractionWithoutLeadingZero", 0.5, "9.99", "  .50"},
+    MaskCase{"NegativeFractionWithoutLeadingZero", -0.5, "9.99", " -.50"},
+    MaskCase{"FractionWithLeadingZero", 0.5, "0.99", " 0.50"},
+    MaskCase{"RoundsHalfAwayFromZero", 2.5, "9", " 3"},
+    MaskCase{"RoundsNegativeHalfAwayFromZero", -2.5, "9", "-3"},
     // group separators show once a digit is left of them
-    MaskCase{5, "9,999", "     5"},
-    MaskCase{1234567, "9,999,999", " 1,234,567"},
-    MaskCase{1234.5, "9G990D00", " 1,234.50"},
-    MaskCase{1234.5, "9G990D00", " 1.234,50", brazilian()},
-    MaskCase{1234.5, "9,990.00", " 1,234.50", brazilian()}, // literal characters stay
+    MaskCase{"GroupSeparatorBeforeNoDigit", 5, "9,999", "     5"},
+    MaskCase{"GroupSeparators", 1234567, "9,999,999", " 1,234,567"},
+    MaskCase{"NlsSeparatorsAmerican", 1234.5, "9G990D00", " 1,234.50"},
+    MaskCase{"NlsSeparatorsBrazilian", 1234.5, "9G990D00", " 1.234,50", brazilian()},
+    MaskCase{"LiteralCharactersStay", 1234.5, "9,990.00", " 1,234.50", brazilian()},
     // fill mode drops padding and the trailing zeros of 9 positions
-    MaskCase{1.5, "FM99.99", "1.5"},
-    MaskCase{1, "FM99.99", "1."},
-    MaskCase{1.5, "FM90.00", "1.50"},
-    MaskCase{0, "99.99", "   .00"},
-    MaskCase{0, "FM99.99", "0."}, // with every digit dropped, a zero still shows
-    MaskCase{-5, "FM09", "-05"},
-    MaskCase{5, "fm09", "05"},
+    MaskCase{"FillModeDropsTrailingZeros", 1.5, "FM99.99", "1.5"},
+    MaskCase{"FillModeKeepsThePoint", 1, "FM99.99", "1."},
+    MaskCase{"FillModeKeepsZerosOf0", 1.5, "FM90.00", "1.50"},
+    MaskCase{"ZeroAsFraction", 0, "99.99", "   .00"},
+    MaskCase{"FillModeZero", 0, "FM99.99", "0."}, // with every digit dropped, a zero still shows
+    MaskCase{"FillModeNegative", -5, "FM09", "-05"},
+    MaskCase{"LowerCaseFillMode", 5, "fm09", "05"},
     // explicit signs
-    MaskCase{5, "S99", " +5"},
-    MaskCase{-5, "S99", " -5"},
-    MaskCase{5, "99S", " 5+"},
-    MaskCase{-5, "99MI", " 5-"},
-    MaskCase{5, "99MI", " 5 "},
-    MaskCase{5, "FM99MI", "5"},
+    MaskCase{"LeadingPlusSign", 5, "S99", " +5"},
+    MaskCase{"LeadingMinusSign", -5, "S99", " -5"},
+    MaskCase{"TrailingPlusSign", 5, "99S", " 5+"},
+    MaskCase{"TrailingMinus", -5, "99MI", " 5-"},
+    MaskCase{"TrailingMinusBlankWhenPositive", 5, "99MI", " 5 "},
+    MaskCase{"TrailingMinusInFillMode", 5, "FM99MI", "5"},
     // $ sits right before the first character shown, the sign before it
-    MaskCase{1234.5, "$9,999.99", " $1,234.50"},
-    MaskCase{-1234.5, "$9,999.99", "-$1,234.50"},
-    MaskCase{5, "$999", "   $5"},
-    MaskCase{0.5, "$9.99", "  $.50"},
-    MaskCase{5, "FM$999", "$5"},
-    MaskCase{5, "S$99", " +$5"},
-    MaskCase{12345, "$9,999", "#######"},
+    MaskCase{"Dollar", 1234.5, "$9,999.99", " $1,234.50"},
+    MaskCase{"NegativeDollar", -1234.5, "$9,999.99", "-$1,234.50"},
+    MaskCase{"DollarBeforeTheFirstDigit", 5, "$999", "   $5"},
+    MaskCase{"DollarBeforeAFraction", 0.5, "$9.99", "  $.50"},
+    MaskCase{"DollarInFillMode", 5, "FM$999", "$5"},
+    MaskCase{"SignBeforeDollar", 5, "S$99", " +$5"},
+    MaskCase{"DollarOverflow", 12345, "$9,999", "#######"},
     // B blanks the integer digits of a number below 1, and the whole of a zero
-    MaskCase{0, "B999", "    "},
-    MaskCase{0.001, "B9.99", "     "}, // zero once rounded
-    MaskCase{0.5, "B0.99", "  .50"},
-    MaskCase{5, "B099", " 005"},
-    MaskCase{0, "FMB999", ""},
+    MaskCase{"BlankZero", 0, "B999", "    "},
+    MaskCase{"BlankFractionRoundedToZero", 0.001, "B9.99", "     "}, // zero once rounded
+    MaskCase{"BlankIntegerDigitsOfAFraction", 0.5, "B0.99", "  .50"},
+    MaskCase{"BlankKeepsANonZero", 5, "B099", " 005"},
+    MaskCase{"BlankZeroInFillMode", 0, "FMB999", ""},
     // EEEE: one integer digit, the exponent's sign and two digits or three
-    MaskCase{1234.5, "9.99EEEE", "  1.23E+03"},
-    MaskCase{-1234.5, "9.99EEEE", " -1.23E+03"},
-    MaskCase{0.00123, "9.9EEEE", "  1.2E-03"},
-    MaskCase{9.999, "9.99EEEE", "  1.00E+01"}, // rounding carries into the exponent
-    MaskCase{1e100, "9.9EEEE", " 1.0E+100"},
-    MaskCase{0, "9.99EEEE", "  0.00E+00"},
-    MaskCase{1234.5, "9EEEE", "  1E+03"},
-    MaskCase{1234.5, "9D99EEEE", "  1,23E+03", brazilian()},
+    MaskCase{"Scientific", 1234.5, "9.99EEEE", "  1.23E+03"},
+    MaskCase{"NegativeScientific", -1234.5, "9.99EEEE", " -1.23E+03"},
+    MaskCase{"ScientificNegativeExponent", 0.00123, "9.9EEEE", "  1.2E-03"},
+    MaskCase{"RoundingCarriesIntoTheExponent", 9.999, "9.99EEEE", "  1.00E+01"},
+    MaskCase{"ScientificThreeDigitExponent", 1e100, "9.9EEEE", " 1.0E+100"},
+    MaskCase{"ScientificZero", 0, "9.99EEEE", "  0.00E+00"},
+    MaskCase{"ScientificWithoutFraction", 1234.5, "9EEEE", "  1E+03"},
+    MaskCase{"ScientificWithDecimalComma", 1234.5, "9D99EEEE", "  1,23E+03", brazilian()},
     // TM: the shortest text, positional (TM, TM9) or scientific (TME)
-    MaskCase{1234.5, "TM", "1234.5"},
-    MaskCase{-0.5, "TM9", "-.5"},
-    MaskCase{1234.5, "tm", "1234,5", brazilian()},
-    MaskCase{1234.5, "TME", "1.2345E+03"},
-    MaskCase{-0.00012, "TME", "-1.2E-04"},
-    MaskCase{5, "TME", "5E+00"},
-    MaskCase{0, "TME", "0E+00"}));
+    MaskCase{"TextMinimum", 1234.5, "TM", "1234.5"},
+    MaskCase{"TextMinimumNegativeFraction", -0.5, "TM9", "-.5"},
+    MaskCase{"LowerCaseTextMinimumWithDecimalComma", 1234.5, "tm", "1234,5", brazilian()},
+    MaskCase{"TextMinimumScientific", 1234.5, "TME", "1.2345E+03"},
+    MaskCase{"TextMinimumScientificNegative", -0.00012, "TME", "-1.2E-04"},
+    MaskCase{"TextMinimumScientificInteger", 5, "TME", "5E+00"},
+    MaskCase{"TextMinimumScientificZero", 0, "TME", "0E+00"}), RowName<&MaskCase::name>());
 // clang-format on
 
 TEST(NumberMask, RejectsAnInvalidModel)
@@ -139,6 +141,7 @@ TEST(NumberMask, RefusesWhatItDoesNotModel)
 
 struct NumberTextCase
 {
+    const char *name;
     const char *text;
     double number;
     NlsSettings nls = american();
@@ -158,20 +161,21 @@ TEST_P(TextToNumber, ReadsTheSessionsNumberFormat)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, TextToNumber, testing::Values(
-    NumberTextCase{"12,5", 12.5, brazilian()},
-    NumberTextCase{"12.5", 12.5},
-    NumberTextCase{" 42 ", 42},
-    NumberTextCase{"-3.25", -3.25},
-    NumberTextCase{".5", 0.5},
-    NumberTextCase{"1e3", 1000},
-    NumberTextCase{"1.234,5", 1234.5, brazilian(), "9G999D9"},
-    NumberTextCase{"1,234.5", 1234.5, american(), "9,999.9"},
-    NumberTextCase{"-5", -5, american(), "99"},
-    NumberTextCase{"5-", -5, american(), "99MI"},
-    NumberTextCase{" 05", 5, american(), "09"},
+    NumberTextCase{"DecimalComma", "12,5", 12.5, brazilian()},
+    NumberTextCase{"DecimalPoint", "12.5", 12.5},
+    NumberTextCase{"SurroundingBlanks", " 42 ", 42},
+    NumberTextCase{"Negative", "-3.25", -3.25},
+    NumberTextCase{"NoLeadingZero", ".5", 0.5},
+    NumberTextCase{"Exponent", "1e3", 1000},
+    NumberTextCase{"NlsMaskInABrazilianSession", "1.234,5", 1234.5, brazilian(), "9G999D9"},
+    NumberTextCase{"LiteralMask", "1,234.5", 1234.5, american(), "9,999.9"},
+    NumberTextCase{"LeadingMinusWithMask", "-5", -5, american(), "99"},
+    NumberTextCase{"TrailingMinus", "5-", -5, american(), "99MI"},
+    NumberTextCase{"LeadingZeroWithMask", " 05", 5, american(), "09"},
     // below NUMBER's smallest value, 10^-130: zero
-    NumberTextCase{"1e-131", 0},
-    NumberTextCase{"-1e-99999", 0}));
+    NumberTextCase{"BelowTheSmallestNumberIsZero", "1e-131", 0},
+    NumberTextCase{"FarBelowTheSmallestNumberIsZero", "-1e-99999", 0}),
+    RowName<&NumberTextCase::name>());
 // clang-format on
 
 TEST(TextToNumber, RaisesNumericOverflowPastNumbersRange)

@@ -1,5 +1,6 @@
 #include "platform/db/values/OracleRegexp.h"
 #include "platform/db/oracle/OracleError.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OracleRegexpSearch, testing::Values(
     RegexpCase{"an unmatched bracket", "a", "[a", "",
                "ORA-12726: unmatched bracket in regular expression"},
     RegexpCase{"a letter Oracle does not know", "a", "a", "q",
-               "ORA-01760: illegal argument for function"}));
+               "ORA-01760: illegal argument for function"}), RowName<&RegexpCase::why>());
 // clang-format on
 
 } // namespace

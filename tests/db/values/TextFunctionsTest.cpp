@@ -1,4 +1,5 @@
 #include "platform/db/values/TextFunctions.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@ namespace {
 
 struct CaseMapping
 {
+    const char *name;
     const char *lowerText;
     const char *upperText;
 };
@@ -23,13 +25,14 @@ TEST_P(LetterCase, MapsAccentedLettersBothWays)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, LetterCase, testing::Values(
-    CaseMapping{"ação", "AÇÃO"},
-    CaseMapping{"não aprovados", "NÃO APROVADOS"},
-    CaseMapping{"éèêëíìóôõúüñ", "ÉÈÊËÍÌÓÔÕÚÜÑ"},
-    CaseMapping{"àáâäåæøþ", "ÀÁÂÄÅÆØÞ"},
-    CaseMapping{"ÿ", "Ÿ"},
-    CaseMapping{"őłœžčšāĳ", "ŐŁŒŽČŠĀĲ"}, // Latin Extended-A
-    CaseMapping{"abc 123 -/.", "ABC 123 -/."}));
+    CaseMapping{"PortugueseWord", "ação", "AÇÃO"},
+    CaseMapping{"PortuguesePhrase", "não aprovados", "NÃO APROVADOS"},
+    CaseMapping{"AccentedVowelsAndEnye", "éèêëíìóôõúüñ", "ÉÈÊËÍÌÓÔÕÚÜÑ"},
+    CaseMapping{"AccentedALigaturesAndThorn", "àáâäåæøþ", "ÀÁÂÄÅÆØÞ"},
+    CaseMapping{"YWithDiaeresis", "ÿ", "Ÿ"},
+    CaseMapping{"LatinExtendedA", "őłœžčšāĳ", "ŐŁŒŽČŠĀĲ"},
+    CaseMapping{"AsciiDigitsAndPunctuation", "abc 123 -/.", "ABC 123 -/."}),
+    RowName<&CaseMapping::name>());
 // clang-format on
 
 TEST(LetterCase, LeavesOtherCharactersAlone)
@@ -44,6 +47,7 @@ TEST(LetterCase, LeavesOtherCharactersAlone)
 
 struct SubstrCase
 {
+    const char *name;
     const char *text;
     std::int64_t start;
     std::optional<std::int64_t> length;
@@ -63,22 +67,23 @@ TEST_P(Substr, CountsCharactersAsOracleDoes)
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, Substr, testing::Values(
-    SubstrCase{"abcdef", 3, std::nullopt, "cdef"},
-    SubstrCase{"abcdef", 1, 2, "ab"},
-    SubstrCase{"abcdef", 0, 2, "ab"}, // start 0 reads as 1
-    SubstrCase{"abcdef", -2, std::nullopt, "ef"},
-    SubstrCase{"abcdef", -2, 1, "e"},
-    SubstrCase{"abcdef", -6, 1, "a"},
-    SubstrCase{"abcdef", 5, 10, "ef"},
+    SubstrCase{"FromAStartToTheEnd", "abcdef", 3, std::nullopt, "cdef"},
+    SubstrCase{"FromTheFirstCharacter", "abcdef", 1, 2, "ab"},
+    SubstrCase{"StartZero", "abcdef", 0, 2, "ab"}, // start 0 reads as 1
+    SubstrCase{"NegativeStartCountsFromTheEnd", "abcdef", -2, std::nullopt, "ef"},
+    SubstrCase{"NegativeStartWithALength", "abcdef", -2, 1, "e"},
+    SubstrCase{"NegativeStartAtTheFirstCharacter", "abcdef", -6, 1, "a"},
+    SubstrCase{"LengthPastTheEnd", "abcdef", 5, 10, "ef"},
     // outside the text, or no length: NULL (the empty text)
-    SubstrCase{"abcdef", 7, std::nullopt, ""},
-    SubstrCase{"abcdef", -7, std::nullopt, ""},
-    SubstrCase{"abcdef", 2, 0, ""},
-    SubstrCase{"abcdef", 2, -1, ""},
-    SubstrCase{"", 1, std::nullopt, ""},
+    SubstrCase{"StartPastTheEnd", "abcdef", 7, std::nullopt, ""},
+    SubstrCase{"NegativeStartBeforeTheText", "abcdef", -7, std::nullopt, ""},
+    SubstrCase{"ZeroLength", "abcdef", 2, 0, ""},
+    SubstrCase{"NegativeLength", "abcdef", 2, -1, ""},
+    SubstrCase{"EmptyText", "", 1, std::nullopt, ""},
     // characters, not bytes
-    SubstrCase{"ação", 2, 2, "çã"},
-    SubstrCase{"ação", -1, std::nullopt, "o"}));
+    SubstrCase{"AccentedCharacters", "ação", 2, 2, "çã"},
+    SubstrCase{"AccentedCharacterFromTheEnd", "ação", -1, std::nullopt, "o"}),
+    RowName<&SubstrCase::name>());
 // clang-format on
 
 TEST(CharacterLength, CountsCharactersNotBytes)

@@ -2,6 +2,7 @@
 
 #include "erpdb/sqlite/ErpServer.h"
 #include "platform/db/OpenSession.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Statements, ServerErrors, testing::Values(
     ErrorCase{"a table that is not there", "select * from talmo.nada", 942},
     ErrorCase{"a subquery with two rows for one value",
               "select (select 1 from dual union all select 2 from dual) from dual", 1427}
-));
+), RowName<&ErrorCase::why>());
 // clang-format on
 
 // A login that fails names where it went, never the password.
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Logins, ServerLogins, testing::Values(
               "TALMO", ":Contas%Pagar1"},
     LoginCase{"a malformed port", "", "127.0.0.1:porta", 12162, "port porta"},
     LoginCase{"no such host", "", "no-such-host.invalid", 12545, "host no-such-host.invalid"}
-));
+), RowName<&LoginCase::why>());
 // clang-format on
 
 } // namespace

@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QTest>
 #include <QTimer>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,38 @@ TEST_F(PrintFormTest, EveryToolbarButtonShowsAGlyphAboveItsCaption)
                                                window->B_Exportar, window->B_Envia,
                                                window->B_Sair })
         expectGlyphAboveCaption(button);
+}
+
+// How a toolbar caption looks: its Alt letter underlined (the caption drawn differs from the
+// same caption without its "&"), and a disabled button's caption grey rather than navy.
+bool hasNavyPixels(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.blue() > 80 && colour.red() < 60 && colour.green() < 60)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(PrintFormTest, ToolbarCaptionsUnderlineTheirAltLetterAndGreyOutWhenDisabled)
+{
+    showActive(window);
+    for (platform::ui::SpeedButton *button :
+         { window->B_Visualiza, window->B_Imprime, window->B_Sair }) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QString caption = button->text();
+        const QImage withAccelerator = button->grab().toImage();
+        button->setText(QString(caption).remove(QLatin1Char('&')));
+        const QImage plain = button->grab().toImage();
+        button->setText(caption);
+        EXPECT_NE(withAccelerator, plain) << "the Alt letter is underlined";
+        EXPECT_TRUE(hasNavyPixels(withAccelerator));
+        button->setEnabled(false);
+        EXPECT_FALSE(hasNavyPixels(button->grab().toImage())) << "a disabled caption is grey";
+        button->setEnabled(true);
+    }
 }
 
 struct LanguageCase

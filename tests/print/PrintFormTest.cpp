@@ -6,6 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/i18n/MessageDialogTexts.h"
 #include "platform/i18n/Translator.h"
+#include "platform/report/KeptPrinterSetup.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ControlEvents.h"
@@ -20,6 +21,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QPrinter>
@@ -94,6 +96,8 @@ protected:
         dataModule = app.createForm<data::TDataModule_Library>();
         window = app.createForm<ReportWindow>();
     }
+
+    void TearDown() override { platform::report::KeptPrinterSetup::forget(); }
 
     void showWithFocusIn(QWidget *control)
     {
@@ -435,6 +439,83 @@ TEST_F(PrinterSetUpTest, ThePreviewsPrintButtonUsesThePrinterChosenInTheSetUp)
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
     EXPECT_TRUE(chosenFileIsAPdf());
 }
+
+// The paper chosen once, in the set-up or in the print dialog's properties, is what every later
+// dialog of the session offers, from this window or another.
+struct KeptPaperCase
+{
+    const char *name;
+    bool chosenInTheSetUp; // otherwise in the print dialog
+    bool askedInTheSameWindow;
+    bool askedInTheSetUp; // otherwise in the print dialog
+};
+
+class PrinterSetUpKeptTest : public PrinterSetUpTest,
+                             public testing::WithParamInterface<KeptPaperCase>
+{
+protected:
+    // Prints the report through the print dialog, which `inDialog` acts on before it is
+    // accepted as it stands (or cancelled, when it returns false).
+    void printThroughTheDialog(TF_Print_Form5 &from, const std::function<bool(QPrinter &)> &inDialog)
+    {
+        report.printSettings().showPrintDialog = true;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            // done(), not accept(): the dialog's widgets would set the printer again.
+            dialog->done(inDialog(*dialog->printer()) ? QDialog::Accepted : QDialog::Rejected);
+        });
+        from.Print(report);
+    }
+};
+
+TEST_P(PrinterSetUpKeptTest, ThePaperChosenIsOfferedByTheNextDialog)
+{
+    const KeptPaperCase &c = GetParam();
+    const QString dialogFile = dir.filePath(QStringLiteral("dialog.pdf"));
+    if (c.chosenInTheSetUp) {
+        window->PrintDialog1 = [](QPrinter &printer, QAbstractPrintDialog::PrintDialogOptions) {
+            printer.setPageSize(QPageSize(QPageSize::A5));
+            return true;
+        };
+        window->B_ConfiguraClick(window);
+    } else {
+        printThroughTheDialog(*window, [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dialogFile);
+            printer.setPageSize(QPageSize(QPageSize::A5));
+            return true;
+        });
+        EXPECT_TRUE(QFile::exists(dialogFile));
+    }
+    TF_Print_Form5 *asked = c.askedInTheSameWindow ? window : app.createForm<ReportWindow>();
+    QPageSize offered;
+    if (c.askedInTheSetUp) {
+        asked->PrintDialog1 = [&](QPrinter &printer, QAbstractPrintDialog::PrintDialogOptions) {
+            offered = printer.pageLayout().pageSize();
+            return false;
+        };
+        asked->B_ConfiguraClick(asked);
+    } else {
+        printThroughTheDialog(*asked, [&](QPrinter &printer) {
+            offered = printer.pageLayout().pageSize();
+            return false;
+        });
+    }
+    EXPECT_EQ(offered.id(), QPageSize::A5);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+const KeptPaperCase keptPapers[] = {
+    { "SetUpThenPrintDialogSameWindow", true, true, false },
+    { "SetUpThenSetUpOfAnotherWindow", true, false, true },
+    { "SetUpThenPrintDialogOfAnotherWindow", true, false, false },
+    { "PrintDialogThenPrintDialogSameWindow", false, true, false },
+    { "PrintDialogThenSetUpOfAnotherWindow", false, false, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrinterSetUpKeptTest, testing::ValuesIn(keptPapers),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(PrinterSetUpTest, ACancelledSetUpKeepsTheChoiceBefore)
 {

@@ -11,6 +11,7 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/ControlEvents.h"
+#include "platform/ui/DatabaseWait.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -415,12 +416,18 @@ void TF_Preview::NumEdit1Enter(QObject *)
         return;
     if (platform::report::Report *report = ppViewer1->report()) {
         try {
+            // Closing the window stops the report's statement at once, before its first page.
+            const platform::ui::DatabaseWait::Stoppable stoppable(
+                [this] { return ppViewer1->isStopRequested(); });
             report->printTo(*ppViewer1);
         } catch (...) {
             // A report that failed before its first page leaves nothing to read: the window
             // goes, and the error is told over the window that asked for it.
             if (ppViewer1->generatedPageCount() == 0)
                 QTimer::singleShot(0, this, [this] { reject(); });
+            // A run its user stopped has nothing to tell.
+            if (ppViewer1->isStopRequested())
+                throw platform::SilentAbort();
             throw;
         }
     }

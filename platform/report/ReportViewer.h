@@ -81,6 +81,8 @@ public:
 
     // Stops generating: the run is abandoned (its pipeline closed) and the pages dropped.
     void stopGeneration();
+    // The user stopped the run under way (since its start).
+    bool isStopRequested() const { return m_stopRequested; }
 
     bool prepare(const Report &report) override;
     bool countingPage(int pagesCounted) override;

@@ -8,6 +8,12 @@
 
 namespace platform::db::engine {
 
+namespace {
+
+thread_local std::optional<std::chrono::steady_clock::time_point> outermostStep;
+
+} // namespace
+
 Statement::Statement(const std::shared_ptr<StatementCache> &cache, const std::string &sql)
     : m_cache(cache)
     , m_statement(cache->acquire(sql))
@@ -64,9 +70,19 @@ void Statement::bind(int index, const Value &value)
     }
 }
 
+std::optional<std::chrono::steady_clock::time_point> Statement::stepStarted()
+{
+    return outermostStep;
+}
+
 bool Statement::step()
 {
+    const bool outermost = !outermostStep;
+    if (outermost)
+        outermostStep = std::chrono::steady_clock::now();
     const int rc = sqlite3_step(m_statement);
+    if (outermost)
+        outermostStep.reset();
     return checkSqlite(sqlite3_db_handle(m_statement), rc) == SQLITE_ROW;
 }
 

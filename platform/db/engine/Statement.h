@@ -2,7 +2,9 @@
 
 #include "platform/db/engine/Value.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 struct sqlite3_stmt;
@@ -30,6 +32,9 @@ public:
     void bind(int index, const Value &value);
     // True when a row is ready, false when done. Throws OracleError.
     bool step();
+    // When the step under way on this thread began (a routine's statements within it count as
+    // part of it); none outside a step.
+    static std::optional<std::chrono::steady_clock::time_point> stepStarted();
     // Ends the statement early and gives it back (no more rows are read).
     void finish();
 

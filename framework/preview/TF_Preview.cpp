@@ -373,7 +373,8 @@ void TF_Preview::bindHandlers()
             guard([this](int) { AdrockComboBox1Change(AdrockComboBox1); }));
     connect(ppViewer1, &ReportViewer::pageChanged, this,
             guard([this](int) { ppViewer1PageChange(ppViewer1); }));
-    connect(ppViewer1, &ReportViewer::runningChanged, this, guard([this](bool) { updateControls(); }));
+    connect(ppViewer1, &ReportViewer::runningChanged, this,
+            guard([this](bool) { updateControls(); }));
     updateControls();
     connect(ppViewer1, &ReportViewer::statusChanged, this,
             guard([this](const QString &) { ppViewer1StatusChange(ppViewer1); }));

@@ -45,7 +45,8 @@ PagePainter::DeviceFont &PagePainter::deviceFont(const QFont &font)
     // As the layout measures it: no hinting, no kerning.
     unhinted.setHintingPreference(QFont::PreferNoHinting);
     unhinted.setKerning(false);
-    m_fonts.emplace_back(font, DeviceFont { unhinted, QFontMetricsF(unhinted, &m_layoutDevice), {} });
+    m_fonts.emplace_back(font,
+                         DeviceFont { unhinted, QFontMetricsF(unhinted, &m_layoutDevice), {} });
     m_lastSource = font;
     m_lastFont = &m_fonts.back().second;
     return *m_lastFont;
@@ -105,8 +106,8 @@ void PagePainter::paintText(const TextRun &run)
     // little wider and would otherwise lose the last pixels of texts that fit.
     if (run.box.width() > 0 && m_layoutMeasure.width(run.text, run.font) > run.box.width()) {
         m_painter.save();
-        m_painter.setClipRect(QRectF(box.left(), box.top() - lineHeight, box.width(),
-                                     box.height() + 2 * lineHeight));
+        m_painter.setClipRect(
+            QRectF(box.left(), box.top() - lineHeight, box.width(), box.height() + 2 * lineHeight));
         draw();
         m_painter.restore();
         return;

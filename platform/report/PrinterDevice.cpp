@@ -62,11 +62,11 @@ bool PrinterDevice::prepare(const Report &report)
 void PrinterDevice::consume(std::unique_ptr<ReportRun> run)
 {
     const bool range = m_printer.printRange() == QPrinter::PageRange;
-    const double fit = paperFitScale(run->report().pageSetup().paperSize,
-                                     m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size());
+    const double fit
+        = paperFitScale(run->report().pageSetup().paperSize,
+                        m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size());
     paintPages(m_printer, *run, fit * m_printer.resolution() / 25.4,
-               range ? m_printer.fromPage() : 1,
-               range ? m_printer.toPage() : 0,
+               range ? m_printer.fromPage() : 1, range ? m_printer.toPage() : 0,
                QStringLiteral("Cannot print to %1")
                    .arg(m_printer.outputFileName().isEmpty() ? m_printer.printerName()
                                                              : m_printer.outputFileName()));

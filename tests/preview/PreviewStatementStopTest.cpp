@@ -41,8 +41,8 @@ const QString endlessCount = [] {
 // The statements of the test's database that run on the server, other than the asking one.
 int runningOnTheServer(const std::string &uri)
 {
-    const std::string database = uri.substr(uri.rfind('/') + 1, uri.find('?', uri.rfind('/'))
-                                                                     - uri.rfind('/') - 1);
+    const std::string database
+        = uri.substr(uri.rfind('/') + 1, uri.find('?', uri.rfind('/')) - uri.rfind('/') - 1);
     erpdb::postgres::PgConnection admin(*server_test::adminUri());
     return std::stoi(admin
                          .query("SELECT count(*) FROM pg_stat_activity WHERE datname = $1 "
@@ -66,7 +66,8 @@ protected:
         query.sql().setText(endlessCount);
         report.setPipeline(&pipeline);
         report.printSettings().deviceType = QStringLiteral("Screen");
-        report.detail().add<platform::report::FieldText>(QStringLiteral("total"))
+        report.detail()
+            .add<platform::report::FieldText>(QStringLiteral("total"))
             ->setField(QStringLiteral("TOTAL"));
         app.setExceptionHandler([this](const platform::Error &error) {
             errors << QString::fromStdString(error.message());
@@ -113,8 +114,7 @@ TEST_P(PreviewStatementStopTest, StopsTheStatementAndClosesTheWindow)
 
 const StopStep stopSteps[] = {
     { "Esc", [](TF_Preview &) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); } },
-    { "ExitButton",
-      [](TF_Preview &window) { QTest::mouseClick(window.B_Sair, Qt::LeftButton); } },
+    { "ExitButton", [](TF_Preview &window) { QTest::mouseClick(window.B_Sair, Qt::LeftButton); } },
     { "TitleBarClose", [](TF_Preview &window) { window.close(); } },
 };
 

@@ -366,8 +366,7 @@ TEST_P(PreviewAskedWhileCountingTest, ThePageAskedForShowsOnceThePagesAreCounted
         GetParam().step(*window);
         // Not refused: the status line goes on counting.
         statusAfterStep = window->L_Status->text();
-        printableWhileCounting
-            = window->B_Imprime->isEnabled() || window->Imprime1->isEnabled();
+        printableWhileCounting = window->B_Imprime->isEnabled() || window->Imprime1->isEnabled();
     };
     preview([&] {
         ASSERT_TRUE(asked);
@@ -386,11 +385,11 @@ TEST_P(PreviewAskedWhileCountingTest, ThePageAskedForShowsOnceThePagesAreCounted
 }
 
 const AskedWhileCounting askedWhileCounting[] = {
-    { "LastPageButton",
-      [](TF_Preview &w) { QTest::mouseClick(w.SpeedButton6, Qt::LeftButton); }, 0 },
+    { "LastPageButton", [](TF_Preview &w) { QTest::mouseClick(w.SpeedButton6, Qt::LeftButton); },
+      0 },
     { "CtrlEndInThePageBox", [](TF_Preview &) { press(Qt::Key_End, Qt::ControlModifier); }, 0 },
-    { "NextPageButton",
-      [](TF_Preview &w) { QTest::mouseClick(w.SpeedButton5, Qt::LeftButton); }, 2 },
+    { "NextPageButton", [](TF_Preview &w) { QTest::mouseClick(w.SpeedButton5, Qt::LeftButton); },
+      2 },
     { "PageTypedAndEnter",
       [](TF_Preview &w) {
           w.NumEdit1->selectAll();

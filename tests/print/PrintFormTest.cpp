@@ -20,14 +20,14 @@
 #include "ui/ToolbarGlyphCheck.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
-#include <QPrintDialog>
 #include <QMessageBox>
-#include <QTemporaryDir>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -456,7 +456,8 @@ class PrinterSetUpKeptTest : public PrinterSetUpTest,
 protected:
     // Prints the report through the print dialog, which `inDialog` acts on before it is
     // accepted as it stands (or cancelled, when it returns false).
-    void printThroughTheDialog(TF_Print_Form5 &from, const std::function<bool(QPrinter &)> &inDialog)
+    void printThroughTheDialog(TF_Print_Form5 &from,
+                               const std::function<bool(QPrinter &)> &inDialog)
     {
         report.printSettings().showPrintDialog = true;
         QTimer::singleShot(0, [&] {

@@ -137,9 +137,11 @@ TEST_P(PagePainterAtZoom, TextsEndWhereThePagesLayoutEndsThem)
     const std::pair<QString, QFont> texts[] = {
         { QStringLiteral("TRANSPORTADORA INTERESTADUAL LT"), reporttest::arial(7) },
         { QStringLiteral("11/12/2026 25/12/2026 1.234.567,89"), reporttest::arial(7) },
-        { QStringLiteral("( 5) ARAÚJO MATERIAIS DE CONSTRUÇÃO"), reporttest::arial(8, false, true) },
+        { QStringLiteral("( 5) ARAÚJO MATERIAIS DE CONSTRUÇÃO"),
+          reporttest::arial(8, false, true) },
         { QStringLiteral("Pendente Liquidado Valor Total"), reporttest::arial(8) },
-        { QStringLiteral("TALMO ALIMENTOS - FILIAL RIBEIRÃO PRETO"), reporttest::arial(8, true, true) },
+        { QStringLiteral("TALMO ALIMENTOS - FILIAL RIBEIRÃO PRETO"),
+          reporttest::arial(8, true, true) },
     };
     const TextMeasure measure;
     constexpr double lineHeight = 5;

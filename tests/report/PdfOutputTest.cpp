@@ -11,11 +11,11 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -203,13 +203,13 @@ TEST_P(PdfOutputOnPaper, ThePagePrintsWholeScaledToThePaper)
     PrinterDevice printer(report.printSettings());
     ASSERT_TRUE(report.printTo(printer));
 
-    const QString boxes = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-bbox"), file,
-                                                                 QStringLiteral("-") });
+    const QString boxes = runTool(QStringLiteral("pdftotext"),
+                                  { QStringLiteral("-bbox"), file, QStringLiteral("-") });
     const QRegularExpression pageTag(
         QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
-    const QRegularExpression wordTag(QStringLiteral(
-        "<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "
-        "yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+    const QRegularExpression wordTag(
+        QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "
+                       "yMax=\"([\\d.-]+)\">([^<]*)</word>"));
     const QRegularExpressionMatch page = pageTag.match(boxes);
     ASSERT_TRUE(page.hasMatch()) << boxes.toStdString();
     const QSizeF paper = QPageSize(GetParam().paper).size(QPageSize::Point);
@@ -252,7 +252,9 @@ TEST(PrinterDevice, ADefaultFileInAFolderThatDoesNotExistGoesToTheHomeFolder)
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
     const QString path = PrinterDevice::expandFileName(
         QStringLiteral("($MyDocuments)/titulos-a-pagar-por-objeto-de-custo.pdf"));
-    EXPECT_EQ(path, QDir(home.path()).filePath(QStringLiteral("titulos-a-pagar-por-objeto-de-custo.pdf")));
+    EXPECT_EQ(
+        path,
+        QDir(home.path()).filePath(QStringLiteral("titulos-a-pagar-por-objeto-de-custo.pdf")));
     ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
     EXPECT_EQ(PrinterDevice::expandFileName(QStringLiteral("($MyDocuments)/r.pdf")),
               QDir(home.path()).filePath(QStringLiteral("Documents/r.pdf")));

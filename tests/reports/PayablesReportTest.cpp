@@ -482,8 +482,8 @@ TEST_P(PayablesLongHeaderTextTest, StaysInItsBoxCutWithAnEllipsis)
     EXPECT_TRUE(longText.startsWith(run->text.chopped(1))) << run->text.toStdString();
     expectTextsWithinTheirBoxesAndApart({ pages.front() });
     for (const char *caption : { "L_DataBase", "ppLabel11", "ppLabel21", "pplblFornecedor" })
-        EXPECT_FALSE(pages.front().findByName(QString::fromLatin1(caption))->text.endsWith(
-            QChar(0x2026)))
+        EXPECT_FALSE(
+            pages.front().findByName(QString::fromLatin1(caption))->text.endsWith(QChar(0x2026)))
             << caption;
 }
 

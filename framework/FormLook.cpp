@@ -23,7 +23,9 @@ platform::ui::SpeedButton *toolbarButton(const QString &objectName, const QStrin
     font.setBold(true);
     button->setFont(font);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    // Navy while the button can act; a disabled one keeps the style's grey caption.
+    for (const QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive })
+        palette.setColor(group, QPalette::ButtonText, QColor(0, 0, 128));
     button->setPalette(palette);
     return button;
 }
@@ -33,8 +35,10 @@ platform::ui::SpeedButton *toolbarButton(const QString &objectName, const QStrin
 {
     platform::ui::SpeedButton *button = toolbarButton(objectName, caption, hint);
     button->setIcon(toolbarGlyph(glyph));
-    // What the 26 pixels leave above the caption's line.
-    const int room = button->height() - button->fontMetrics().height() - 2;
+    // What the 26 pixels leave above the caption's line: the style puts 4 pixels between glyph
+    // and caption, and a caption with less than its font's height loses its underlined Alt
+    // letter's line.
+    const int room = button->height() - button->fontMetrics().height() - 4;
     button->setIconSize(QSize(room, room).boundedTo(QSize(16, 16)));
     return button;
 }

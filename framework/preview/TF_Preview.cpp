@@ -11,6 +11,7 @@
 #include "platform/ui/Beep.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/ControlEvents.h"
+#include "platform/ui/DatabaseWait.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -43,6 +44,8 @@ using platform::ui::SpeedButton;
 namespace {
 
 const QColor navy(0, 0, 128);
+// The page box's six digits: what it takes while the pages are counted.
+constexpr int MaxTypedPage = 999999;
 
 struct ZoomChoice
 {
@@ -370,6 +373,9 @@ void TF_Preview::bindHandlers()
             guard([this](int) { AdrockComboBox1Change(AdrockComboBox1); }));
     connect(ppViewer1, &ReportViewer::pageChanged, this,
             guard([this](int) { ppViewer1PageChange(ppViewer1); }));
+    connect(ppViewer1, &ReportViewer::runningChanged, this,
+            guard([this](bool) { updateControls(); }));
+    updateControls();
     connect(ppViewer1, &ReportViewer::statusChanged, this,
             guard([this](const QString &) { ppViewer1StatusChange(ppViewer1); }));
     // Pages after the first are produced while the window is idle: a failure there reaches
@@ -381,6 +387,7 @@ void TF_Preview::bindHandlers()
 void TF_Preview::Execute(platform::report::Report &report)
 {
     ppViewer1->setReport(&report);
+    updateControls();
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
 }
@@ -410,12 +417,18 @@ void TF_Preview::NumEdit1Enter(QObject *)
         return;
     if (platform::report::Report *report = ppViewer1->report()) {
         try {
+            // Closing the window stops the report's statement at once, before its first page.
+            const platform::ui::DatabaseWait::Stoppable stoppable(
+                [this] { return ppViewer1->isStopRequested(); });
             report->printTo(*ppViewer1);
         } catch (...) {
             // A report that failed before its first page leaves nothing to read: the window
             // goes, and the error is told over the window that asked for it.
             if (ppViewer1->generatedPageCount() == 0)
                 QTimer::singleShot(0, this, [this] { reject(); });
+            // A run its user stopped has nothing to tell.
+            if (ppViewer1->isStopRequested())
+                throw platform::SilentAbort();
             throw;
         }
     }
@@ -430,8 +443,10 @@ void TF_Preview::NumEdit1Exit(QObject *Sender)
         return;
     }
     ppViewer1->gotoPage(page);
-    // A number outside the report shows its first or last page: the box says which.
-    if (ppViewer1->absolutePageNo() > 0 && ppViewer1->absolutePageNo() != page)
+    // A number outside the report shows its first or last page: the box says which. A page
+    // that waits for the count stays in the box.
+    if (ppViewer1->pendingPage() == 0 && ppViewer1->absolutePageNo() > 0
+        && ppViewer1->absolutePageNo() != page)
         NumEdit1->SetValue(ppViewer1->absolutePageNo());
 }
 
@@ -496,16 +511,35 @@ void TF_Preview::NumEdit1OutOfRange(QObject *)
 {
     platform::ui::Beep::sound();
     NumEdit1->selectAll();
+    // Until the pages are counted the status line says how many are so far.
+    if (ppViewer1->isRunning())
+        return;
     L_Status->setText(m_texts->pageCount.arg(ppViewer1->pageCount()));
     L_Status->adjustSize();
 }
 
-// The box accepts the report's pages only, once they are counted.
 void TF_Preview::ppViewer1PageChange(QObject *)
 {
     NumEdit1->SetValue(ppViewer1->absolutePageNo());
+    updateControls();
+}
+
+// The box accepts the report's pages once they are counted, any page before.
+void TF_Preview::updateControls()
+{
+    const bool running = ppViewer1->isRunning();
+    const int page = ppViewer1->absolutePageNo();
+    const int count = ppViewer1->pageCount();
+    SpeedButton3->setEnabled(page > 1);
+    SpeedButton4->setEnabled(page > 1);
+    const bool later = running || (page > 0 && page < count);
+    SpeedButton5->setEnabled(later);
+    SpeedButton6->setEnabled(later);
+    const bool printable = !running && ppViewer1->report();
+    B_Imprime->setEnabled(printable);
+    Imprime1->setEnabled(printable);
     NumEdit1->SetMinValue(1);
-    NumEdit1->SetMaxValue(ppViewer1->pageCount());
+    NumEdit1->SetMaxValue(running ? MaxTypedPage : count);
 }
 
 void TF_Preview::ppViewer1StatusChange(QObject *)

@@ -37,7 +37,10 @@ struct PreviewTexts;
 //
 // The page box holds six digits; a page beyond the report (or before its first) is refused
 // with a beep, the typed number stays selected and the status line says how many pages the
-// report has.
+// report has. While the pages are counted the box takes any page, and the page asked for
+// (typed, the next, the last) shows once they are counted. The buttons that cannot act look
+// disabled: first and previous on the first page, next and last on the last, printing while
+// the report runs.
 //
 // Keys in the page box: Enter goes to the typed page; the arrows scroll by a line; Page Down
 // at the bottom of a page shows the top of the next one and Page Up at the top the bottom of
@@ -124,6 +127,7 @@ private:
     void bindHandlers();
     // The texts no property holds: zoom items, status formats, caption.
     void applyLanguage(platform::i18n::Language language);
+    void updateControls();
 
     QString m_reportName;
     const PreviewTexts *m_texts;

@@ -7,7 +7,7 @@
 #include "framework/preview/TF_Preview.h"
 #include "platform/core/Error.h"
 #include "platform/i18n/Translator.h"
-#include "platform/report/PrinterSetup.h"
+#include "platform/report/KeptPrinterSetup.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/ModuleApplication.h"
@@ -184,15 +184,12 @@ void TF_Print_Form5::ToolButton6Click(QObject *)
 
 void TF_Print_Form5::B_ConfiguraClick(QObject *)
 {
+    using platform::report::KeptPrinterSetup;
+    using platform::report::PrinterSetup;
+    if (const std::optional<PrinterSetup> kept = KeptPrinterSetup::get())
+        kept->applyTo(*m_printer);
     if (PrintDialog1(*m_printer, QAbstractPrintDialog::PrintPageRange))
-        m_printerSetup
-            = std::make_unique<platform::report::PrinterSetup>(platform::report::PrinterSetup::of(*m_printer));
-}
-
-void TF_Print_Form5::usePrinterSetup(platform::report::Report &report) const
-{
-    if (m_printerSetup)
-        report.printSettings().printerSetup = *m_printerSetup;
+        KeptPrinterSetup::keep(PrinterSetup::of(*m_printer));
 }
 
 void TF_Print_Form5::DisparaEventoVisualiza(QObject *Sender)
@@ -232,14 +229,12 @@ void TF_Print_Form5::Preview(QObject *, platform::report::Report &report)
     registerTranslator(*preview->siLang_F_Preview);
     // This window's caption names its report.
     preview->setReportName(windowTitle());
-    usePrinterSetup(report);
     preview->Execute(report);
 }
 
 void TF_Print_Form5::Print(platform::report::Report &report)
 {
     report.printSettings().deviceType = QStringLiteral("Printer");
-    usePrinterSetup(report);
     report.print();
 }
 

@@ -18,7 +18,6 @@ class Translator;
 }
 namespace platform::report {
 class Report;
-struct PrinterSetup;
 } // namespace platform::report
 namespace platform::ui {
 class SpeedButton;
@@ -78,9 +77,9 @@ public:
     void B_SairClick(QObject *Sender);
     // Closes the window; for concrete layouts that bind it.
     void ToolButton6Click(QObject *Sender);
-    // Printer set-up with a page range; for concrete layouts that bind it. A confirmed choice
-    // is the one every later printing from this window starts from: the report printed
-    // (Print) and the preview's print button.
+    // Printer set-up with a page range, starting from the set-up last confirmed; for concrete
+    // layouts that bind it. A confirmed choice is the one every later printing of the process
+    // starts from: the report printed (Print), the preview's print button, the next set-up.
     void B_ConfiguraClick(QObject *Sender);
 
     void DisparaEventoVisualiza(QObject *Sender);
@@ -116,10 +115,8 @@ private:
     void buildTranslator();
     void bindHandlers();
     void dispara(const NotifyEvent &handler, QObject *Sender);
-    void usePrinterSetup(platform::report::Report &report) const;
 
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<platform::report::PrinterSetup> m_printerSetup; // once the user chose one
 };
 
 } // namespace framework

@@ -9,16 +9,20 @@ namespace {
 
 constexpr double MmPerInch = 25.4;
 constexpr double PointsPerInch = 72.0;
+constexpr double LayoutDpi = 1200.0; // TextMeasure's
 
 } // namespace
 
 PagePainter::PagePainter(QPainter &painter, double pixelsPerMm, QPointF origin)
     : m_painter(painter)
+    , m_layoutDevice(1, 1, QImage::Format_Mono)
     , m_scale(pixelsPerMm)
     , m_origin(origin)
-    // A point size that gives the page's size at this scale on this device's resolution.
-    , m_pointScale(pixelsPerMm * MmPerInch / painter.device()->logicalDpiY())
+    , m_textScale(pixelsPerMm * MmPerInch / LayoutDpi)
 {
+    const int dotsPerMeter = qRound(LayoutDpi / MmPerInch * 1000.0);
+    m_layoutDevice.setDotsPerMeterX(dotsPerMeter);
+    m_layoutDevice.setDotsPerMeterY(dotsPerMeter);
 }
 
 double PagePainter::penWidth(double points) const
@@ -37,9 +41,12 @@ PagePainter::DeviceFont &PagePainter::deviceFont(const QFont &font)
             return device;
         }
     }
-    QFont scaled = font;
-    scaled.setPointSizeF(font.pointSizeF() * m_pointScale);
-    m_fonts.emplace_back(font, DeviceFont { scaled, QFontMetricsF(scaled, m_painter.device()), {} });
+    QFont unhinted = font;
+    // As the layout measures it: no hinting, no kerning.
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    unhinted.setKerning(false);
+    m_fonts.emplace_back(font,
+                         DeviceFont { unhinted, QFontMetricsF(unhinted, &m_layoutDevice), {} });
     m_lastSource = font;
     m_lastFont = &m_fonts.back().second;
     return *m_lastFont;
@@ -66,9 +73,10 @@ const PagePainter::ShapedText &PagePainter::shaped(DeviceFont &font, const QStri
         return *found;
     if (font.shaped.size() >= ShapedTextsKept)
         font.shaped.clear();
-    QTextLayout layout(text, font.font, m_painter.device());
+    QTextLayout layout(text, font.font, &m_layoutDevice);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(true);
     layout.setTextOption(option);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
@@ -81,31 +89,46 @@ void PagePainter::paintText(const TextRun &run)
     DeviceFont &font = deviceFont(run.font);
     const QRectF box = toDevice(run.box);
     const ShapedText &text = shaped(font, run.text);
+    const double width = text.width * m_textScale;
     double x = box.left();
     if (run.alignment & (Qt::AlignRight | Qt::AlignHCenter))
-        x = run.alignment & Qt::AlignRight ? box.right() - text.width
-                                           : box.left() + (box.width() - text.width) / 2;
+        x = run.alignment & Qt::AlignRight ? box.right() - width
+                                           : box.left() + (box.width() - width) / 2;
     if (m_painter.pen() != m_textPen)
         m_painter.setPen(m_textPen);
     // The glyphs' baseline at the font's ascent below the box's top, as a text drawn there.
-    const QPointF origin(x, box.top() + font.metrics.ascent() - text.ascent);
-    const auto draw = [&] {
-        for (const QGlyphRun &glyphs : text.glyphs)
-            m_painter.drawGlyphRun(origin, glyphs);
-    };
+    const QPointF origin(x, box.top() + (font.metrics.ascent() - text.ascent) * m_textScale);
+    const double lineHeight = font.metrics.height() * m_textScale;
+    const auto draw = [&] { drawGlyphs(text.glyphs, origin); };
     // A text that the layout found wider than its box is cut at the box's sides, so that it
     // never runs over the next column; the whole text stays in the page (a PDF's text is still
     // extractable). The layout's measure decides, not the device's: hinted screen fonts are a
     // little wider and would otherwise lose the last pixels of texts that fit.
     if (run.box.width() > 0 && m_layoutMeasure.width(run.text, run.font) > run.box.width()) {
         m_painter.save();
-        m_painter.setClipRect(QRectF(box.left(), box.top() - font.metrics.height(), box.width(),
-                                     box.height() + 2 * font.metrics.height()));
+        m_painter.setClipRect(
+            QRectF(box.left(), box.top() - lineHeight, box.width(), box.height() + 2 * lineHeight));
         draw();
         m_painter.restore();
         return;
     }
     draw();
+}
+
+void PagePainter::drawGlyphs(const QList<QGlyphRun> &glyphs, QPointF origin)
+{
+    // A printer at the layout's resolution draws them as shaped.
+    if (qFuzzyCompare(m_textScale, 1.0)) {
+        for (const QGlyphRun &run : glyphs)
+            m_painter.drawGlyphRun(origin, run);
+        return;
+    }
+    const QTransform device = m_painter.worldTransform();
+    m_painter.setWorldTransform(QTransform::fromScale(m_textScale, m_textScale)
+                                * QTransform::fromTranslate(origin.x(), origin.y()) * device);
+    for (const QGlyphRun &run : glyphs)
+        m_painter.drawGlyphRun(QPointF(), run);
+    m_painter.setWorldTransform(device);
 }
 
 void PagePainter::paintLine(const LineItem &line)

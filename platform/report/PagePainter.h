@@ -14,8 +14,10 @@
 namespace platform::report {
 
 // Paints pages on any device: the viewer's widget at its zoom, a printer, a PDF writer. Page
-// millimetres become device pixels by a factor; fonts are scaled by point size, not by
-// transforming the painter, so that the device renders them at its own resolution.
+// millimetres become device pixels by a factor. Texts are shaped at the layout's resolution
+// (TextMeasure's) and drawn scaled to the device, so that at every zoom each text takes the
+// share of its line that it takes on paper: a screen font's hinting at a small size would widen
+// it into its neighbour.
 class PagePainter
 {
 public:
@@ -51,6 +53,7 @@ private:
         return QRectF(toDevice(mm.topLeft()), mm.size() * m_scale);
     }
     double penWidth(double points) const;
+    void drawGlyphs(const QList<QGlyphRun> &glyphs, QPointF origin);
     DeviceFont &deviceFont(const QFont &font);
     const ShapedText &shaped(DeviceFont &font, const QString &text);
 
@@ -61,9 +64,10 @@ private:
 
     QPainter &m_painter;
     TextMeasure m_layoutMeasure; // the layout's own widths decide what overflows its box
+    QImage m_layoutDevice; // the layout's resolution, where texts are shaped
     double m_scale;
     QPointF m_origin;
-    double m_pointScale;
+    double m_textScale; // device pixels per pixel of the layout's resolution
     std::deque<std::pair<QFont, DeviceFont>> m_fonts;
     DeviceFont *m_lastFont = nullptr;
     const QPen m_textPen { Qt::black };

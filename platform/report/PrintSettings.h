@@ -1,10 +1,6 @@
 #pragma once
 
-#include "platform/report/PrinterSetup.h"
-
 #include <QString>
-
-#include <optional>
 
 namespace platform::report {
 
@@ -17,9 +13,6 @@ struct PrintSettings
     QString textFileName;
     // The system print dialog (printer, page range) before printing to "Printer".
     bool showPrintDialog = true;
-    // The printer set-up the user chose before the run; the "Printer" device starts from it
-    // (and the print dialog, when shown, offers it).
-    std::optional<PrinterSetup> printerSetup;
     QString printJobName;
     bool allowPrintToFile = false;
     // The file offered when printing goes to a file; "($MyDocuments)" stands for the user's

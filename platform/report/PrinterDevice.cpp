@@ -1,9 +1,12 @@
 #include "platform/report/PrinterDevice.h"
 
+#include "platform/report/KeptPrinterSetup.h"
+#include "platform/report/PaperFit.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportRun.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QStandardPaths>
 
@@ -22,7 +25,12 @@ QString PrinterDevice::expandFileName(const QString &fileName)
     path.replace(QStringLiteral("($MyDocuments)"),
                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QDir::cleanPath(path);
+    path = QDir::cleanPath(path);
+    // A user without a documents folder (or a name from another machine) gets the home folder.
+    const QFileInfo file(path);
+    if (!file.dir().exists())
+        return QDir(QDir::homePath()).filePath(file.fileName());
+    return path;
 }
 
 bool PrinterDevice::prepare(const Report &report)
@@ -31,8 +39,8 @@ bool PrinterDevice::prepare(const Report &report)
     m_printer.setFullPage(true);
     m_printer.setPageSize(report.pageSetup().pageSize());
     m_printer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    if (m_settings.printerSetup)
-        m_settings.printerSetup->applyTo(m_printer);
+    if (const std::optional<PrinterSetup> kept = KeptPrinterSetup::get())
+        kept->applyTo(m_printer);
     if (m_printer.outputFormat() == QPrinter::PdfFormat && m_printer.outputFileName().isEmpty()
         && !m_settings.defaultFileName.isEmpty())
         m_printer.setOutputFileName(expandFileName(m_settings.defaultFileName));
@@ -45,14 +53,20 @@ bool PrinterDevice::prepare(const Report &report)
     if (m_settings.allowPrintToFile)
         options |= QAbstractPrintDialog::PrintToFile;
     dialog.setOptions(options);
-    return dialog.exec() == QDialog::Accepted;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    KeptPrinterSetup::keep(PrinterSetup::of(m_printer));
+    return true;
 }
 
 void PrinterDevice::consume(std::unique_ptr<ReportRun> run)
 {
     const bool range = m_printer.printRange() == QPrinter::PageRange;
-    paintPages(m_printer, *run, m_printer.resolution() / 25.4, range ? m_printer.fromPage() : 1,
-               range ? m_printer.toPage() : 0,
+    const double fit
+        = paperFitScale(run->report().pageSetup().paperSize,
+                        m_printer.pageLayout().fullRect(QPageLayout::Millimeter).size());
+    paintPages(m_printer, *run, fit * m_printer.resolution() / 25.4,
+               range ? m_printer.fromPage() : 1, range ? m_printer.toPage() : 0,
                QStringLiteral("Cannot print to %1")
                    .arg(m_printer.outputFileName().isEmpty() ? m_printer.printerName()
                                                              : m_printer.outputFileName()));

@@ -13,6 +13,7 @@ PrinterSetup PrinterSetup::of(const QPrinter &printer)
     setup.printRange = printer.printRange();
     setup.fromPage = printer.fromPage();
     setup.toPage = printer.toPage();
+    setup.pageSize = printer.pageLayout().pageSize();
     setup.orientation = printer.pageLayout().orientation();
     setup.duplex = printer.duplex();
     setup.colorMode = printer.colorMode();
@@ -30,6 +31,8 @@ void PrinterSetup::applyTo(QPrinter &printer) const
     printer.setCollateCopies(collateCopies);
     printer.setPrintRange(printRange);
     printer.setFromTo(fromPage, toPage);
+    if (pageSize.isValid())
+        printer.setPageSize(pageSize);
     printer.setPageOrientation(orientation);
     printer.setDuplex(duplex);
     printer.setColorMode(colorMode);

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace platform::report {
@@ -66,8 +67,18 @@ void ReportViewer::setReport(Report *report)
 bool ReportViewer::prepare(const Report &)
 {
     m_stopRequested = false;
+    m_pendingPage = 0;
     m_sinceEvents.start();
+    setRunning(true);
     return true;
+}
+
+void ReportViewer::setRunning(bool running)
+{
+    if (!running)
+        m_pendingPage = 0;
+    if (std::exchange(m_running, running) != running)
+        emit runningChanged(running);
 }
 
 bool ReportViewer::countingPage(int pagesCounted)
@@ -101,6 +112,7 @@ void ReportViewer::earlyFirstPage(Page page)
 // of the count; a stopped one leaves nothing.
 void ReportViewer::runFailed(const QString &reason)
 {
+    setRunning(false);
     if (!std::exchange(m_earlyPageShown, false))
         return;
     if (!reason.isEmpty()) {
@@ -118,6 +130,7 @@ void ReportViewer::stopGeneration()
     // A count in progress sees the request at its next page and ends itself.
     m_stopRequested = true;
     m_earlyPageShown = false;
+    setRunning(false);
     m_generation.stop();
     m_run.reset();
     m_pages.clear();
@@ -133,6 +146,8 @@ void ReportViewer::consume(std::unique_ptr<ReportRun> run)
     m_pages.clear();
     m_run = std::move(run);
     m_pageCount = m_run->pageCount();
+    const int pending = m_pendingPage;
+    setRunning(false);
     generateNext();
     if (std::exchange(m_earlyPageShown, false) && !m_pages.empty()) {
         // The page shown takes its final form where it stands, scrolled as its user left it;
@@ -146,6 +161,8 @@ void ReportViewer::consume(std::unique_ptr<ReportRun> run)
     }
     if (m_run)
         m_generation.start();
+    if (pending > 0)
+        showPage(pending);
 }
 
 bool ReportViewer::generateNext()
@@ -207,6 +224,10 @@ void ReportViewer::nextPage()
 
 void ReportViewer::lastPage()
 {
+    if (m_running) {
+        m_pendingPage = INT_MAX;
+        return;
+    }
     generateAll();
     showPage(int(m_pages.size()));
 }
@@ -218,6 +239,11 @@ void ReportViewer::gotoPage(int number)
 
 void ReportViewer::showPage(int number)
 {
+    // The run's pages after the first exist once they are counted.
+    if (m_running && number > int(m_pages.size())) {
+        m_pendingPage = number;
+        return;
+    }
     while (number > int(m_pages.size()) && generateNext()) { }
     number = std::clamp(number, 1, std::max(1, int(m_pages.size())));
     if (m_pages.empty() || number == m_current)

@@ -23,7 +23,8 @@ class Report;
 // While a long report's pages are counted (the first pass) the status says how many are done
 // ("Páginas geradas: 120"), and the event loop runs now and then, so the window paints and
 // its user can stop: stopGeneration() ends the count at the next page, or the production of
-// pages, and leaves no run behind.
+// pages, and leaves no run behind. A page asked for while the run is under way (the next, the
+// last, a number typed) is shown as soon as the pages are counted.
 class ReportViewer : public QAbstractScrollArea, public ReportDevice
 {
     Q_OBJECT
@@ -64,6 +65,10 @@ public:
     void nextPage();
     void lastPage();
     void gotoPage(int number);
+    // From the run's start until its pages are counted (or it failed or was stopped).
+    bool isRunning() const { return m_running; }
+    // A page asked for while running, shown once the pages are counted; 0 when none.
+    int pendingPage() const { return m_pendingPage; }
 
     QString status() const { return m_status; }
     // The status texts in the user's language: the page shown of the pages ("Página %1 de
@@ -71,11 +76,13 @@ public:
     void setStatusTexts(const QString &pageOfPages, const QString &pagesCounted);
 
     // Prints the report shown to the printer (the print dialog as its settings say); nothing
-    // while its pages are being counted.
+    // while running.
     void print();
 
     // Stops generating: the run is abandoned (its pipeline closed) and the pages dropped.
     void stopGeneration();
+    // The user stopped the run under way (since its start).
+    bool isStopRequested() const { return m_stopRequested; }
 
     bool prepare(const Report &report) override;
     bool countingPage(int pagesCounted) override;
@@ -87,6 +94,7 @@ public:
 signals:
     void pageChanged(int page);
     void statusChanged(const QString &status);
+    void runningChanged(bool running);
     // Producing pages in the background failed; the message is also the status text.
     void generationFailed(const QString &message);
 
@@ -101,6 +109,7 @@ private:
     void generateAll();
     void showPage(int number);
     void setStatus(const QString &status);
+    void setRunning(bool running);
     void updateScrollBars();
     QSizeF paperSize() const;
     double screenPixelsPerMm() const;
@@ -119,6 +128,8 @@ private:
     QElapsedTimer m_sinceEvents; // while counting: since the event loop last ran
     bool m_stopRequested = false;
     bool m_earlyPageShown = false; // the first page shows, laid out before the count
+    bool m_running = false;
+    int m_pendingPage = 0; // INT_MAX: the last page
 };
 
 } // namespace platform::report

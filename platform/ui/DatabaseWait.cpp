@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <array>
+#include <utility>
 
 namespace platform::ui {
 
@@ -31,6 +32,12 @@ struct WaitWindow
     QPointer<QProgressDialog> dialog;
     QPointer<QTimer> ended;
 };
+
+DatabaseWait::Stoppable *&stoppable()
+{
+    static DatabaseWait::Stoppable *current = nullptr;
+    return current;
+}
 
 WaitWindow &waitWindow()
 {
@@ -66,6 +73,17 @@ void showWaitWindow()
 
 } // namespace
 
+DatabaseWait::Stoppable::Stoppable(std::function<bool()> stopped)
+    : m_stopped(std::move(stopped))
+    , m_outer(std::exchange(stoppable(), this))
+{
+}
+
+DatabaseWait::Stoppable::~Stoppable()
+{
+    stoppable() = m_outer;
+}
+
 void DatabaseWait::install()
 {
     platform::db::session::Session::setWaitHandler(&DatabaseWait::onWait);
@@ -80,7 +98,15 @@ void DatabaseWait::uninstall()
 
 void DatabaseWait::onWait(platform::db::session::Session &session, std::chrono::milliseconds waited)
 {
-    if (!qApp || waited < PaintAfter)
+    if (!qApp)
+        return;
+    if (const Stoppable *scope = stoppable()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (scope->m_stopped())
+            session.interrupt();
+        return;
+    }
+    if (waited < PaintAfter)
         return;
     if (waited < ShowAfter) {
         // Painting only: the user's keys and clicks wait for the statement's end.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 namespace platform::db::session {
 class Session;
@@ -20,6 +21,23 @@ public:
 
     // The wait handler itself (tests call it as the engine would).
     static void onWait(platform::db::session::Session &session, std::chrono::milliseconds waited);
+
+    // While it lives, a statement's wait lets the user act at once (keys and clicks too, no
+    // wait window): a window that runs a statement its user may stop by closing it. The
+    // statement is interrupted as soon as `stopped` answers true.
+    class Stoppable
+    {
+    public:
+        explicit Stoppable(std::function<bool()> stopped);
+        ~Stoppable();
+        Stoppable(const Stoppable &) = delete;
+        Stoppable &operator=(const Stoppable &) = delete;
+
+    private:
+        std::function<bool()> m_stopped;
+        Stoppable *m_outer;
+        friend class DatabaseWait;
+    };
 
     // How long a wait goes before the windows paint, and before its window shows.
     static constexpr std::chrono::milliseconds PaintAfter { 150 };

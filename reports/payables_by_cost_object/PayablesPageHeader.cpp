@@ -16,8 +16,21 @@ namespace {
 
 // The side of the two check marks.
 constexpr double MarkSize = 3.44;
+// The boxes of the request's descriptions: the left column's up to the captions of the right
+// one, the right column's up to the right margin.
+constexpr double LeftValueWidth = 62.18;
+constexpr double RightValueWidth = 89.82;
 
 } // namespace
+
+// Cut to its box, so that a long company name stops short of the caption beside it.
+Label *PayablesReportLayout::description(Band &band, const char *name, double left, double top,
+                                         const QFont &font, double width)
+{
+    Label *text = label(band, name, {}, left, top, font, width);
+    text->setFilledAtRunTime(true);
+    return text;
+}
 
 void PayablesReportLayout::buildPageHeader()
 {
@@ -38,7 +51,7 @@ void PayablesReportLayout::buildPageHeader()
 
     // Left, top, width: as the layout places each caption and the value beside it.
     label(band, "ppLabel22", QStringLiteral("Empresa Local:"), 1.06, 15.61, caption, 0, right);
-    ppLabel24 = label(band, "ppLabel24", {}, 24.08, 15.61, value, 62.18);
+    ppLabel24 = description(band, "ppLabel24", 24.08, 15.61, value, LeftValueWidth);
     label(band, "L_DataBase", QStringLiteral("Período:"), 92.08, 15.61, caption, 0, right);
     // The period and the base date come from the request, not from the rows: a report that
     // finds no title still says what it was asked for.
@@ -48,7 +61,7 @@ void PayablesReportLayout::buildPageHeader()
     ppLabel32 = label(band, "ppLabel32", {}, 146.05, 15.61, value);
 
     label(band, "L_Empresa", QStringLiteral("Empresa:"), 9.26, 19.84, caption, 0, right);
-    ppLabel25 = label(band, "ppLabel25", {}, 24.08, 19.84, value, 62.18);
+    ppLabel25 = description(band, "ppLabel25", 24.08, 19.84, value, LeftValueWidth);
     label(band, "ppLabel11", QStringLiteral("Data Base:"), 89.43, 19.84, caption, 0, right);
     ppDBText2 = label(band, "ppDBText2", {}, 105.83, 19.84, value);
     ppPendentes = band.add<CheckMark>(QStringLiteral("ppPendentes"));
@@ -59,15 +72,15 @@ void PayablesReportLayout::buildPageHeader()
     label(band, "ppLabel19", QStringLiteral("Liquidados"), 180.45, 19.32, value);
 
     label(band, "ppLabel16", QStringLiteral("Objeto Custo:"), 3.70, 24.08, caption, 0, right);
-    ppLabel26 = label(band, "ppLabel26", {}, 24.08, 24.08, value);
+    ppLabel26 = description(band, "ppLabel26", 24.08, 24.08, value, LeftValueWidth);
     label(band, "ppLabel21", QStringLiteral("Espécie:"), 92.87, 24.08, caption, 0, right);
-    ppLabel29 = label(band, "ppLabel29", {}, 105.83, 24.08, value);
+    ppLabel29 = description(band, "ppLabel29", 105.83, 24.08, value, RightValueWidth);
     label(band, "ppLabel15", QStringLiteral("Conta Contábil:"), 0.00, 28.05, caption, 0, right);
-    ppLabel27 = label(band, "ppLabel27", {}, 24.08, 28.05, value);
+    ppLabel27 = description(band, "ppLabel27", 24.08, 28.05, value, LeftValueWidth);
     label(band, "pplblFornecedor", QStringLiteral("Fornecedor:"), 87.31, 28.05, caption, 0, right);
-    ppLabel30 = label(band, "ppLabel30", {}, 105.83, 28.05, value);
+    ppLabel30 = description(band, "ppLabel30", 105.83, 28.05, value, RightValueWidth);
     label(band, "ppLabel23", QStringLiteral("Índice:"), 12.44, 32.54, caption, 0, right);
-    ppLabel28 = label(band, "ppLabel28", {}, 24.08, 32.54, value, 44.45);
+    ppLabel28 = description(band, "ppLabel28", 24.08, 32.54, value, 44.45);
     ppLblDesconsideraConta
         = label(band, "ppLblDesconsideraConta", QStringLiteral("Desconsiderar Contas:"), 72.23,
                 32.28, caption, 0, right);

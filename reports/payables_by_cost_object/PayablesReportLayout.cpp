@@ -28,7 +28,8 @@ PayablesReportLayout::PayablesReportLayout(platform::db::Query &relatorio,
     print.deviceType = QStringLiteral("Screen");
     print.printJobName = QStringLiteral("Relatório");
     print.allowPrintToFile = true;
-    print.defaultFileName = QStringLiteral("($MyDocuments)/Report.pdf");
+    print.defaultFileName
+        = QStringLiteral("($MyDocuments)/titulos-a-pagar-por-objeto-de-custo.pdf");
     print.pdfImageCompressionLevel = 25;
 
     buildPageHeader();

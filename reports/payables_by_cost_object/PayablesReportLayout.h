@@ -107,6 +107,10 @@ private:
                                           const QString &caption, double left, double top,
                                           const QFont &font, double width = 0,
                                           Qt::Alignment alignment = Qt::AlignLeft);
+    // A page header's description that the report's start fills from the request's data.
+    static platform::report::Label *description(platform::report::Band &band, const char *name,
+                                                double left, double top, const QFont &font,
+                                                double width);
     static platform::report::FieldText *field(platform::report::Band &band, const char *name,
                                               const char *fieldName, double left, double top,
                                               const QFont &font, double width = 0,

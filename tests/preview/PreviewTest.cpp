@@ -339,6 +339,104 @@ TEST_F(LongPreviewTest, ClosingTheWindowWhileThePagesAreProducedStopsThem)
     EXPECT_EQ(viewer()->generatedPageCount(), 0) << "no page is produced after the close";
 }
 
+// A page asked for while the pages are counted: by the user's step at a title of the count,
+// shown once the count ends.
+struct AskedWhileCounting
+{
+    const char *name;
+    std::function<void(TF_Preview &)> step;
+    int expected; // 0: the last page
+};
+
+class PreviewAskedWhileCountingTest : public LongPreviewTest,
+                                      public testing::WithParamInterface<AskedWhileCounting>
+{
+};
+
+TEST_P(PreviewAskedWhileCountingTest, ThePageAskedForShowsOnceThePagesAreCounted)
+{
+    bool asked = false;
+    QString statusAfterStep;
+    bool printableWhileCounting = true;
+    report().detail().afterPrint = [&] {
+        if (report().isSecondPass() || asked || ++titlesCounted < escAtTitle)
+            return;
+        asked = true;
+        ASSERT_TRUE(report().isCounting());
+        GetParam().step(*window);
+        // Not refused: the status line goes on counting.
+        statusAfterStep = window->L_Status->text();
+        printableWhileCounting = window->B_Imprime->isEnabled() || window->Imprime1->isEnabled();
+    };
+    preview([&] {
+        ASSERT_TRUE(asked);
+        const int expected = GetParam().expected ? GetParam().expected : last();
+        EXPECT_EQ(page(), expected);
+        EXPECT_EQ(boxValue(), expected);
+        EXPECT_EQ(window->L_Status->text(),
+                  QStringLiteral("Página %1 de %2").arg(expected).arg(last()));
+        EXPECT_TRUE(window->B_Imprime->isEnabled());
+        EXPECT_TRUE(window->Imprime1->isEnabled());
+    });
+    EXPECT_TRUE(statusAfterStep.startsWith(QStringLiteral("Páginas geradas: ")))
+        << statusAfterStep.toStdString();
+    EXPECT_FALSE(printableWhileCounting) << "printing looks disabled while the pages are counted";
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("|").toStdString();
+}
+
+const AskedWhileCounting askedWhileCounting[] = {
+    { "LastPageButton", [](TF_Preview &w) { QTest::mouseClick(w.SpeedButton6, Qt::LeftButton); },
+      0 },
+    { "CtrlEndInThePageBox", [](TF_Preview &) { press(Qt::Key_End, Qt::ControlModifier); }, 0 },
+    { "NextPageButton", [](TF_Preview &w) { QTest::mouseClick(w.SpeedButton5, Qt::LeftButton); },
+      2 },
+    { "PageTypedAndEnter",
+      [](TF_Preview &w) {
+          w.NumEdit1->selectAll();
+          lookuptest::type(QStringLiteral("150"));
+          press(Qt::Key_Return);
+          EXPECT_EQ(int(w.NumEdit1->GetValue()), 150) << "the box keeps the page asked for";
+      },
+      150 },
+    { "PageTypedAndTab",
+      [](TF_Preview &w) {
+          w.NumEdit1->selectAll();
+          lookuptest::type(QStringLiteral("120"));
+          press(Qt::Key_Tab);
+      },
+      120 },
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, PreviewAskedWhileCountingTest,
+                         testing::ValuesIn(askedWhileCounting),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+// The page buttons that lead nowhere, on the first and on the last page.
+TEST_F(PreviewTest, ThePageButtonsThatCannotActLookDisabled)
+{
+    preview([this] {
+        const auto enabled = [this] {
+            return std::vector<bool> { window->SpeedButton3->isEnabled(),
+                                       window->SpeedButton4->isEnabled(),
+                                       window->SpeedButton5->isEnabled(),
+                                       window->SpeedButton6->isEnabled() };
+        };
+        ASSERT_EQ(page(), 1);
+        EXPECT_EQ(enabled(), (std::vector<bool> { false, false, true, true })) << "page 1";
+        QTest::mouseClick(window->SpeedButton5, Qt::LeftButton);
+        EXPECT_EQ(enabled(), (std::vector<bool> { true, true, true, true })) << "page 2";
+        press(Qt::Key_End, Qt::ControlModifier);
+        ASSERT_EQ(page(), last());
+        EXPECT_EQ(enabled(), (std::vector<bool> { true, true, false, false })) << "last page";
+        QTest::mouseClick(window->SpeedButton6, Qt::LeftButton);
+        EXPECT_EQ(page(), last());
+        QTest::mouseClick(window->SpeedButton3, Qt::LeftButton);
+        EXPECT_EQ(page(), 1);
+        EXPECT_EQ(enabled(), (std::vector<bool> { false, false, true, true })) << "back on page 1";
+        EXPECT_TRUE(window->B_Imprime->isEnabled());
+    });
+}
+
 TEST_F(PreviewTest, PageDownAtTheBottomShowsTheTopOfTheNextPageAndPageUpTheBottomOfThePrevious)
 {
     preview([this] {

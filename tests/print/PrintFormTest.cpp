@@ -7,6 +7,7 @@
 #include "platform/i18n/Language.h"
 #include "platform/i18n/MessageDialogTexts.h"
 #include "platform/i18n/Translator.h"
+#include "platform/report/KeptPrinterSetup.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ControlEvents.h"
@@ -20,10 +21,12 @@
 #include "ui/ToolbarGlyphCheck.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTemporaryDir>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -94,6 +97,8 @@ protected:
         dataModule = app.createForm<data::TDataModule_Library>();
         window = app.createForm<ReportWindow>();
     }
+
+    void TearDown() override { platform::report::KeptPrinterSetup::forget(); }
 
     void showWithFocusIn(QWidget *control)
     {
@@ -223,6 +228,38 @@ TEST_F(PrintFormTest, EveryToolbarButtonShowsAGlyphAboveItsCaption)
                                                window->B_Exportar, window->B_Envia,
                                                window->B_Sair })
         expectGlyphAboveCaption(button);
+}
+
+// How a toolbar caption looks: its Alt letter underlined (the caption drawn differs from the
+// same caption without its "&"), and a disabled button's caption grey rather than navy.
+bool hasNavyPixels(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.blue() > 80 && colour.red() < 60 && colour.green() < 60)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(PrintFormTest, ToolbarCaptionsUnderlineTheirAltLetterAndGreyOutWhenDisabled)
+{
+    showActive(window);
+    for (platform::ui::SpeedButton *button :
+         { window->B_Visualiza, window->B_Imprime, window->B_Sair }) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QString caption = button->text();
+        const QImage withAccelerator = button->grab().toImage();
+        button->setText(QString(caption).remove(QLatin1Char('&')));
+        const QImage plain = button->grab().toImage();
+        button->setText(caption);
+        EXPECT_NE(withAccelerator, plain) << "the Alt letter is underlined";
+        EXPECT_TRUE(hasNavyPixels(withAccelerator));
+        button->setEnabled(false);
+        EXPECT_FALSE(hasNavyPixels(button->grab().toImage())) << "a disabled caption is grey";
+        button->setEnabled(true);
+    }
 }
 
 struct LanguageCase
@@ -404,6 +441,84 @@ TEST_F(PrinterSetUpTest, ThePreviewsPrintButtonUsesThePrinterChosenInTheSetUp)
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
     EXPECT_TRUE(chosenFileIsAPdf());
 }
+
+// The paper chosen once, in the set-up or in the print dialog's properties, is what every later
+// dialog of the session offers, from this window or another.
+struct KeptPaperCase
+{
+    const char *name;
+    bool chosenInTheSetUp; // otherwise in the print dialog
+    bool askedInTheSameWindow;
+    bool askedInTheSetUp; // otherwise in the print dialog
+};
+
+class PrinterSetUpKeptTest : public PrinterSetUpTest,
+                             public testing::WithParamInterface<KeptPaperCase>
+{
+protected:
+    // Prints the report through the print dialog, which `inDialog` acts on before it is
+    // accepted as it stands (or cancelled, when it returns false).
+    void printThroughTheDialog(TF_Print_Form5 &from,
+                               const std::function<bool(QPrinter &)> &inDialog)
+    {
+        report.printSettings().showPrintDialog = true;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            // done(), not accept(): the dialog's widgets would set the printer again.
+            dialog->done(inDialog(*dialog->printer()) ? QDialog::Accepted : QDialog::Rejected);
+        });
+        from.Print(report);
+    }
+};
+
+TEST_P(PrinterSetUpKeptTest, ThePaperChosenIsOfferedByTheNextDialog)
+{
+    const KeptPaperCase &c = GetParam();
+    const QString dialogFile = dir.filePath(QStringLiteral("dialog.pdf"));
+    if (c.chosenInTheSetUp) {
+        window->PrintDialog1 = [](QPrinter &printer, QAbstractPrintDialog::PrintDialogOptions) {
+            printer.setPageSize(QPageSize(QPageSize::A5));
+            return true;
+        };
+        window->B_ConfiguraClick(window);
+    } else {
+        printThroughTheDialog(*window, [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(dialogFile);
+            printer.setPageSize(QPageSize(QPageSize::A5));
+            return true;
+        });
+        EXPECT_TRUE(QFile::exists(dialogFile));
+    }
+    TF_Print_Form5 *asked = c.askedInTheSameWindow ? window : app.createForm<ReportWindow>();
+    QPageSize offered;
+    if (c.askedInTheSetUp) {
+        asked->PrintDialog1 = [&](QPrinter &printer, QAbstractPrintDialog::PrintDialogOptions) {
+            offered = printer.pageLayout().pageSize();
+            return false;
+        };
+        asked->B_ConfiguraClick(asked);
+    } else {
+        printThroughTheDialog(*asked, [&](QPrinter &printer) {
+            offered = printer.pageLayout().pageSize();
+            return false;
+        });
+    }
+    EXPECT_EQ(offered.id(), QPageSize::A5);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+}
+
+const KeptPaperCase keptPapers[] = {
+    { "SetUpThenPrintDialogSameWindow", true, true, false },
+    { "SetUpThenSetUpOfAnotherWindow", true, false, true },
+    { "SetUpThenPrintDialogOfAnotherWindow", true, false, false },
+    { "PrintDialogThenPrintDialogSameWindow", false, true, false },
+    { "PrintDialogThenSetUpOfAnotherWindow", false, false, true },
+};
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrinterSetUpKeptTest, testing::ValuesIn(keptPapers),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(PrinterSetUpTest, ACancelledSetUpKeepsTheChoiceBefore)
 {

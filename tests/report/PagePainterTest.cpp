@@ -1,4 +1,5 @@
 #include "platform/report/PagePainter.h"
+#include "platform/report/TextMeasure.h"
 #include "report/ReportTestSupport.h"
 #include "support/RowName.h"
 
@@ -115,5 +116,69 @@ TEST(PagePainter, TextWiderThanItsBoxIsCutAtTheBoxSides)
     // The display list keeps the whole text.
     EXPECT_EQ(page.findByName(QStringLiteral("wide"))->text.size(), 20);
 }
+
+// A smaller preview window shows the page at a small zoom: each text still takes the share of
+// its line that it takes on paper, so that texts apart on paper stay apart on screen.
+struct ZoomCase
+{
+    const char *name;
+    double pixelsPerMm;
+};
+
+class PagePainterAtZoom : public testing::TestWithParam<ZoomCase>
+{
+};
+
+TEST_P(PagePainterAtZoom, TextsEndWhereThePagesLayoutEndsThem)
+{
+    const double scale = GetParam().pixelsPerMm;
+    // Detail lines' texts of 7 points and a header's of 8, as the clerk's pages hold them.
+    const std::pair<QString, QFont> texts[] = {
+        { QStringLiteral("TRANSPORTADORA INTERESTADUAL LT"), reporttest::arial(7) },
+        { QStringLiteral("11/12/2026 25/12/2026 1.234.567,89"), reporttest::arial(7) },
+        { QStringLiteral("( 5) ARAÚJO MATERIAIS DE CONSTRUÇÃO"),
+          reporttest::arial(8, false, true) },
+        { QStringLiteral("Pendente Liquidado Valor Total"), reporttest::arial(8) },
+        { QStringLiteral("TALMO ALIMENTOS - FILIAL RIBEIRÃO PRETO"),
+          reporttest::arial(8, true, true) },
+    };
+    const TextMeasure measure;
+    constexpr double lineHeight = 5;
+    Page page(1, QSizeF(200, lineHeight * std::size(texts)));
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        page.add(TextRun { texts[i].first, texts[i].second,
+                           QRectF(10, double(i) * lineHeight, 0, lineHeight), Qt::AlignLeft,
+                           QString() });
+    QImage image(int(page.size().width() * scale), int(page.size().height() * scale),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    PagePainter(painter, scale).paint(page);
+    painter.end();
+
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i].first.toStdString());
+        int right = -1;
+        for (int y = int(double(i) * lineHeight * scale);
+             y < int(double(i + 1) * lineHeight * scale); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160)
+                    right = std::max(right, x);
+        ASSERT_GE(right, 0) << "nothing was drawn";
+        const double layoutRight = (10 + measure.width(texts[i].first, texts[i].second)) * scale;
+        // A pixel for the last glyph's antialiased edge and its side bearing.
+        EXPECT_LE(right, layoutRight + 1.0);
+        EXPECT_GE(right, layoutRight - 0.6 * scale - 2.0) << "the text is not narrower either";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, PagePainterAtZoom,
+                         testing::Values(ZoomCase { "Percent40", 1.51 },
+                                         ZoomCase { "Percent55", 2.08 },
+                                         ZoomCase { "Percent70", 2.65 },
+                                         ZoomCase { "Percent100", 3.78 },
+                                         ZoomCase { "Percent150", 5.67 }),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/core/Error.h"
 #include "platform/report/FieldText.h"
+#include "platform/report/KeptPrinterSetup.h"
 #include "platform/report/Label.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/PrinterDevice.h"
@@ -10,9 +11,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -69,6 +72,8 @@ protected:
         report.pageFooter().add<SystemVariable>(QStringLiteral("pages"),
                                                 SystemVariable::Kind::PageNofM);
     }
+
+    void TearDown() override { KeptPrinterSetup::forget(); }
 
     void SetUp() override
     {
@@ -170,6 +175,89 @@ TEST_F(PdfOutput, AnUnwritableFileFailsAndClosesThePipeline)
     report.printSettings().textFileName = dir.filePath(QStringLiteral("missing/folder/x.pdf"));
     EXPECT_THROW(report.print(), platform::Error);
     EXPECT_FALSE(rows.isOpen());
+}
+
+// The paper last chosen, smaller or larger than the report's A4: every word of every page
+// stands on the paper, the right-aligned title and the page footer included.
+struct PaperCase
+{
+    const char *name;
+    QPageSize::PageSizeId paper;
+    QPageLayout::Orientation orientation;
+};
+
+class PdfOutputOnPaper : public PdfOutput, public testing::WithParamInterface<PaperCase>
+{
+};
+
+TEST_P(PdfOutputOnPaper, ThePagePrintsWholeScaledToThePaper)
+{
+    const QString file = dir.filePath(QStringLiteral("paper.pdf"));
+    PrinterSetup setup;
+    setup.outputFormat = QPrinter::PdfFormat;
+    setup.outputFileName = file;
+    setup.pageSize = QPageSize(GetParam().paper);
+    setup.orientation = GetParam().orientation;
+    KeptPrinterSetup::keep(setup);
+    report.printSettings().showPrintDialog = false;
+    PrinterDevice printer(report.printSettings());
+    ASSERT_TRUE(report.printTo(printer));
+
+    const QString boxes = runTool(QStringLiteral("pdftotext"),
+                                  { QStringLiteral("-bbox"), file, QStringLiteral("-") });
+    const QRegularExpression pageTag(
+        QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">"));
+    const QRegularExpression wordTag(
+        QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" xMax=\"([\\d.-]+)\" "
+                       "yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+    const QRegularExpressionMatch page = pageTag.match(boxes);
+    ASSERT_TRUE(page.hasMatch()) << boxes.toStdString();
+    const QSizeF paper = QPageSize(GetParam().paper).size(QPageSize::Point);
+    const bool landscape = GetParam().orientation == QPageLayout::Landscape;
+    EXPECT_NEAR(page.captured(1).toDouble(), landscape ? paper.height() : paper.width(), 1);
+    QStringList words;
+    for (auto match = wordTag.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch word = match.next();
+        words << word.captured(5);
+        EXPECT_GE(word.captured(1).toDouble(), 0) << word.captured(5).toStdString();
+        EXPECT_LE(word.captured(3).toDouble(), page.captured(1).toDouble())
+            << word.captured(5).toStdString();
+        EXPECT_LE(word.captured(4).toDouble(), page.captured(2).toDouble())
+            << word.captured(5).toStdString();
+    }
+    EXPECT_TRUE(words.contains(QStringLiteral("Contabilização"))) << words.join(' ').toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("Página")));
+}
+
+const PaperCase papers[] = {
+    { "A5", QPageSize::A5, QPageLayout::Portrait },
+    { "Letter", QPageSize::Letter, QPageLayout::Portrait },
+    { "A4Landscape", QPageSize::A4, QPageLayout::Landscape },
+    { "A3", QPageSize::A3, QPageLayout::Portrait },
+};
+
+INSTANTIATE_TEST_SUITE_P(Papers, PdfOutputOnPaper, testing::ValuesIn(papers),
+                         [](const auto &row) { return std::string(row.param.name); });
+
+TEST(PrinterDevice, ADefaultFileInAFolderThatDoesNotExistGoesToTheHomeFolder)
+{
+    QTemporaryDir home;
+    const QByteArray homeBefore = qgetenv("HOME");
+    const QByteArray configBefore = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", homeBefore);
+        qputenv("XDG_CONFIG_HOME", configBefore);
+    });
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+    const QString path = PrinterDevice::expandFileName(
+        QStringLiteral("($MyDocuments)/titulos-a-pagar-por-objeto-de-custo.pdf"));
+    EXPECT_EQ(
+        path,
+        QDir(home.path()).filePath(QStringLiteral("titulos-a-pagar-por-objeto-de-custo.pdf")));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(PrinterDevice::expandFileName(QStringLiteral("($MyDocuments)/r.pdf")),
+              QDir(home.path()).filePath(QStringLiteral("Documents/r.pdf")));
 }
 
 TEST(PrinterDevice, DefaultFileNamesNameTheDocumentsFolder)

@@ -397,16 +397,10 @@ std::string described(const TextRun &run)
     return run.name.toStdString() + " \"" + run.text.toStdString() + "\"";
 }
 
-// A long supplier name and a long index name, as the clerks' data has them.
-TEST_F(PayablesReportTest, EveryTextStandsWholeWithinTheMarginsAndClearOfItsNeighbours)
+// Every text of the pages stands within its box (a text longer than its box is cut), within
+// the margins, and clear of the next text on its line.
+void expectTextsWithinTheirBoxesAndApart(const std::vector<Page> &pages)
 {
-    erp.execute(QStringLiteral("update talmo_mat.fornecedor set razao_social = "
-                               "'TRANSPORTADORA INTERESTADUAL DE CARGAS E ENCOMENDAS LTDA' "
-                               "where codigo_fornecedor = 1"));
-    erp.execute(QStringLiteral(
-        "update talmo_fin.indice set descricao = 'DÓLAR COMERCIAL' where codigo_indice = 2"));
-    const std::vector<Page> pages = print();
-    ASSERT_FALSE(pages.empty());
     const platform::report::TextMeasure measure;
     constexpr double paperWidth = 210.00;
     constexpr double marginRight = 6.35;
@@ -437,6 +431,19 @@ TEST_F(PayablesReportTest, EveryTextStandsWholeWithinTheMarginsAndClearOfItsNeig
             }
         }
     }
+}
+
+// A long supplier name and a long index name, as the clerks' data has them.
+TEST_F(PayablesReportTest, EveryTextStandsWholeWithinTheMarginsAndClearOfItsNeighbours)
+{
+    erp.execute(QStringLiteral("update talmo_mat.fornecedor set razao_social = "
+                               "'TRANSPORTADORA INTERESTADUAL DE CARGAS E ENCOMENDAS LTDA' "
+                               "where codigo_fornecedor = 1"));
+    erp.execute(QStringLiteral(
+        "update talmo_fin.indice set descricao = 'DÓLAR COMERCIAL' where codigo_indice = 2"));
+    const std::vector<Page> pages = print();
+    ASSERT_FALSE(pages.empty());
+    expectTextsWithinTheirBoxesAndApart(pages);
     EXPECT_EQ(textsNamed(pages, QStringLiteral("ppDBText25")),
               QStringList { QStringLiteral("2 - DÓLAR COMERCIAL") });
     const QStringList suppliers = textsNamed(pages, QStringLiteral("ppDBText18"));
@@ -445,6 +452,57 @@ TEST_F(PayablesReportTest, EveryTextStandsWholeWithinTheMarginsAndClearOfItsNeig
     })) << suppliers.join('|').toStdString();
     EXPECT_TRUE(textsNamed(pages, QStringLiteral("ppLabel17")).contains("Objeto Custo:"));
 }
+
+// The header's texts that come from the data, each far longer than its box: cut with "…"
+// inside it, clear of the caption beside it; the fixed captions print whole.
+struct LongHeaderText
+{
+    const char *name;
+    const char *component;
+    QString reports::ReportHeading::*text;
+};
+
+class PayablesLongHeaderTextTest : public PayablesReportTest,
+                                   public ::testing::WithParamInterface<LongHeaderText>
+{
+};
+
+TEST_P(PayablesLongHeaderTextTest, StaysInItsBoxCutWithAnEllipsis)
+{
+    const QString longText
+        = QStringLiteral("( 12) TALMO ALIMENTOS - FILIAL RIBEIRÃO PRETO - CENTRO DE "
+                         "DISTRIBUIÇÃO REGIONAL DO INTERIOR PAULISTA E SUL DE MINAS GERAIS");
+    report.headingAtStart = [this, longText] {
+        reports::ReportHeading heading = reports::headingFromFilter(filter);
+        heading.*GetParam().text = longText;
+        return heading;
+    };
+    const std::vector<Page> pages = print();
+    ASSERT_FALSE(pages.empty());
+    const TextRun *run = pages.front().findByName(QString::fromLatin1(GetParam().component));
+    ASSERT_NE(run, nullptr);
+    EXPECT_TRUE(run->text.endsWith(QChar(0x2026))) << run->text.toStdString();
+    EXPECT_TRUE(longText.startsWith(run->text.chopped(1))) << run->text.toStdString();
+    expectTextsWithinTheirBoxesAndApart({ pages.front() });
+    for (const char *caption : { "L_DataBase", "ppLabel11", "ppLabel21", "pplblFornecedor" })
+        EXPECT_FALSE(
+            pages.front().findByName(QString::fromLatin1(caption))->text.endsWith(QChar(0x2026)))
+            << caption;
+}
+
+const LongHeaderText longHeaderTexts[] = {
+    { "LocalCompany", "ppLabel24", &reports::ReportHeading::localCompany },
+    { "Company", "ppLabel25", &reports::ReportHeading::company },
+    { "CostObject", "ppLabel26", &reports::ReportHeading::costObject },
+    { "Account", "ppLabel27", &reports::ReportHeading::account },
+    { "Index", "ppLabel28", &reports::ReportHeading::index },
+    { "Kind", "ppLabel29", &reports::ReportHeading::kind },
+    { "Supplier", "ppLabel30", &reports::ReportHeading::supplier },
+};
+
+INSTANTIATE_TEST_SUITE_P(HeaderTexts, PayablesLongHeaderTextTest,
+                         ::testing::ValuesIn(longHeaderTexts),
+                         [](const auto &row) { return std::string(row.param.name); });
 
 TEST_F(PayablesReportTest, IndexCodesAreRecordedAlsoWhenDetailLinesAreHidden)
 {

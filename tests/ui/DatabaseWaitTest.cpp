@@ -7,7 +7,9 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -110,5 +112,29 @@ INSTANTIATE_TEST_SUITE_P(Languages, DatabaseWaitWindow, testing::Values(
                  QStringLiteral("Waiting for the database server to answer…")}),
     [](const testing::TestParamInfo<LanguageCase> &row) { return std::string(row.param.name); });
 // clang-format on
+
+// A window that its user may close while its statement runs: no wait window comes between the
+// user and it, and the statement stops once the window says it was stopped.
+TEST(DatabaseWaitStoppable, NoWaitWindowShowsAndTheStatementStopsOnceTheWindowIsStopped)
+{
+    WaitingSession session;
+    QLineEdit edit;
+    edit.show();
+    edit.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    bool stopped = false;
+    const DatabaseWait::Stoppable stoppable([&] { return stopped; });
+    QObject::connect(&edit, &QLineEdit::returnPressed, [&] { stopped = true; });
+    // The user types while the statement runs, well after a wait window would have shown.
+    QTimer::singleShot(DatabaseWait::ShowAfter + 300ms, &edit, [&] {
+        EXPECT_EQ(waitWindow(), nullptr);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&edit, &enter);
+    });
+    session.wait(10s);
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(session.interrupted);
+    EXPECT_EQ(waitWindow(), nullptr);
+}
 
 } // namespace

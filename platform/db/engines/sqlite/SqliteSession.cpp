@@ -38,6 +38,11 @@ namespace {
 
 // How long a statement waits for another connection's write lock before ORA-00054.
 constexpr int BusyTimeoutMilliseconds = 5000;
+// How often a long statement gives the wait handler its turn: SQLite's progress callback every
+// so many virtual machine instructions (well under a millisecond), the handler every slice,
+// as the server engine's waits call it.
+constexpr int ProgressInstructions = 10000;
+constexpr std::chrono::milliseconds WaitSlice { 50 };
 
 OracleError cannotResolve()
 {
@@ -99,6 +104,22 @@ SqliteSession::SqliteSession(sqlite3 *db, std::string user, const SqliteServer &
     , m_translations(std::make_unique<TranslationCache>(oracle::Translator(server.catalog())))
     , m_statements(std::make_shared<StatementCache>(db))
 {
+    sqlite3_progress_handler(m_db, ProgressInstructions, &SqliteSession::progress, this);
+}
+
+// A long statement gives the wait handler its turns, as a server's wait does: the windows
+// paint, and the user may stop it (interrupt()).
+int SqliteSession::progress(void *session)
+{
+    auto &self = *static_cast<SqliteSession *>(session);
+    const std::optional<std::chrono::steady_clock::time_point> started = SqliteStatement::stepStarted();
+    const WaitHandler &handler = waitHandler();
+    const auto now = std::chrono::steady_clock::now();
+    if (!started || !handler || now - self.m_lastWaitCall < WaitSlice)
+        return 0;
+    self.m_lastWaitCall = now;
+    handler(self, std::chrono::duration_cast<std::chrono::milliseconds>(now - *started));
+    return 0;
 }
 
 SqliteSession::~SqliteSession()
@@ -114,6 +135,7 @@ SqliteSession::~SqliteSession()
     // Idle statements go now; a cursor still open keeps its own until it goes, and SQLite
     // closes the connection after the last one.
     m_statements.reset();
+    sqlite3_progress_handler(m_db, 0, nullptr, nullptr); // a cursor kept longer steps alone
     sqlite3_close_v2(m_db);
 }
 

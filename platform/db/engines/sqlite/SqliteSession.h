@@ -75,6 +75,7 @@ public:
 private:
     SqliteSession(sqlite3 *db, std::string user, const SqliteServer &server);
 
+    static int progress(void *session);
     void configure();
     void checkRole(const std::string &role, const std::string &password);
     std::int64_t runStatement(const oracle::Translation &translation, const BindSet &binds);
@@ -92,6 +93,7 @@ private:
     // Shared with the statements it lends, which learn from it that the session has closed.
     std::shared_ptr<StatementCache> m_statements;
     bool m_opened = false; // the server's onSessionOpen has run
+    std::chrono::steady_clock::time_point m_lastWaitCall;
     Traffic m_traffic;
     friend class SqliteCursor;
 };

@@ -10,6 +10,12 @@
 
 namespace platform::db::sqlite {
 
+namespace {
+
+thread_local std::optional<std::chrono::steady_clock::time_point> outermostStep;
+
+} // namespace
+
 SqliteStatement::SqliteStatement(const std::shared_ptr<StatementCache> &cache,
                                  const std::string &sql)
     : m_cache(cache)
@@ -67,9 +73,19 @@ void SqliteStatement::bind(int index, const Value &value)
     }
 }
 
+std::optional<std::chrono::steady_clock::time_point> SqliteStatement::stepStarted()
+{
+    return outermostStep;
+}
+
 bool SqliteStatement::step()
 {
+    const bool outermost = !outermostStep;
+    if (outermost)
+        outermostStep = std::chrono::steady_clock::now();
     const int rc = sqlite3_step(m_statement);
+    if (outermost)
+        outermostStep.reset();
     return checkSqlite(sqlite3_db_handle(m_statement), rc) == SQLITE_ROW;
 }
 

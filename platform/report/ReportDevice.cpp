@@ -26,12 +26,18 @@ bool ReportDevice::wantsEarlyFirstPage() const
     return false;
 }
 
+bool ReportDevice::keepsCountedPages() const
+{
+    return false;
+}
+
 void ReportDevice::earlyFirstPage(Page) {}
 
 void ReportDevice::runFailed(const QString &) {}
 
 void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double pixelsPerMm,
-                              int fromPage, int toPage, const QString &failure)
+                              int fromPage, int toPage, const QString &failure,
+                              const std::function<void(int page)> &painted)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -45,6 +51,8 @@ void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double 
             throw Error(failure.toStdString());
         first = false;
         pages.paint(*page);
+        if (painted)
+            painted(page->number());
     }
     if (!painter.end())
         throw Error(failure.toStdString());

@@ -77,7 +77,10 @@ void writeReportPdf(const ReportOptions &options, const reports::ReportHeading &
                     const QString &accountsLeftOut, std::FILE *err)
 {
     const reports::ReportFilter &filter = options.filter;
+    // A PDF lays its pages out in one pass over the rows, forward: none is kept behind the
+    // current one, so memory stays flat whatever the year holds.
     platform::db::Query relatorio;
+    relatorio.setUniDirectional(true);
     relatorio.sql().setText(reports::ReportSql::text("Q_Relatorio"));
     relatorio.beforeOpen
         = [&filter](platform::db::Query &query) { reports::bindReportQuery(query, filter); };

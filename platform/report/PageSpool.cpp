@@ -2,6 +2,9 @@
 
 #include "platform/core/Error.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace platform::report {
 
 namespace {
@@ -9,32 +12,92 @@ namespace {
 // The variant's alternatives, in PageItem's order.
 enum Kind : quint8 { Text, Line, Rect, Image };
 
+[[noreturn]] void damaged()
+{
+    throw Error("The report's kept pages are damaged");
+}
+
 } // namespace
+
+// Appends values to a page's block as they lie in memory.
+class PageSpool::Writer
+{
+public:
+    explicit Writer(QByteArray &block) : m_block(block) { m_block.clear(); }
+
+    template<class T> void put(const T &value)
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        m_block.append(reinterpret_cast<const char *>(&value), sizeof value);
+    }
+    void put(const QString &text)
+    {
+        put(quint32(text.size()));
+        m_block.append(reinterpret_cast<const char *>(text.constData()),
+                       text.size() * qsizetype(sizeof(QChar)));
+    }
+
+private:
+    QByteArray &m_block;
+};
+
+// Reads a block back in the order it was written; running past its end means it is damaged.
+class PageSpool::Reader
+{
+public:
+    explicit Reader(const QByteArray &block) : m_at(block.constData()), m_end(m_at + block.size()) {}
+
+    template<class T> T get()
+    {
+        static_assert(std::is_trivially_copyable_v<T>);
+        T value;
+        take(&value, sizeof value);
+        return value;
+    }
+    QString text()
+    {
+        const auto size = get<quint32>();
+        QString text(qsizetype(size), Qt::Uninitialized);
+        take(text.data(), size * sizeof(QChar));
+        return text;
+    }
+    bool atEnd() const { return m_at == m_end; }
+
+private:
+    void take(void *to, std::size_t size)
+    {
+        if (std::size_t(m_end - m_at) < size)
+            damaged();
+        std::memcpy(to, m_at, size);
+        m_at += size;
+    }
+
+    const char *m_at;
+    const char *m_end;
+};
 
 PageSpool::PageSpool()
 {
     if (!m_file.open())
         throw Error("Cannot keep the report's pages on a temporary file: "
                     + m_file.errorString().toStdString());
-    m_stream.setDevice(&m_file);
-    m_stream.setByteOrder(QDataStream::LittleEndian);
-}
-
-void PageSpool::check() const
-{
-    if (m_stream.status() != QDataStream::Ok)
-        throw Error("Cannot keep the report's pages on a temporary file: "
-                    + m_file.errorString().toStdString());
 }
 
 void PageSpool::append(const Page &page)
 {
-    m_stream << qint32(page.number()) << page.size() << quint32(page.items().size());
+    Writer out(m_block);
+    out.put(qint32(page.number()));
+    out.put(page.size());
+    out.put(quint32(page.items().size()));
     for (const PageItem &item : page.items()) {
-        m_stream << quint8(item.index());
-        std::visit([this](const auto &entry) { write(entry); }, item);
+        out.put(quint8(item.index()));
+        std::visit([this, &out](const auto &entry) { write(out, entry); }, item);
     }
-    check();
+    const auto size = quint32(m_block.size());
+    if (m_file.write(reinterpret_cast<const char *>(&size), sizeof size) != sizeof size
+        || m_file.write(m_block) != m_block.size())
+        throw Error("Cannot keep the report's pages on a temporary file: "
+                    + m_file.errorString().toStdString());
     ++m_pagesKept;
 }
 
@@ -47,108 +110,108 @@ std::optional<Page> PageSpool::next()
     }
     if (m_pagesRead == m_pagesKept)
         return std::nullopt;
-    qint32 number = 0;
-    QSizeF size;
-    quint32 count = 0;
-    m_stream >> number >> size >> count;
-    Page page(number, size);
+    quint32 size = 0;
+    if (m_file.read(reinterpret_cast<char *>(&size), sizeof size) != sizeof size)
+        damaged();
+    m_block.resize(qsizetype(size));
+    if (m_file.read(m_block.data(), size) != qint64(size))
+        damaged();
+
+    Reader in(m_block);
+    const auto number = in.get<qint32>();
+    const auto paper = in.get<QSizeF>();
+    const auto count = in.get<quint32>();
+    Page page(number, paper);
     page.reserve(count);
     for (quint32 i = 0; i < count; ++i) {
-        quint8 kind = 0;
-        m_stream >> kind;
-        switch (kind) {
+        switch (in.get<quint8>()) {
         case Text:
-            page.add(readText());
+            page.add(readText(in));
             break;
         case Line:
-            page.add(readLine());
+            page.add(in.get<LineItem>());
             break;
         case Rect:
-            page.add(readRect());
+            page.add(in.get<RectItem>());
             break;
         case Image:
-            page.add(readImage());
+            page.add(readImage(in));
             break;
         default:
-            throw Error("The report's kept pages are damaged");
+            damaged();
         }
     }
-    check();
+    if (!in.atEnd())
+        damaged();
     ++m_pagesRead;
     return page;
 }
 
-void PageSpool::write(const TextRun &run)
+void PageSpool::write(Writer &out, const TextRun &run)
 {
-    m_stream << run.text << fontIndex(run.font) << run.box << quint32(run.alignment)
-             << nameIndex(run.name) << bool(run.countedLater);
-    if (const std::optional<CountedLater> &later = run.countedLater)
-        m_stream << componentIndex(later->component) << qint32(later->pageNumber)
-                 << qint32(later->run) << later->bandOrigin;
+    out.put(run.text);
+    out.put(fontIndex(run.font));
+    out.put(run.box);
+    out.put(run.alignment.toInt());
+    out.put(nameIndex(run.name));
+    out.put(bool(run.countedLater));
+    if (const std::optional<CountedLater> &later = run.countedLater) {
+        out.put(componentIndex(later->component));
+        out.put(qint32(later->pageNumber));
+        out.put(qint32(later->run));
+        out.put(later->bandOrigin);
+    }
 }
 
-TextRun PageSpool::readText()
+TextRun PageSpool::readText(Reader &in) const
 {
     TextRun run;
-    quint32 font = 0;
-    quint32 alignment = 0;
-    quint32 name = 0;
-    bool later = false;
-    m_stream >> run.text >> font >> run.box >> alignment >> name >> later;
-    if (font >= m_fonts.size() || name >= m_names.size())
-        throw Error("The report's kept pages are damaged");
+    run.text = in.text();
+    const auto font = in.get<quint32>();
+    run.box = in.get<QRectF>();
+    run.alignment = Qt::Alignment::fromInt(in.get<int>());
+    const auto name = in.get<quint32>();
+    if (font >= m_fonts.size() || name >= quint32(m_names.size()))
+        damaged();
     run.font = m_fonts[font];
-    run.alignment = Qt::Alignment::fromInt(int(alignment));
     run.name = m_names[name];
-    if (later) {
-        quint32 component = 0;
-        qint32 pageNumber = 0;
-        qint32 index = 0;
-        QPointF origin;
-        m_stream >> component >> pageNumber >> index >> origin;
+    if (in.get<bool>()) {
+        const auto component = in.get<quint32>();
         if (component >= m_components.size())
-            throw Error("The report's kept pages are damaged");
-        run.countedLater = CountedLater { m_components[component], pageNumber, index, origin };
+            damaged();
+        const auto pageNumber = in.get<qint32>();
+        const auto index = in.get<qint32>();
+        run.countedLater
+            = CountedLater { m_components[component], pageNumber, index, in.get<QPointF>() };
     }
     return run;
 }
 
-void PageSpool::write(const LineItem &line)
+void PageSpool::write(Writer &out, const LineItem &line)
 {
-    m_stream << line.line << line.weight;
+    out.put(line);
 }
 
-LineItem PageSpool::readLine()
+void PageSpool::write(Writer &out, const RectItem &rect)
 {
-    LineItem line;
-    m_stream >> line.line >> line.weight;
-    return line;
+    out.put(rect);
 }
 
-void PageSpool::write(const RectItem &rect)
+void PageSpool::write(Writer &out, const ImageItem &image)
 {
-    m_stream << rect.box << rect.fill << rect.pen << rect.penWeight;
+    out.put(image.box);
+    out.put(image.target);
+    out.put(imageIndex(image.image));
 }
 
-RectItem PageSpool::readRect()
-{
-    RectItem rect;
-    m_stream >> rect.box >> rect.fill >> rect.pen >> rect.penWeight;
-    return rect;
-}
-
-void PageSpool::write(const ImageItem &image)
-{
-    m_stream << image.box << image.target << imageIndex(image.image);
-}
-
-ImageItem PageSpool::readImage()
+ImageItem PageSpool::readImage(Reader &in) const
 {
     ImageItem image;
-    quint32 index = 0;
-    m_stream >> image.box >> image.target >> index;
+    image.box = in.get<QRectF>();
+    image.target = in.get<QRectF>();
+    const auto index = in.get<quint32>();
     if (index >= m_images.size())
-        throw Error("The report's kept pages are damaged");
+        damaged();
     image.image = m_images[index];
     return image;
 }
@@ -171,8 +234,7 @@ quint32 PageSpool::fontIndex(const QFont &font)
 
 quint32 PageSpool::nameIndex(const QString &name)
 {
-    const auto found = m_nameIndex.constFind(name);
-    if (found != m_nameIndex.cend())
+    if (const auto found = m_nameIndex.constFind(name); found != m_nameIndex.cend())
         return *found;
     const auto index = quint32(m_names.size());
     m_names.append(name);

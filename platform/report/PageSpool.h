@@ -2,7 +2,7 @@
 
 #include "platform/report/Page.h"
 
-#include <QDataStream>
+#include <QByteArray>
 #include <QHash>
 #include <QTemporaryFile>
 
@@ -14,7 +14,8 @@ namespace platform::report {
 // A run's pages kept on a temporary file as they are laid out, then read back one at a time in
 // the same order: a year's report has thousands of pages, and their display lists together
 // would take far more memory than the run itself. What repeats from page to page (fonts,
-// component names, images) is written once and kept here; the file holds texts and positions.
+// component names, images) is kept here once; the file holds texts and positions, each page
+// one block copied as it lies in memory, since only this run reads it back.
 class PageSpool
 {
 public:
@@ -28,23 +29,23 @@ public:
     std::optional<Page> next();
 
 private:
-    void write(const TextRun &run);
-    void write(const LineItem &line);
-    void write(const RectItem &rect);
-    void write(const ImageItem &image);
-    TextRun readText();
-    LineItem readLine();
-    RectItem readRect();
-    ImageItem readImage();
+    class Writer;
+    class Reader;
+
+    void write(Writer &out, const TextRun &run);
+    void write(Writer &out, const LineItem &line);
+    void write(Writer &out, const RectItem &rect);
+    void write(Writer &out, const ImageItem &image);
+    TextRun readText(Reader &in) const;
+    ImageItem readImage(Reader &in) const;
 
     quint32 fontIndex(const QFont &font);
     quint32 nameIndex(const QString &name);
     quint32 componentIndex(const TextComponent *component);
     quint32 imageIndex(const QImage &image);
-    void check() const;
 
     QTemporaryFile m_file;
-    QDataStream m_stream;
+    QByteArray m_block; // one page's bytes, kept for the next page
     bool m_reading = false;
     int m_pagesKept = 0;
     int m_pagesRead = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/PdfEngineHeap.h"
 #include "platform/report/ReportRun.h"
 
 #include <QPagedPaintDevice>
@@ -39,6 +40,7 @@ void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double 
                               int fromPage, int toPage, const QString &failure,
                               const std::function<void(int page)> &painted)
 {
+    keepPdfPageBuffers();
     QPainter painter;
     if (!painter.begin(&device))
         throw Error(failure.toStdString());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that two builds of talmo write the same year's PDF: the same text on every page but
 # for the emission time (pdftotext -layout), and the same pixels on the pages given
-# (pdftoppm -r 50). Both files are kept in the folder printed at the end.
+# (pdftoppm -r 50, the emission time's pixels told apart). Both files are kept in the folder
+# printed at the end.
 # Usage: BEFORE=old/talmo AFTER=new/talmo DB=demo.db bench/payables/report_pdf_same.sh [PAGE...]
 #        (pages 1, 2, 700 and the last by default)
 set -euo pipefail
@@ -31,12 +32,24 @@ for page in "${pages[@]}"; do
   for side in before after; do
     pdftoppm -r 50 -gray -f "$page" -l "$page" -singlefile "$work/$side.pdf" "$work/$side-$page"
   done
-  # The emission time is the only text that may differ; its pixels are left out.
-  if ! cmp -s <(tail -c +16 "$work/before-$page.pgm") <(tail -c +16 "$work/after-$page.pgm"); then
-    differing=$(cmp -l "$work/before-$page.pgm" "$work/after-$page.pgm" | wc -l)
-    echo "page $page: $differing bytes of its pixels differ"
-  else
-    echo "page $page: same pixels"
-  fi
+  # The emission time differs unless both runs fell in the same second: the pixels that
+  # differ are told with the box that holds them, for a look at where they are.
+  python3 - "$work/before-$page.pgm" "$work/after-$page.pgm" "$page" <<'PY'
+import sys
+def pixels(name):
+    data = open(name, 'rb').read().split(b'\n', 3)
+    width, height = map(int, data[1].split())
+    return width, data[3]
+width, before = pixels(sys.argv[1])
+_, after = pixels(sys.argv[2])
+differ = [i for i in range(len(before)) if before[i] != after[i]]
+if not differ:
+    print(f"page {sys.argv[3]}: same pixels")
+else:
+    rows = [i // width for i in differ]
+    cols = [i % width for i in differ]
+    print(f"page {sys.argv[3]}: {len(differ)} pixels differ, within rows {min(rows)}-{max(rows)},"
+          f" columns {min(cols)}-{max(cols)} of {width}x{len(before) // width}")
+PY
 done
 echo "same text on all $last pages; files in $work"

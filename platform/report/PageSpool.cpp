@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -19,33 +20,47 @@ enum Kind : quint8 { Text, Line, Rect, Image };
 
 } // namespace
 
-// Appends values to a page's block as they lie in memory.
+// Appends values to a page's block as they lie in memory. The block only grows, and is cut
+// to what the page used when it is written.
 class PageSpool::Writer
 {
 public:
-    explicit Writer(QByteArray &block) : m_block(block) { m_block.clear(); }
+    explicit Writer(std::vector<char> &block) : m_block(block) {}
 
     template<class T> void put(const T &value)
     {
         static_assert(std::is_trivially_copyable_v<T>);
-        m_block.append(reinterpret_cast<const char *>(&value), sizeof value);
+        copy(&value, sizeof value);
     }
     void put(const QString &text)
     {
         put(quint32(text.size()));
-        m_block.append(reinterpret_cast<const char *>(text.constData()),
-                       text.size() * qsizetype(sizeof(QChar)));
+        copy(text.constData(), std::size_t(text.size()) * sizeof(QChar));
     }
+    std::size_t used() const { return m_used; }
 
 private:
-    QByteArray &m_block;
+    void copy(const void *from, std::size_t size)
+    {
+        if (m_used + size > m_block.size())
+            m_block.resize(std::max(2 * m_block.size(), m_used + size));
+        std::memcpy(m_block.data() + m_used, from, size);
+        m_used += size;
+    }
+
+    std::vector<char> &m_block;
+    std::size_t m_used = 0;
 };
 
 // Reads a block back in the order it was written; running past its end means it is damaged.
 class PageSpool::Reader
 {
 public:
-    explicit Reader(const QByteArray &block) : m_at(block.constData()), m_end(m_at + block.size()) {}
+    Reader(const std::vector<char> &block, std::size_t size)
+        : m_at(block.data())
+        , m_end(m_at + size)
+    {
+    }
 
     template<class T> T get()
     {
@@ -93,9 +108,9 @@ void PageSpool::append(const Page &page)
         out.put(quint8(item.index()));
         std::visit([this, &out](const auto &entry) { write(out, entry); }, item);
     }
-    const auto size = quint32(m_block.size());
+    const auto size = quint32(out.used());
     if (m_file.write(reinterpret_cast<const char *>(&size), sizeof size) != sizeof size
-        || m_file.write(m_block) != m_block.size())
+        || m_file.write(m_block.data(), size) != qint64(size))
         throw Error("Cannot keep the report's pages on a temporary file: "
                     + m_file.errorString().toStdString());
     ++m_pagesKept;
@@ -113,11 +128,12 @@ std::optional<Page> PageSpool::next()
     quint32 size = 0;
     if (m_file.read(reinterpret_cast<char *>(&size), sizeof size) != sizeof size)
         damaged();
-    m_block.resize(qsizetype(size));
+    if (m_block.size() < size)
+        m_block.resize(size);
     if (m_file.read(m_block.data(), size) != qint64(size))
         damaged();
 
-    Reader in(m_block);
+    Reader in(m_block, size);
     const auto number = in.get<qint32>();
     const auto paper = in.get<QSizeF>();
     const auto count = in.get<quint32>();

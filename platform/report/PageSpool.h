@@ -2,7 +2,6 @@
 
 #include "platform/report/Page.h"
 
-#include <QByteArray>
 #include <QHash>
 #include <QTemporaryFile>
 
@@ -45,7 +44,7 @@ private:
     quint32 imageIndex(const QImage &image);
 
     QTemporaryFile m_file;
-    QByteArray m_block; // one page's bytes, kept for the next page
+    std::vector<char> m_block; // one page's bytes, kept for the next page
     bool m_reading = false;
     int m_pagesKept = 0;
     int m_pagesRead = 0;

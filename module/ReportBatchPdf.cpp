@@ -4,6 +4,7 @@
 #include "platform/core/Interruption.h"
 #include "platform/core/TerminalProgress.h"
 #include "platform/db/Query.h"
+#include "platform/report/PdfDevice.h"
 #include "platform/report/Report.h"
 #include "reports/payables_by_cost_object/PayablesReport.h"
 #include "reports/payables_by_cost_object/ReportQueryBinding.h"
@@ -15,20 +16,22 @@ namespace module {
 
 namespace {
 
-// The pages of a run on the error stream, counted as the page footer prints: on a terminal
-// the pages laid out, then the pages written, on one line rewritten in place; elsewhere (a
+// The pages of a run on the error stream: on a terminal the pages laid out, counted as the
+// page footer prints, then the pages written, on one line rewritten in place; elsewhere (a
 // log, or the host's captured stream) a line at every tenth of the pages written, for long
 // runs only.
 class PageProgress
 {
 public:
-    PageProgress(platform::report::Report &report, std::FILE *err)
+    PageProgress(platform::report::Report &report, platform::report::PdfDevice &pdf,
+                 std::FILE *err)
         : m_report(report)
         , m_err(err)
         , m_interactive(isatty(fileno(err)) == 1)
         , m_written(err, m_interactive, "talmo report: pages written")
     {
-        report.pageFooter().afterPrint = [this] { pagePrinted(); };
+        report.pageFooter().afterPrint = [this] { pageLaidOut(); };
+        pdf.pageWritten = [this](int page, int pageCount) { pageWritten(page, pageCount); };
     }
     // Ends the terminal's line, also when the run failed, so that a message starts afresh.
     ~PageProgress()
@@ -42,19 +45,21 @@ public:
     PageProgress &operator=(const PageProgress &) = delete;
 
 private:
-    void pagePrinted()
+    // Ctrl+C or SIGTERM: the run stops at the next page and the device drops the unfinished
+    // file.
+    void pageLaidOut()
     {
-        // Ctrl+C or SIGTERM: the run stops here and the device drops the unfinished file.
         platform::InterruptionScope::check();
-        if (!m_report.isSecondPass()) {
-            ++m_laidOut;
-            if (m_interactive)
-                std::fprintf(m_err, "\rtalmo report: laying out page %d", m_laidOut);
-            return;
-        }
-        ++m_pages;
-        if (m_interactive || m_report.pageCount() >= LongRun)
-            m_written.update(m_pages, m_report.pageCount());
+        ++m_laidOut;
+        if (m_interactive)
+            std::fprintf(m_err, "\rtalmo report: laying out page %d", m_laidOut);
+    }
+
+    void pageWritten(int page, int pageCount)
+    {
+        platform::InterruptionScope::check();
+        if (m_interactive || pageCount >= LongRun)
+            m_written.update(page, pageCount);
     }
 
     static constexpr int LongRun = 100; // pages
@@ -64,7 +69,6 @@ private:
     bool m_interactive;
     platform::TerminalProgress m_written;
     int m_laidOut = 0;
-    int m_pages = 0;
 };
 
 } // namespace
@@ -73,7 +77,10 @@ void writeReportPdf(const ReportOptions &options, const reports::ReportHeading &
                     const QString &accountsLeftOut, std::FILE *err)
 {
     const reports::ReportFilter &filter = options.filter;
+    // A PDF lays its pages out in one pass over the rows, forward: none is kept behind the
+    // current one, so memory stays flat whatever the year holds.
     platform::db::Query relatorio;
+    relatorio.setUniDirectional(true);
     relatorio.sql().setText(reports::ReportSql::text("Q_Relatorio"));
     relatorio.beforeOpen
         = [&filter](platform::db::Query &query) { reports::bindReportQuery(query, filter); };
@@ -83,11 +90,9 @@ void writeReportPdf(const ReportOptions &options, const reports::ReportHeading &
     payables.setAccountsLeftOut(accountsLeftOut);
     payables.headingAtStart = [&heading] { return heading; };
     platform::report::Report &report = payables.ppReport2();
-    report.printSettings().deviceType = QStringLiteral("PDFFile");
-    report.printSettings().textFileName = options.outputPath;
-
-    PageProgress progress(report, err);
-    report.print();
+    platform::report::PdfDevice pdf(options.outputPath);
+    PageProgress progress(report, pdf, err);
+    report.printTo(pdf);
 }
 
 } // namespace module

@@ -18,6 +18,7 @@ public:
     int number() const { return m_number; }
     QSizeF size() const { return m_size; }
     const std::vector<PageItem> &items() const { return m_items; }
+    std::vector<PageItem> &items() { return m_items; }
     void add(PageItem item) { m_items.push_back(std::move(item)); }
     void reserve(std::size_t count) { m_items.reserve(count); }
 

@@ -24,7 +24,11 @@ QRectF itemBounds(const PageItem &item)
 
 void translateItem(PageItem &item, QPointF offset)
 {
-    std::visit(Overloaded { [offset](TextRun &run) { run.box.translate(offset); },
+    std::visit(Overloaded { [offset](TextRun &run) {
+                               run.box.translate(offset);
+                               if (run.countedLater)
+                                   run.countedLater->bandOrigin += offset;
+                           },
                             [offset](LineItem &line) { line.line.translate(offset); },
                             [offset](RectItem &rect) { rect.box.translate(offset); },
                             [offset](ImageItem &image) {

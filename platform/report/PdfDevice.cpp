@@ -39,7 +39,11 @@ void PdfDevice::consume(std::unique_ptr<ReportRun> run)
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setTitle(report.printSettings().printJobName);
         writer.setCreator(QStringLiteral("Talmo"));
-        paintPages(writer, *run, Dpi / 25.4, 1, 0, failure);
+        const int pageCount = run->pageCount();
+        paintPages(writer, *run, Dpi / 25.4, 1, 0, failure, [this, pageCount](int page) {
+            if (pageWritten)
+                pageWritten(page, pageCount);
+        });
     }
     if (!file.commit())
         throw Error(QStringLiteral("%1: %2").arg(failure, file.errorString()).toStdString());

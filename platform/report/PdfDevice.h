@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportDevice.h"
 
+#include <functional>
+
 namespace platform::report {
 
 // The "PDFFile" device: every page into one PDF file, without a dialog. Fonts go in as
@@ -12,6 +14,11 @@ public:
     explicit PdfDevice(QString fileName);
 
     const QString &fileName() const { return m_fileName; }
+
+    bool keepsCountedPages() const override { return true; }
+
+    // Told after each page written, with the run's page count (a long run's progress).
+    std::function<void(int page, int pageCount)> pageWritten;
 
     // Writes beside the file and renames into place when complete; a failure (or an exception
     // from the run's events) leaves the file as it was, and throws.

@@ -23,6 +23,7 @@ public:
     QPrinter &printer() { return m_printer; }
 
     bool prepare(const Report &report) override;
+    bool keepsCountedPages() const override { return true; }
     void consume(std::unique_ptr<ReportRun> run) override;
 
     // "($MyDocuments)\Report.pdf" as a path of this machine; in the home folder when the

@@ -23,10 +23,13 @@ class ReportViewer;
 // footers of the groups that end and the headers of the groups that begin (outermost first),
 // the detail band, and after the last row the summary.
 //
-// A run takes two passes over the rows. The first only measures, to count the pages; the
-// second produces the pages as a device asks for them. Both raise the same band events, so a
-// handler that changes what prints (visibility, a sub-report's data) does so alike in both.
-// The report's before-print handler runs once per run, before its pipeline opens.
+// For the viewer a run takes two passes over the rows. The first only measures, to count the
+// pages; the second produces the pages as the viewer asks for them. Both raise the same band
+// events, so a handler that changes what prints (visibility, a sub-report's data) does so alike
+// in both. For a file or a printer the first pass lays the pages out and keeps them, and is
+// the only one: its handlers run once, and see no page count (it is filled into the page
+// count texts as the pages go out). The report's before-print handler runs once per run,
+// before its pipeline opens.
 class Report
 {
 public:
@@ -56,7 +59,8 @@ public:
     std::function<void()> beforePrint;
 
     // The running run's state, for handlers: the pass, and the page count once the first pass
-    // has counted them; the date and time the run started.
+    // has counted them (a file's or a printer's run has no second pass); the date and time the
+    // run started.
     bool isSecondPass() const { return m_secondPass; }
     int pageCount() const { return m_pageCount; }
     QDateTime printDateTime() const { return m_printDateTime; }

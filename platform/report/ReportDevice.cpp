@@ -2,6 +2,7 @@
 
 #include "platform/core/Error.h"
 #include "platform/report/PagePainter.h"
+#include "platform/report/PdfEngineHeap.h"
 #include "platform/report/ReportRun.h"
 
 #include <QPagedPaintDevice>
@@ -26,13 +27,20 @@ bool ReportDevice::wantsEarlyFirstPage() const
     return false;
 }
 
+bool ReportDevice::keepsCountedPages() const
+{
+    return false;
+}
+
 void ReportDevice::earlyFirstPage(Page) {}
 
 void ReportDevice::runFailed(const QString &) {}
 
 void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double pixelsPerMm,
-                              int fromPage, int toPage, const QString &failure)
+                              int fromPage, int toPage, const QString &failure,
+                              const std::function<void(int page)> &painted)
 {
+    keepPdfPageBuffers();
     QPainter painter;
     if (!painter.begin(&device))
         throw Error(failure.toStdString());
@@ -45,6 +53,8 @@ void ReportDevice::paintPages(QPagedPaintDevice &device, ReportRun &run, double 
             throw Error(failure.toStdString());
         first = false;
         pages.paint(*page);
+        if (painted)
+            painted(page->number());
     }
     if (!painter.end())
         throw Error(failure.toStdString());

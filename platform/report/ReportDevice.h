@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -31,6 +32,11 @@ public:
     // counted, so that its user sees it while a long report is counted; its page count
     // texts say the count is not known yet. The run's own first page follows in consume().
     virtual bool wantsEarlyFirstPage() const;
+    // A device that takes every page once, in order, after the count (a file, a printer) gets
+    // the pages the count laid out, kept aside, rather than a second pass over the rows: the
+    // report's bands and handlers run once, and the page count texts are filled in as each
+    // page comes out. A device that moves between pages (the viewer) has the second pass.
+    virtual bool keepsCountedPages() const;
     virtual void earlyFirstPage(Page page);
     // The run failed (for the reason given) or was stopped (no reason) before its pages were
     // counted.
@@ -40,10 +46,11 @@ public:
 
 protected:
     // Paints the pages numbered from `fromPage` to `toPage` (0: to the last), one per device
-    // page; the others are produced all the same, so every band event runs. `failure` is the
-    // message when the device cannot be opened.
+    // page; the others are read all the same. `failure` is the message when the device
+    // cannot be opened; `painted`, when given, is told each page painted.
     static void paintPages(QPagedPaintDevice &device, ReportRun &run, double pixelsPerMm,
-                           int fromPage, int toPage, const QString &failure);
+                           int fromPage, int toPage, const QString &failure,
+                           const std::function<void(int page)> &painted = {});
 };
 
 } // namespace platform::report

@@ -2,7 +2,9 @@
 
 #include "platform/core/Error.h"
 #include "platform/report/DataPipeline.h"
+#include "platform/report/PageCountTexts.h"
 #include "platform/report/PageGenerator.h"
+#include "platform/report/PageSpool.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportDevice.h"
 
@@ -34,7 +36,7 @@ GenerationStopped::~GenerationStopped() = default;
 // 1. Abandon the report's unfinished run; 2. the before-print handler; 3. for a device that
 //    wants it, the first page laid out ahead, its page count unknown; 4. the first pass, page
 //    by page, the device told of each (it may stop the run: the pipeline closes and
-//    GenerationStopped goes up); 5. the second pass ready for nextPage().
+//    GenerationStopped goes up); 5. the kept pages or the second pass ready for nextPage().
 ReportRun::ReportRun(Report &report, ReportDevice *device)
     : m_report(report)
     , m_pipeline(report.pipeline())
@@ -63,20 +65,11 @@ ReportRun::ReportRun(Report &report, ReportDevice *device)
             if (std::optional<Page> page = early.nextPage())
                 device->earlyFirstPage(std::move(*page));
         }
-        PageGenerator counter(report, m_measure, PageGenerator::Mode::Measure, 0);
-        int told = 0;
-        while (counter.step()) {
-            if (device && counter.pageNumber() > told) {
-                told = counter.pageNumber();
-                if (!device->countingPage(told))
-                    throw GenerationStopped();
-            }
-        }
-        m_pageCount = counter.pageNumber();
+        if (device && device->keepsCountedPages())
+            keepPages(*device);
+        else
+            countPages(device);
         report.m_pageCount = m_pageCount;
-        report.m_secondPass = true;
-        m_pages = std::make_unique<PageGenerator>(report, m_measure, PageGenerator::Mode::Produce,
-                                                  m_pageCount);
     } catch (...) {
         abandon();
         if (device)
@@ -87,6 +80,38 @@ ReportRun::ReportRun(Report &report, ReportDevice *device)
     m_registered = true;
 }
 
+// The first pass only measures; the second produces the pages as they are asked for.
+void ReportRun::countPages(ReportDevice *device)
+{
+    PageGenerator counter(m_report, m_measure, PageGenerator::Mode::Measure, 0);
+    int told = 0;
+    while (counter.step()) {
+        if (device && counter.pageNumber() > told) {
+            told = counter.pageNumber();
+            if (!device->countingPage(told))
+                throw GenerationStopped();
+        }
+    }
+    m_pageCount = counter.pageNumber();
+    m_report.m_secondPass = true;
+    m_pages = std::make_unique<PageGenerator>(m_report, m_measure, PageGenerator::Mode::Produce,
+                                              m_pageCount);
+}
+
+// The one pass lays out every page and keeps it; the rows are done with.
+void ReportRun::keepPages(ReportDevice &device)
+{
+    m_kept = std::make_unique<PageSpool>();
+    PageGenerator pages(m_report, m_measure, PageGenerator::Mode::Produce, 0);
+    while (const std::optional<Page> page = pages.nextPage()) {
+        m_kept->append(*page);
+        if (!device.countingPage(page->number()))
+            throw GenerationStopped();
+    }
+    m_pageCount = pages.pageNumber();
+    closePipeline();
+}
+
 ReportRun::~ReportRun()
 {
     abandon();
@@ -94,12 +119,14 @@ ReportRun::~ReportRun()
 
 std::optional<Page> ReportRun::nextPage()
 {
-    if (!m_pages)
+    if (isFinished())
         return std::nullopt;
     try {
-        std::optional<Page> page = m_pages->nextPage();
+        std::optional<Page> page = m_kept ? m_kept->next() : m_pages->nextPage();
         if (!page)
             abandon();
+        else if (m_kept)
+            fillPageCount(*page, m_pageCount, m_measure, m_report.printDateTime());
         return page;
     } catch (...) {
         abandon();
@@ -107,13 +134,19 @@ std::optional<Page> ReportRun::nextPage()
     }
 }
 
-void ReportRun::abandon() noexcept
+void ReportRun::closePipeline() noexcept
 {
-    m_pages.reset();
     if (m_pipelineOpen) {
         m_pipeline->close();
         m_pipelineOpen = false;
     }
+}
+
+void ReportRun::abandon() noexcept
+{
+    m_pages.reset();
+    m_kept.reset();
+    closePipeline();
     if (m_registered) {
         m_report.m_run = nullptr;
         m_registered = false;

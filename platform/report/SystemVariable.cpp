@@ -37,6 +37,14 @@ SystemVariable::SystemVariable(QString name, Kind kind)
 {
 }
 
+// A page laid out for the screen before the count shows "…"; one laid out to be kept while
+// the pages are counted takes the count once it is known.
+bool SystemVariable::waitsForPageCount(const LayoutContext &context) const
+{
+    return !context.measuring && context.pageCount == 0
+        && (m_kind == Kind::PageCount || m_kind == Kind::PageNofM);
+}
+
 QString SystemVariable::text(const LayoutContext &context) const
 {
     switch (m_kind) {

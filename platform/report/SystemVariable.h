@@ -18,6 +18,7 @@ public:
     void setKind(Kind kind) { m_kind = kind; }
 
     QString text(const LayoutContext &context) const override;
+    bool waitsForPageCount(const LayoutContext &context) const override;
 
 private:
     Kind m_kind;

@@ -60,11 +60,18 @@ void TextComponent::layout(const LayoutContext &context, BandLayout &out) const
     const QRectF box = this->box(context, content);
     const double lineHeight = context.measure.lineHeight(m_font);
     out.extendTo(box.bottom());
+    const bool later = waitsForPageCount(context);
+    int runs = 0;
+    const auto countedLater = [&]() -> std::optional<CountedLater> {
+        if (!later)
+            return std::nullopt;
+        return CountedLater { this, context.pageNumber, runs++, QPointF() };
+    };
 
     if (!m_wordWrap) {
         if (!content.isEmpty())
             out.add(TextRun { context.measure.elide(content, m_font, box.width()), m_font, box,
-                              m_alignment, name() });
+                              m_alignment, name(), countedLater() });
         return;
     }
     const QStringList lines = context.measure.wrap(content, m_font, box.width());
@@ -74,7 +81,7 @@ void TextComponent::layout(const LayoutContext &context, BandLayout &out) const
         if (lines[i].isEmpty())
             out.extendTo(lineBox.bottom());
         else
-            out.add(TextRun { lines[i], m_font, lineBox, m_alignment, name() });
+            out.add(TextRun { lines[i], m_font, lineBox, m_alignment, name(), countedLater() });
     }
 }
 

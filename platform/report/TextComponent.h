@@ -29,6 +29,9 @@ public:
     virtual QString text(const LayoutContext &context) const = 0;
     // Whether the text is fixed (printed whole) rather than data (cut with "…").
     virtual bool printsWhole() const { return false; }
+    // Whether the text laid out in this context names a page count not known yet, and is to be
+    // laid out again once the pages are counted.
+    virtual bool waitsForPageCount(const LayoutContext &) const { return false; }
     void layout(const LayoutContext &context, BandLayout &out) const override;
     double bottom(const LayoutContext &context) const override;
 

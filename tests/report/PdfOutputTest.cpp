@@ -147,7 +147,7 @@ TEST_F(PdfOutput, PrinterPrintsOnlyThePageRange)
     EXPECT_FALSE(text.contains(QStringLiteral("Página 1 de 2")));
     EXPECT_TRUE(runTool(QStringLiteral("pdfinfo"), { file })
                     .contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
-    EXPECT_EQ(detailRows, 2 * rows.rowCount()); // pages left out still pass every row
+    EXPECT_EQ(detailRows, rows.rowCount()); // once, the pages left out too
 }
 
 TEST_F(PdfOutput, CancellingThePrintDialogPrintsNothing)

@@ -5,7 +5,7 @@
 #include "lookup/SearchStatement.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/DataGrid.h"
@@ -22,7 +22,7 @@ namespace lookup {
 using framework::placed;
 using framework::toolbarButton;
 using platform::i18n::Language;
-using platform::i18n::Translator;
+using platform::i18n::WindowTranslator;
 using platform::ui::ContextMenu;
 using platform::ui::ControlEvents;
 using platform::ui::guard;
@@ -83,9 +83,9 @@ void ColumnSearchWindow::buildSearchParts(int panelHeight, int searchBoxWidth,
     connect(Word_Search, &QLineEdit::textChanged, this,
             guard([this](const QString &) { Word_SearchChange(Word_Search); }));
 
-    siLang_Pesquisa = new Translator(this);
+    siLang_Pesquisa = new WindowTranslator(this);
     siLang_Pesquisa->setObjectName(QStringLiteral("siLang_Pesquisa"));
-    Translator &t = *siLang_Pesquisa;
+    WindowTranslator &t = *siLang_Pesquisa;
     t.addText({}, "windowTitle", { "Pesquisa ", QStringLiteral("Búsqueda "), "Search " });
     t.addText("B_Cancela", "text", { "&Cancela", "&Cancelar", "&Cancel" });
     t.addText("B_Localiza", "text", { "&Localizar", "&Buscar", "&Find" });
@@ -103,7 +103,7 @@ void ColumnSearchWindow::buildSearchParts(int panelHeight, int searchBoxWidth,
     t.addText(grid->objectName(), "emptyText",
               { "Nenhum registro encontrado.", QStringLiteral("Ningún registro encontrado."),
                 "No records found." });
-    connect(&t, &Translator::languageChanged, this,
+    connect(&t, &WindowTranslator::languageChanged, this,
             guard([this](Language language) { applyLanguage(language); }));
 }
 

@@ -7,7 +7,7 @@ class QComboBox;
 class QLineEdit;
 
 namespace platform::i18n {
-class Translator;
+class WindowTranslator;
 enum class Language;
 } // namespace platform::i18n
 namespace platform::ui {
@@ -43,7 +43,7 @@ public:
     QLineEdit *Word_Search;
     QAction *Localizar1;
     // The window's texts in Portuguese, Spanish and English.
-    platform::i18n::Translator *siLang_Pesquisa;
+    platform::i18n::WindowTranslator *siLang_Pesquisa;
 
     void Pesquisar1Click(QObject *Sender) override;
     // The search; each window narrows its statement its own way.

@@ -8,7 +8,7 @@
 #include "lookup/TF_PesquisaGlobal5ReportStatement.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/ui/BusyCursor.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/DatasetModel.h"
@@ -146,7 +146,7 @@ void TF_PesquisaGlobal5Report::buildLayout()
     connect(Query, &platform::db::Query::currentRowChanged, cxGrid1->viewport(),
             [this] { cxGrid1->viewport()->update(); });
 
-    platform::i18n::Translator &t = *siLang_Pesquisa;
+    platform::i18n::WindowTranslator &t = *siLang_Pesquisa;
     t.addText("chkAtivos", "text", { "Ativos", "Activos", "Active" });
     t.addText("chkInativos", "text", { "Inativos", "Inactivos", "Inactive" });
     t.addText("b_SelecionarTodos", "hint",

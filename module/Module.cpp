@@ -9,7 +9,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/session/Session.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/Window.h"
 #include "reports/payables_by_cost_object/window/TF_RTituloPagarObjetoCusto.h"

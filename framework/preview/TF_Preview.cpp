@@ -5,7 +5,7 @@
 #include "framework/preview/PageNumber.h"
 #include "framework/preview/PreviewTexts.h"
 #include "platform/core/Error.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/Beep.h"
@@ -34,7 +34,7 @@ namespace framework {
 QPointer<TF_Preview> F_Preview;
 
 using platform::i18n::Language;
-using platform::i18n::Translator;
+using platform::i18n::WindowTranslator;
 using platform::report::ReportViewer;
 using platform::ui::ContextMenu;
 using platform::ui::ControlEvents;
@@ -282,9 +282,9 @@ void TF_Preview::buildContextMenu()
 // siLang_F_Preview: the controls' captions and hints, and (applyLanguage) the rest.
 void TF_Preview::buildTranslator()
 {
-    siLang_F_Preview = new Translator(this);
+    siLang_F_Preview = new WindowTranslator(this);
     siLang_F_Preview->setObjectName(QStringLiteral("siLang_F_Preview"));
-    Translator &t = *siLang_F_Preview;
+    WindowTranslator &t = *siLang_F_Preview;
     t.addText("B_Sair", "text", { "&Sair", "&Salir", "E&xit" });
     t.addText("B_Sair", "hint", { "Fechar a janela", "Cierre la ventana", "Close the window" });
     t.addText("B_Imprime", "text", { "&Imprime", "&Imprime", "&Print" });
@@ -315,7 +315,7 @@ void TF_Preview::buildTranslator()
                 "Go to page ..." });
     t.addText("Zoom1", "text", { "Zoom", "Zoom", "Zoom" });
     t.addText("Sair1", "text", { "Sair", "Salir", "Exit" });
-    connect(&t, &Translator::languageChanged, this,
+    connect(&t, &WindowTranslator::languageChanged, this,
             guard([this](Language language) { applyLanguage(language); }));
 }
 

@@ -10,7 +10,7 @@ class QFrame;
 class QLabel;
 
 namespace platform::i18n {
-class Translator;
+class WindowTranslator;
 enum class Language;
 } // namespace platform::i18n
 namespace platform::report {
@@ -91,7 +91,7 @@ public:
     QAction *Zoom1;
     QAction *Sair1;
     // The window's texts in Portuguese, Spanish and English.
-    platform::i18n::Translator *siLang_F_Preview;
+    platform::i18n::WindowTranslator *siLang_F_Preview;
 
     void FormShow(QObject *Sender);
     void NumEdit1Enter(QObject *Sender);

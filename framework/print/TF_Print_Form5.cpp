@@ -6,7 +6,7 @@
 #include "framework/export/ExportServices.h"
 #include "framework/preview/TF_Preview.h"
 #include "platform/core/Error.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/report/KeptPrinterSetup.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Guard.h"
@@ -21,7 +21,7 @@
 
 namespace framework {
 
-using platform::i18n::Translator;
+using platform::i18n::WindowTranslator;
 using platform::ui::guard;
 using platform::ui::ModuleApplication;
 using platform::ui::SpeedButton;
@@ -100,9 +100,9 @@ void TF_Print_Form5::buildLayout()
 // message dialogs' captions and buttons with them.
 void TF_Print_Form5::buildTranslator()
 {
-    siLang_F_Print_Form5 = new Translator(this);
+    siLang_F_Print_Form5 = new WindowTranslator(this);
     siLang_F_Print_Form5->setObjectName(QStringLiteral("siLang_F_Print_Form5"));
-    Translator &t = *siLang_F_Print_Form5;
+    WindowTranslator &t = *siLang_F_Print_Form5;
     t.addText({}, "windowTitle", { "Relatorio", "Reporte", "Report" });
     t.addText("B_Visualiza", "text", { "&Visualiza", "&Ver", "&View" });
     t.addText("B_Imprime", "text", { "&Imprime", "&Imprime", "&Print" });
@@ -120,7 +120,7 @@ void TF_Print_Form5::buildTranslator()
     registerTranslator(t);
 }
 
-void TF_Print_Form5::registerTranslator(Translator &translator)
+void TF_Print_Form5::registerTranslator(WindowTranslator &translator)
 {
     ModuleApplication *application = ModuleApplication::instance();
     if (!application)

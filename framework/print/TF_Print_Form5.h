@@ -14,7 +14,7 @@ namespace platform::db {
 class Query;
 }
 namespace platform::i18n {
-class Translator;
+class WindowTranslator;
 }
 namespace platform::report {
 class Report;
@@ -59,7 +59,7 @@ public:
     platform::ui::SpeedButton *B_Sair;
     QWidget *ToolButton1;
     PrintDialogRunner PrintDialog1;
-    platform::i18n::Translator *siLang_F_Print_Form5;
+    platform::i18n::WindowTranslator *siLang_F_Print_Form5;
 
     bool BotaoClicado = false;
     NotifyEvent EventoVisualizaFilho;
@@ -105,7 +105,7 @@ public:
 protected:
     // Registers a translator of the window with the data module's language dispatcher, when
     // the module application owns a data module; the translator switches to its language now.
-    static void registerTranslator(platform::i18n::Translator &translator);
+    static void registerTranslator(platform::i18n::WindowTranslator &translator);
 
     bool keyPreviewEvent(QKeyEvent *event) override;
     void windowShown() override;

@@ -1,7 +1,7 @@
 #include "platform/i18n/LanguageDispatcher.h"
 
 #include "platform/i18n/InterfaceLanguage.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ void LanguageDispatcher::setActiveLanguage(Language language)
     setInterfaceLanguage(language);
     // Walk a copy: a property change runs window code, which may add or destroy translators.
     const auto translators = m_translators;
-    for (const QPointer<Translator> &translator : translators) {
+    for (const QPointer<WindowTranslator> &translator : translators) {
         if (translator)
             translator->setLanguage(language);
     }
@@ -28,18 +28,18 @@ void LanguageDispatcher::setActiveLanguage(Language language)
 int LanguageDispatcher::translatorCount() const
 {
     return int(std::count_if(m_translators.begin(), m_translators.end(),
-                             [](const QPointer<Translator> &t) { return !t.isNull(); }));
+                             [](const QPointer<WindowTranslator> &t) { return !t.isNull(); }));
 }
 
-void LanguageDispatcher::registerTranslator(Translator *translator)
+void LanguageDispatcher::registerTranslator(WindowTranslator *translator)
 {
     m_translators.emplace_back(translator);
     translator->setLanguage(m_active);
 }
 
-void LanguageDispatcher::unregisterTranslator(Translator *translator)
+void LanguageDispatcher::unregisterTranslator(WindowTranslator *translator)
 {
-    std::erase_if(m_translators, [translator](const QPointer<Translator> &t) {
+    std::erase_if(m_translators, [translator](const QPointer<WindowTranslator> &t) {
         return t.isNull() || t.data() == translator;
     });
 }

@@ -9,12 +9,12 @@
 
 namespace platform::i18n {
 
-class Translator;
+class WindowTranslator;
 
 // Switches every registered window translator to one active language (Portuguese when
 // created), and with them the texts no window owns (setInterfaceLanguage: Qt's own dialogs and
 // key names, calendars, conversion messages). Translators register themselves
-// (Translator::registerWith) and leave when destroyed; the dispatcher may also go first.
+// (WindowTranslator::registerWith) and leave when destroyed; the dispatcher may also go first.
 class LanguageDispatcher : public QObject
 {
     Q_OBJECT
@@ -31,12 +31,12 @@ signals:
     void activeLanguageChanged(platform::i18n::Language language);
 
 private:
-    friend class Translator;
-    void registerTranslator(Translator *translator);
-    void unregisterTranslator(Translator *translator);
+    friend class WindowTranslator;
+    void registerTranslator(WindowTranslator *translator);
+    void unregisterTranslator(WindowTranslator *translator);
 
     Language m_active = Language::Portuguese;
-    std::vector<QPointer<Translator>> m_translators;
+    std::vector<QPointer<WindowTranslator>> m_translators;
 };
 
 } // namespace platform::i18n

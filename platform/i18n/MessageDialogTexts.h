@@ -8,7 +8,7 @@ namespace platform::i18n {
 
 // Captions and button texts of the standard message dialogs. The installed set is
 // process-wide, as the platform's own dialog texts are: a translator carrying these texts
-// installs its language's set (Translator::setTranslatesMessageDialogs). Until then the
+// installs its language's set (WindowTranslator::setTranslatesMessageDialogs). Until then the
 // Portuguese set holds, which keeps the English words.
 struct MessageDialogTexts
 {

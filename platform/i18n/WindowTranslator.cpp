@@ -1,4 +1,4 @@
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 
 #include "platform/core/Error.h"
 #include "platform/i18n/LanguageDispatcher.h"
@@ -9,37 +9,37 @@
 
 namespace platform::i18n {
 
-Translator::Translator(QObject *window)
+WindowTranslator::WindowTranslator(QObject *window)
     : QObject(window)
     , m_window(window)
 {
 }
 
-Translator::~Translator()
+WindowTranslator::~WindowTranslator()
 {
     if (m_dispatcher)
         m_dispatcher->unregisterTranslator(this);
 }
 
-QObject *Translator::element(const QString &objectName) const
+QObject *WindowTranslator::element(const QString &objectName) const
 {
     if (objectName.isEmpty())
         return m_window;
     return m_window->findChild<QObject *>(objectName);
 }
 
-void Translator::addText(const QString &objectName, const char *property, const Texts &texts)
+void WindowTranslator::addText(const QString &objectName, const char *property, const Texts &texts)
 {
     const QObject *target = element(objectName);
     if (!target)
-        throw Error("Translator: no element named " + objectName.toStdString());
+        throw Error("WindowTranslator: no element named " + objectName.toStdString());
     if (target->metaObject()->indexOfProperty(property) < 0)
-        throw Error("Translator: element " + objectName.toStdString() + " has no property "
+        throw Error("WindowTranslator: element " + objectName.toStdString() + " has no property "
                     + property);
     m_entries.push_back({ objectName, QByteArray(property), texts });
 }
 
-void Translator::setLanguage(Language language)
+void WindowTranslator::setLanguage(Language language)
 {
     m_language = language;
     const int index = languageIndex(language);
@@ -53,7 +53,7 @@ void Translator::setLanguage(Language language)
     emit languageChanged(language);
 }
 
-void Translator::registerWith(LanguageDispatcher *dispatcher)
+void WindowTranslator::registerWith(LanguageDispatcher *dispatcher)
 {
     if (m_dispatcher)
         m_dispatcher->unregisterTranslator(this);

@@ -23,15 +23,15 @@ class LanguageDispatcher;
 // languageChanged, which comes after the properties are written.
 //
 // The translator is a child of its window and leaves its dispatcher when destroyed.
-class Translator : public QObject
+class WindowTranslator : public QObject
 {
     Q_OBJECT
 
 public:
     using Texts = std::array<QString, languageCount>; // Portuguese, Spanish, English
 
-    explicit Translator(QObject *window);
-    ~Translator() override;
+    explicit WindowTranslator(QObject *window);
+    ~WindowTranslator() override;
 
     // Adds an entry. The element and its property must exist: a misspelt name is an error
     // here, not a text that silently never changes.

@@ -3,7 +3,7 @@
 #include "lookup/TF_PesquisaGlobal5Report.h"
 #include "platform/core/Error.h"
 #include "platform/db/Query.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/ui/DataGrid.h"
 #include "platform/ui/ModuleApplication.h"
 #include "platform/ui/SpeedButton.h"

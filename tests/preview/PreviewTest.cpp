@@ -1,7 +1,7 @@
 #include "framework/NumEdit.h"
 #include "framework/preview/TF_Preview.h"
 #include "platform/core/Error.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/ui/ContextMenu.h"
 #include "platform/ui/ModuleApplication.h"

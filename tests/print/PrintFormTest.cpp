@@ -6,7 +6,7 @@
 #include "platform/core/Error.h"
 #include "platform/i18n/Language.h"
 #include "platform/i18n/MessageDialogTexts.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/report/KeptPrinterSetup.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/report/Report.h"

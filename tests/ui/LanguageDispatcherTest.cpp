@@ -4,7 +4,7 @@
 #include "platform/i18n/InterfaceLanguage.h"
 #include "platform/i18n/Language.h"
 #include "platform/i18n/MessageDialogTexts.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 
 #include "support/QtPrinters.h"
 
@@ -21,7 +21,7 @@ using platform::i18n::Language;
 using platform::i18n::LanguageDispatcher;
 using platform::i18n::languageFromNumber;
 using platform::i18n::MessageDialogTexts;
-using platform::i18n::Translator;
+using platform::i18n::WindowTranslator;
 
 namespace {
 
@@ -31,7 +31,7 @@ class TranslatedWindow : public QWidget
 public:
     TranslatedWindow()
         : button(new QPushButton("&Sair", this))
-        , translator(new Translator(this))
+        , translator(new WindowTranslator(this))
     {
         setWindowTitle("Relatorio");
         button->setObjectName("B_Sair");
@@ -42,7 +42,7 @@ public:
     }
 
     QPushButton *button;
-    Translator *translator;
+    WindowTranslator *translator;
 };
 
 TEST(LanguageTest, NumbersOutsideOneToThreeSelectPortuguese)

@@ -1,7 +1,7 @@
 #include "platform/ui/MessageDialog.h"
 #include "platform/i18n/LanguageDispatcher.h"
 #include "platform/i18n/MessageDialogTexts.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 
 #include "support/QtPrinters.h"
 #include "ui/MessageBoxWatcher.h"
@@ -15,7 +15,7 @@
 using platform::i18n::Language;
 using platform::i18n::LanguageDispatcher;
 using platform::i18n::MessageDialogTexts;
-using platform::i18n::Translator;
+using platform::i18n::WindowTranslator;
 using platform::ui::MessageDialog;
 using Button = platform::ui::MessageDialog::Button;
 using Kind = platform::ui::MessageDialog::Kind;
@@ -45,7 +45,7 @@ protected:
     }
 
     QWidget window;
-    Translator translator { &window };
+    WindowTranslator translator { &window };
     LanguageDispatcher dispatcher;
 };
 

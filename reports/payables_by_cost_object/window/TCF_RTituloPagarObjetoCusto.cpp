@@ -2,7 +2,7 @@
 
 #include "framework/FormLook.h"
 #include "framework/NumEdit.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/LookupComboBox.h"
 #include "platform/ui/RadioGroup.h"
@@ -19,7 +19,7 @@ namespace reports {
 
 using framework::placed;
 using framework::TNumEdit;
-using platform::i18n::Translator;
+using platform::i18n::WindowTranslator;
 using platform::ui::DateEdit;
 using platform::ui::LookupComboBox;
 using platform::ui::RadioGroup;
@@ -179,10 +179,10 @@ void TCF_RTituloPagarObjetoCusto::buildLayout()
 // after the base's translator, so the window's caption wins over the base's "Relatorio".
 void TCF_RTituloPagarObjetoCusto::buildTranslator()
 {
-    siLang_CF_RTituloPagarObjetoCusto = new Translator(this);
+    siLang_CF_RTituloPagarObjetoCusto = new WindowTranslator(this);
     siLang_CF_RTituloPagarObjetoCusto->setObjectName(
         QStringLiteral("siLang_CF_RTituloPagarObjetoCusto"));
-    Translator &t = *siLang_CF_RTituloPagarObjetoCusto;
+    WindowTranslator &t = *siLang_CF_RTituloPagarObjetoCusto;
     t.addText({}, "windowTitle",
               { QStringLiteral("Títulos a Pagar por Objeto de Custo"),
                 QStringLiteral("Títulos a Pagar por Objeto de Costo"),
@@ -202,7 +202,7 @@ void TCF_RTituloPagarObjetoCusto::buildTranslator()
     t.addText("AdrockRadioGroup1", "title",
               { QStringLiteral(" Período Relativo a "), QStringLiteral(" Período Relativo a "),
                 QStringLiteral(" Period Refers To ") });
-    const Translator::Texts items[] = {
+    const WindowTranslator::Texts items[] = {
         { QStringLiteral("Baixa"), QStringLiteral("Liquidación"), QStringLiteral("Settlement") },
         { QStringLiteral("Emissão"), QStringLiteral("Emisión"), QStringLiteral("Issue") },
         { QStringLiteral("Vencimento"), QStringLiteral("Vencimiento"), QStringLiteral("Due Date") },

@@ -48,7 +48,7 @@ public:
     QGroupBox *GroupBox1;
     QCheckBox *CheckBox3;
     QCheckBox *CheckBox4;
-    platform::i18n::Translator *siLang_CF_RTituloPagarObjetoCusto;
+    platform::i18n::WindowTranslator *siLang_CF_RTituloPagarObjetoCusto;
 
 protected:
     // A caption label ending just left of a control whose top is `top`.

@@ -6,7 +6,7 @@
 #include "framework/NumEdit.h"
 #include "lookup/TF_PesquisaGlobal5.h"
 #include "platform/core/Error.h"
-#include "platform/i18n/Translator.h"
+#include "platform/i18n/WindowTranslator.h"
 #include "platform/report/Report.h"
 #include "platform/ui/ControlEvents.h"
 #include "platform/ui/DateEdit.h"
@@ -33,7 +33,7 @@ namespace reports {
 using framework::placed;
 using framework::TNumEdit;
 using platform::db::Variant;
-using platform::i18n::Translator;
+using platform::i18n::WindowTranslator;
 using platform::ui::ControlEvents;
 using platform::ui::guard;
 using platform::ui::MessageDialog;
@@ -156,10 +156,10 @@ void TF_RTituloPagarObjetoCusto::buildLayout()
 
 void TF_RTituloPagarObjetoCusto::buildTranslator()
 {
-    siLang_F_RTituloPagarObjetoCusto = new Translator(this);
+    siLang_F_RTituloPagarObjetoCusto = new WindowTranslator(this);
     siLang_F_RTituloPagarObjetoCusto->setObjectName(
         QStringLiteral("siLang_F_RTituloPagarObjetoCusto"));
-    Translator &t = *siLang_F_RTituloPagarObjetoCusto;
+    WindowTranslator &t = *siLang_F_RTituloPagarObjetoCusto;
     t.addText("lbEmpresaLocal", "text", { "Empresa Local", "Empresa Local", "Local Company" });
     t.addText("lbContaContabil", "text",
               { QStringLiteral("Conta Contábil"), QStringLiteral("Cuenta Contable"),

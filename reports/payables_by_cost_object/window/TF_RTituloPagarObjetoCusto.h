@@ -46,7 +46,7 @@ public:
     QLabel *lblFornecedor;
     platform::ui::Memo *memDesconsideraContas;
     platform::ui::SpeedButton *SpeedButton3;
-    platform::i18n::Translator *siLang_F_RTituloPagarObjetoCusto;
+    platform::i18n::WindowTranslator *siLang_F_RTituloPagarObjetoCusto;
 
     platform::db::Query Q_Empresa;
     platform::db::Query Q_EmpresaLocal;

@@ -150,7 +150,7 @@ TEST(ServerConnection, AFailureNamesTheServerDatabaseAndUserButNeverThePassword)
         FAIL() << "connected to port 1";
     } catch (const platform::Error &e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find("127.0.0.1:1, database erp, user gestor"), std::string::npos)
+        EXPECT_NE(message.find("host 127.0.0.1, port 1, database erp, user gestor"), std::string::npos)
             << message;
         EXPECT_EQ(message.find("segredo123"), std::string::npos) << message;
         EXPECT_EQ(message.find('\n'), std::string::npos) << message;

@@ -89,8 +89,8 @@ std::string describe(const pg_conn *connection)
 {
     auto *c = const_cast<PGconn *>(connection);
     const auto part = [](const char *value) { return std::string(value && *value ? value : "?"); };
-    return part(PQhost(c)) + ":" + part(PQport(c)) + ", database " + part(PQdb(c)) + ", user "
-        + part(PQuser(c));
+    return "host " + part(PQhost(c)) + ", port " + part(PQport(c)) + ", database " + part(PQdb(c))
+        + ", user " + part(PQuser(c));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/oracle/syntax/Query.h"
+#include "platform/db/oracle/syntax/QueryNodes.h"
 
 namespace platform::db::oracle {
 

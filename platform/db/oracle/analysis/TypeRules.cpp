@@ -3,7 +3,7 @@
 #include "platform/db/oracle/Catalog.h"
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/analysis/Builtins.h"
-#include "platform/db/oracle/syntax/Query.h"
+#include "platform/db/oracle/syntax/QueryNodes.h"
 
 namespace platform::db::oracle {
 

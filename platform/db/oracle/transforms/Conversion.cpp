@@ -3,7 +3,7 @@
 #include "platform/db/oracle/OracleError.h"
 #include "platform/db/oracle/RuntimeFunctions.h"
 #include "platform/db/oracle/analysis/TypeRules.h"
-#include "platform/db/oracle/syntax/Query.h"
+#include "platform/db/oracle/syntax/QueryNodes.h"
 #include "platform/db/oracle/transforms/TreeWalk.h"
 
 #include <utility>

@@ -9,20 +9,15 @@ namespace {
 
 constexpr double MmPerInch = 25.4;
 constexpr double PointsPerInch = 72.0;
-constexpr double LayoutDpi = 1200.0; // TextMeasure's
 
 } // namespace
 
 PagePainter::PagePainter(QPainter &painter, double pixelsPerMm, QPointF origin)
     : m_painter(painter)
-    , m_layoutDevice(1, 1, QImage::Format_Mono)
     , m_scale(pixelsPerMm)
     , m_origin(origin)
-    , m_textScale(pixelsPerMm * MmPerInch / LayoutDpi)
+    , m_textScale(pixelsPerMm * MmPerInch / TextMeasure::Dpi)
 {
-    const int dotsPerMeter = qRound(LayoutDpi / MmPerInch * 1000.0);
-    m_layoutDevice.setDotsPerMeterX(dotsPerMeter);
-    m_layoutDevice.setDotsPerMeterY(dotsPerMeter);
 }
 
 double PagePainter::penWidth(double points) const
@@ -45,8 +40,8 @@ PagePainter::DeviceFont &PagePainter::deviceFont(const QFont &font)
     // As the layout measures it: no hinting, no kerning.
     unhinted.setHintingPreference(QFont::PreferNoHinting);
     unhinted.setKerning(false);
-    m_fonts.emplace_back(font,
-                         DeviceFont { unhinted, QFontMetricsF(unhinted, &m_layoutDevice), {} });
+    m_fonts.emplace_back(
+        font, DeviceFont { unhinted, QFontMetricsF(unhinted, m_layoutMeasure.device()), {} });
     m_lastSource = font;
     m_lastFont = &m_fonts.back().second;
     return *m_lastFont;
@@ -73,7 +68,7 @@ const PagePainter::ShapedText &PagePainter::shaped(DeviceFont &font, const QStri
         return *found;
     if (font.shaped.size() >= ShapedTextsKept)
         font.shaped.clear();
-    QTextLayout layout(text, font.font, &m_layoutDevice);
+    QTextLayout layout(text, font.font, m_layoutMeasure.device());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setUseDesignMetrics(true);

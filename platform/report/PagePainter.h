@@ -63,8 +63,8 @@ private:
     void paintImage(const ImageItem &image);
 
     QPainter &m_painter;
-    TextMeasure m_layoutMeasure; // the layout's own widths decide what overflows its box
-    QImage m_layoutDevice; // the layout's resolution, where texts are shaped
+    // The layout's own widths decide what overflows its box; texts are shaped on its device.
+    TextMeasure m_layoutMeasure;
     double m_scale;
     QPointF m_origin;
     double m_textScale; // device pixels per pixel of the layout's resolution

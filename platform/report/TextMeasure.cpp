@@ -4,8 +4,7 @@ namespace platform::report {
 
 namespace {
 
-constexpr double Dpi = 1200.0;
-constexpr double MmPerPixel = 25.4 / Dpi;
+constexpr double MmPerPixel = 25.4 / TextMeasure::Dpi;
 // Widths within a thousandth of a millimetre count as fitting.
 constexpr double Tolerance = 0.001;
 

@@ -21,7 +21,13 @@ namespace platform::report {
 class TextMeasure
 {
 public:
+    // The resolution texts are measured at.
+    static constexpr double Dpi = 1200.0;
+
     TextMeasure();
+
+    // A device of that resolution, for shaping texts as they were measured.
+    const QPaintDevice *device() const { return &m_device; }
 
     double width(const QString &text, const QFont &font) const;
     double lineHeight(const QFont &font) const;

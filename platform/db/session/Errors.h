@@ -12,9 +12,7 @@ using oracle::OracleError;
 // text; these are the ones a caller acts on.
 namespace ora {
 enum Code : int {
-    CannotInsertNull = 1400,
     InvalidNumber = 1722,
-    UserRequestedCancel = 1013,
     EndOfFileOnChannel = 3113, // the connection was lost under a statement
     NotConnected = 3114,
     LostContact = 3135,

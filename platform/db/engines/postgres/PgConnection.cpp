@@ -367,14 +367,21 @@ void PgConnection::leavePipeline()
         fail(nullptr);
 }
 
+// A statement sent outside the pipeline, counted, and its answer, which must be a success.
+PgResult PgConnection::answered(pg_result *answer)
+{
+    ++m_traffic.statements;
+    ++m_traffic.roundTrips;
+    PgResult result(answer);
+    if (!result || !succeeded(result.get()))
+        fail(result.get());
+    return result;
+}
+
 void PgConnection::execute(const std::string &sql)
 {
     leavePipeline();
-    ++m_traffic.statements;
-    ++m_traffic.roundTrips;
-    PgResult result(PQexec(m_connection, sql.c_str()));
-    if (!result || !succeeded(result.get()))
-        fail(result.get());
+    answered(PQexec(m_connection, sql.c_str()));
 }
 
 TextResult PgConnection::query(const std::string &sql,
@@ -384,13 +391,8 @@ TextResult PgConnection::query(const std::string &sql,
     std::vector<const char *> values;
     for (const std::optional<std::string> &parameter : parameters)
         values.push_back(parameter ? parameter->c_str() : nullptr);
-    ++m_traffic.statements;
-    ++m_traffic.roundTrips;
-    PgResult result(PQexecParams(m_connection, sql.c_str(), int(values.size()), nullptr,
-                                 values.data(), nullptr, nullptr, 0));
-    if (!result || !succeeded(result.get()))
-        fail(result.get());
-    return TextResult(std::move(result));
+    return TextResult(answered(PQexecParams(m_connection, sql.c_str(), int(values.size()), nullptr,
+                                            values.data(), nullptr, nullptr, 0)));
 }
 
 void PgConnection::copyIn(const std::string &copySql, std::string_view data)

@@ -140,6 +140,7 @@ private:
     std::optional<oracle::OracleError> readSentAhead();
     void control(const char *sql);
     void leavePipeline();
+    PgResult answered(pg_result *answer);
     [[noreturn]] void failHere(const char *what) const;
     void ensureConnected();
     void connectionLost();

@@ -28,6 +28,7 @@
 #include <ctime>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 namespace platform::db::sqlite {
 
@@ -111,14 +112,19 @@ SqliteSession::SqliteSession(sqlite3 *db, std::string user, const SqliteServer &
 // paint, and the user may stop it (interrupt()).
 int SqliteSession::progress(void *session)
 {
-    auto &self = *static_cast<SqliteSession *>(session);
-    const std::optional<std::chrono::steady_clock::time_point> started = SqliteStatement::stepStarted();
     const WaitHandler &handler = waitHandler();
+    const std::optional<std::uint64_t> step = SqliteStatement::stepUnderWay();
+    if (!handler || !step)
+        return 0;
+    auto &self = *static_cast<SqliteSession *>(session);
     const auto now = std::chrono::steady_clock::now();
-    if (!started || !handler || now - self.m_lastWaitCall < WaitSlice)
+    // A step's first callback stands for its start: it comes within ProgressInstructions of it.
+    if (std::exchange(self.m_progressStep, *step) != *step)
+        self.m_stepStarted = now;
+    if (now - self.m_lastWaitCall < WaitSlice)
         return 0;
     self.m_lastWaitCall = now;
-    handler(self, std::chrono::duration_cast<std::chrono::milliseconds>(now - *started));
+    handler(self, std::chrono::duration_cast<std::chrono::milliseconds>(now - self.m_stepStarted));
     return 0;
 }
 

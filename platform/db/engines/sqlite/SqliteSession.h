@@ -94,6 +94,8 @@ private:
     std::shared_ptr<StatementCache> m_statements;
     bool m_opened = false; // the server's onSessionOpen has run
     std::chrono::steady_clock::time_point m_lastWaitCall;
+    std::uint64_t m_progressStep = 0; // the step the progress callback last saw, and its start
+    std::chrono::steady_clock::time_point m_stepStarted;
     Traffic m_traffic;
     friend class SqliteCursor;
 };

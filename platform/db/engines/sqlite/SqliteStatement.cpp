@@ -12,7 +12,10 @@ namespace platform::db::sqlite {
 
 namespace {
 
-thread_local std::optional<std::chrono::steady_clock::time_point> outermostStep;
+// The outermost step under way on this thread (a routine's statements step within it), and
+// how many have begun: a row's step costs two stores, no clock.
+thread_local bool stepping = false;
+thread_local std::uint64_t stepsBegun = 0;
 
 } // namespace
 
@@ -73,19 +76,23 @@ void SqliteStatement::bind(int index, const Value &value)
     }
 }
 
-std::optional<std::chrono::steady_clock::time_point> SqliteStatement::stepStarted()
+std::optional<std::uint64_t> SqliteStatement::stepUnderWay()
 {
-    return outermostStep;
+    if (!stepping)
+        return std::nullopt;
+    return stepsBegun;
 }
 
 bool SqliteStatement::step()
 {
-    const bool outermost = !outermostStep;
-    if (outermost)
-        outermostStep = std::chrono::steady_clock::now();
+    const bool outermost = !stepping;
+    if (outermost) {
+        stepping = true;
+        ++stepsBegun;
+    }
     const int rc = sqlite3_step(m_statement);
     if (outermost)
-        outermostStep.reset();
+        stepping = false;
     return checkSqlite(sqlite3_db_handle(m_statement), rc) == SQLITE_ROW;
 }
 

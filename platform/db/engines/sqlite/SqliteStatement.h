@@ -2,7 +2,7 @@
 
 #include "platform/db/values/Value.h"
 
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,9 +42,9 @@ public:
     void bindSlots(const session::BindSet &binds, const std::vector<std::string> &slots);
     // True when a row is ready, false when done. Throws OracleError.
     bool step();
-    // When the step under way on this thread began (a routine's statements within it count as
-    // part of it); none outside a step.
-    static std::optional<std::chrono::steady_clock::time_point> stepStarted();
+    // The step under way on this thread, numbered from the thread's first (a routine's
+    // statements within it count as part of it); none outside a step.
+    static std::optional<std::uint64_t> stepUnderWay();
     // Ends the statement early and gives it back (no more rows are read).
     void finish();
 

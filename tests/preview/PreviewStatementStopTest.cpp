@@ -74,9 +74,18 @@ protected:
         });
     }
 
+    // The database comes once the test knows it can have one: the server variant skips
+    // without a test cluster.
+    void SetUp() override
+    {
+        if (onServer())
+            SKIP_WITHOUT_TEST_CLUSTER();
+        erp = std::make_unique<acceptance::ErpFixture>();
+    }
+
     bool onServer() const { return server_test::serverEngineSelected(); }
 
-    acceptance::ErpFixture erp;
+    std::unique_ptr<acceptance::ErpFixture> erp;
     platform::ui::ModuleApplication app;
     platform::db::Query query;
     platform::report::QueryPipeline pipeline;
@@ -95,7 +104,7 @@ TEST_P(PreviewStatementStopTest, StopsTheStatementAndClosesTheWindow)
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->ppViewer1->generatedPageCount(), 0) << "the statement still runs";
         if (onServer())
-            runningBefore = runningOnTheServer(erp.path());
+            runningBefore = runningOnTheServer(erp->path());
         GetParam().step(*window);
     });
     QTimer::singleShot(0, window.get(), [&] { window->activateWindow(); });
@@ -108,7 +117,7 @@ TEST_P(PreviewStatementStopTest, StopsTheStatementAndClosesTheWindow)
     EXPECT_EQ(window->ppViewer1->generatedPageCount(), 0);
     if (onServer()) {
         EXPECT_EQ(runningBefore, 1) << "the report's statement ran on the server";
-        EXPECT_EQ(runningOnTheServer(erp.path()), 0);
+        EXPECT_EQ(runningOnTheServer(erp->path()), 0);
     }
 }
 
